@@ -2438,6 +2438,18 @@
         <source>%1 macros could not be imported.</source>
         <translation>تعذّر استيراد %1 من وحدات الماكرو.</translation>
     </message>
+    <message>
+        <source>The recording was stopped: it reached the largest size a macro can have.</source>
+        <translation>تم إيقاف التسجيل: لقد بلغ أكبر حجم يمكن أن يكون عليه الماكرو.</translation>
+    </message>
+    <message>
+        <source>The macro could not be unified: it would be larger than a macro can be.</source>
+        <translation>تعذر توحيد الماكرو: سيصبح أكبر من الحجم الذي يمكن أن يكون عليه الماكرو.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved.</source>
+        <translation>تعذّر حفظ التسجيل.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>
@@ -2912,6 +2924,10 @@
     <message>
         <source>The screenshot could not be saved to %1</source>
         <translation>تعذّر حفظ لقطة الشاشة في %1</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be read, so it did not play.</source>
+        <translation>تعذرت قراءة الماكرو &quot;%1&quot;، لذا لم يتم تشغيله.</translation>
     </message>
 </context>
 </TS>

@@ -2438,6 +2438,18 @@
         <source>%1 macros could not be imported.</source>
         <translation>%1 Makros konnten nicht importiert werden.</translation>
     </message>
+    <message>
+        <source>The recording was stopped: it reached the largest size a macro can have.</source>
+        <translation>Die Aufnahme wurde beendet: Sie hat die größte Größe erreicht, die ein Makro haben kann.</translation>
+    </message>
+    <message>
+        <source>The macro could not be unified: it would be larger than a macro can be.</source>
+        <translation>Das Makro konnte nicht vereinheitlicht werden: Es wäre größer, als ein Makro sein kann.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved.</source>
+        <translation>Die Aufnahme konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>
@@ -2912,6 +2924,10 @@
     <message>
         <source>The screenshot could not be saved to %1</source>
         <translation>Der Screenshot konnte nicht in %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be read, so it did not play.</source>
+        <translation>Das Makro „%1“ konnte nicht gelesen werden und wurde daher nicht abgespielt.</translation>
     </message>
 </context>
 </TS>

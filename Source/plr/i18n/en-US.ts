@@ -2438,6 +2438,18 @@
         <source>%1 macros could not be imported.</source>
         <translation>%1 macros could not be imported.</translation>
     </message>
+    <message>
+        <source>The recording was stopped: it reached the largest size a macro can have.</source>
+        <translation>The recording was stopped: it reached the largest size a macro can have.</translation>
+    </message>
+    <message>
+        <source>The macro could not be unified: it would be larger than a macro can be.</source>
+        <translation>The macro could not be unified: it would be larger than a macro can be.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved.</source>
+        <translation>The recording could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>
@@ -2912,6 +2924,10 @@
     <message>
         <source>The screenshot could not be saved to %1</source>
         <translation>The screenshot could not be saved to %1</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be read, so it did not play.</source>
+        <translation>The macro &quot;%1&quot; could not be read, so it did not play.</translation>
     </message>
 </context>
 </TS>

@@ -2438,6 +2438,18 @@
         <source>%1 macros could not be imported.</source>
         <translation>No se pudieron importar %1 macros.</translation>
     </message>
+    <message>
+        <source>The recording was stopped: it reached the largest size a macro can have.</source>
+        <translation>La grabación se ha detenido: ha alcanzado el tamaño máximo que puede tener una macro.</translation>
+    </message>
+    <message>
+        <source>The macro could not be unified: it would be larger than a macro can be.</source>
+        <translation>No se pudo unificar la macro: sería más grande de lo que puede ser una macro.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved.</source>
+        <translation>No se ha podido guardar la grabación.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>
@@ -2912,6 +2924,10 @@
     <message>
         <source>The screenshot could not be saved to %1</source>
         <translation>No se pudo guardar la captura de pantalla en %1</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be read, so it did not play.</source>
+        <translation>No se pudo leer la macro &quot;%1&quot;, por lo que no se reprodujo.</translation>
     </message>
 </context>
 </TS>

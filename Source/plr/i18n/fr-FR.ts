@@ -2438,6 +2438,18 @@
         <source>%1 macros could not be imported.</source>
         <translation>%1 macros n&apos;ont pas pu être importées.</translation>
     </message>
+    <message>
+        <source>The recording was stopped: it reached the largest size a macro can have.</source>
+        <translation>L&apos;enregistrement a été arrêté : il a atteint la taille maximale qu&apos;une macro peut avoir.</translation>
+    </message>
+    <message>
+        <source>The macro could not be unified: it would be larger than a macro can be.</source>
+        <translation>La macro n&apos;a pas pu être unifiée : elle serait plus grande qu&apos;une macro ne peut l&apos;être.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved.</source>
+        <translation>L’enregistrement n’a pas pu être sauvegardé.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>
@@ -2912,6 +2924,10 @@
     <message>
         <source>The screenshot could not be saved to %1</source>
         <translation>La capture d&apos;écran n&apos;a pas pu être enregistrée dans %1</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be read, so it did not play.</source>
+        <translation>La macro « %1 » n&apos;a pas pu être lue ; elle n&apos;a donc pas été exécutée.</translation>
     </message>
 </context>
 </TS>

@@ -2438,6 +2438,18 @@
         <source>%1 macros could not be imported.</source>
         <translation>%1 makro tidak dapat diimpor.</translation>
     </message>
+    <message>
+        <source>The recording was stopped: it reached the largest size a macro can have.</source>
+        <translation>Perekaman dihentikan: perekaman telah mencapai ukuran terbesar yang dapat dimiliki makro.</translation>
+    </message>
+    <message>
+        <source>The macro could not be unified: it would be larger than a macro can be.</source>
+        <translation>Makro tidak dapat disatukan: hasilnya akan lebih besar daripada ukuran yang diizinkan untuk makro.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved.</source>
+        <translation>Rekaman tidak dapat disimpan.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>
@@ -2912,6 +2924,10 @@
     <message>
         <source>The screenshot could not be saved to %1</source>
         <translation>Tangkapan layar tidak dapat disimpan ke %1</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be read, so it did not play.</source>
+        <translation>Makro &quot;%1&quot; tidak dapat dibaca, sehingga tidak diputar.</translation>
     </message>
 </context>
 </TS>

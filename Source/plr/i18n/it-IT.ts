@@ -2438,6 +2438,18 @@
         <source>%1 macros could not be imported.</source>
         <translation>Impossibile importare %1 macro.</translation>
     </message>
+    <message>
+        <source>The recording was stopped: it reached the largest size a macro can have.</source>
+        <translation>La registrazione è stata interrotta: ha raggiunto la dimensione massima che una macro può avere.</translation>
+    </message>
+    <message>
+        <source>The macro could not be unified: it would be larger than a macro can be.</source>
+        <translation>Impossibile unificare la macro: sarebbe più grande di quanto una macro possa essere.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved.</source>
+        <translation>Impossibile salvare la registrazione.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>
@@ -2912,6 +2924,10 @@
     <message>
         <source>The screenshot could not be saved to %1</source>
         <translation>Impossibile salvare lo screenshot in %1</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be read, so it did not play.</source>
+        <translation>Impossibile leggere la macro &quot;%1&quot;, quindi non è stata riprodotta.</translation>
     </message>
 </context>
 </TS>

@@ -2438,6 +2438,18 @@
         <source>%1 macros could not be imported.</source>
         <translation>%1 件のマクロをインポートできませんでした。</translation>
     </message>
+    <message>
+        <source>The recording was stopped: it reached the largest size a macro can have.</source>
+        <translation>記録を停止しました: マクロの最大サイズに達しました。</translation>
+    </message>
+    <message>
+        <source>The macro could not be unified: it would be larger than a macro can be.</source>
+        <translation>マクロを統合できませんでした: マクロの最大サイズを超えてしまいます。</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved.</source>
+        <translation>記録を保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>
@@ -2912,6 +2924,10 @@
     <message>
         <source>The screenshot could not be saved to %1</source>
         <translation>スクリーンショットを %1 に保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be read, so it did not play.</source>
+        <translation>マクロ「%1」を読み込めなかったため、再生されませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -2438,6 +2438,18 @@
         <source>%1 macros could not be imported.</source>
         <translation>매크로 %1개를 가져올 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The recording was stopped: it reached the largest size a macro can have.</source>
+        <translation>녹화가 중지되었습니다: 매크로가 가질 수 있는 최대 크기에 도달했습니다.</translation>
+    </message>
+    <message>
+        <source>The macro could not be unified: it would be larger than a macro can be.</source>
+        <translation>매크로를 통합할 수 없습니다: 매크로가 가질 수 있는 크기보다 커집니다.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved.</source>
+        <translation>녹화를 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>
@@ -2912,6 +2924,10 @@
     <message>
         <source>The screenshot could not be saved to %1</source>
         <translation>스크린샷을 %1에 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be read, so it did not play.</source>
+        <translation>매크로 &quot;%1&quot;을(를) 읽을 수 없어 재생되지 않았습니다.</translation>
     </message>
 </context>
 </TS>

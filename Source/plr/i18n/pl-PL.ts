@@ -2438,6 +2438,18 @@
         <source>%1 macros could not be imported.</source>
         <translation>Nie można zaimportować %1 makr.</translation>
     </message>
+    <message>
+        <source>The recording was stopped: it reached the largest size a macro can have.</source>
+        <translation>Nagrywanie zostało zatrzymane: osiągnęło największy rozmiar, jaki może mieć makro.</translation>
+    </message>
+    <message>
+        <source>The macro could not be unified: it would be larger than a macro can be.</source>
+        <translation>Nie udało się ujednolicić makra: byłoby większe, niż może być makro.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved.</source>
+        <translation>Nie udało się zapisać nagrania.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>
@@ -2912,6 +2924,10 @@
     <message>
         <source>The screenshot could not be saved to %1</source>
         <translation>Nie udało się zapisać zrzutu ekranu w %1</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be read, so it did not play.</source>
+        <translation>Nie udało się odczytać makra „%1”, więc nie zostało odtworzone.</translation>
     </message>
 </context>
 </TS>

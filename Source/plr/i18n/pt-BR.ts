@@ -2438,6 +2438,18 @@
         <source>%1 macros could not be imported.</source>
         <translation>Não foi possível importar %1 macros.</translation>
     </message>
+    <message>
+        <source>The recording was stopped: it reached the largest size a macro can have.</source>
+        <translation>A gravação foi interrompida: ela atingiu o tamanho máximo que uma macro pode ter.</translation>
+    </message>
+    <message>
+        <source>The macro could not be unified: it would be larger than a macro can be.</source>
+        <translation>Não foi possível unificar a macro: ela ficaria maior do que uma macro pode ser.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved.</source>
+        <translation>Não foi possível salvar a gravação.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>
@@ -2912,6 +2924,10 @@
     <message>
         <source>The screenshot could not be saved to %1</source>
         <translation>Não foi possível salvar a captura de tela em %1</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be read, so it did not play.</source>
+        <translation>Não foi possível ler a macro &quot;%1&quot;, por isso ela não foi reproduzida.</translation>
     </message>
 </context>
 </TS>

@@ -2438,6 +2438,18 @@
         <source>%1 macros could not be imported.</source>
         <translation>Не удалось импортировать макросы: %1.</translation>
     </message>
+    <message>
+        <source>The recording was stopped: it reached the largest size a macro can have.</source>
+        <translation>Запись остановлена: она достигла наибольшего размера, который может иметь макрос.</translation>
+    </message>
+    <message>
+        <source>The macro could not be unified: it would be larger than a macro can be.</source>
+        <translation>Не удалось объединить макрос: он стал бы больше, чем может быть макрос.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved.</source>
+        <translation>Не удалось сохранить запись.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>
@@ -2912,6 +2924,10 @@
     <message>
         <source>The screenshot could not be saved to %1</source>
         <translation>Не удалось сохранить снимок экрана в %1</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be read, so it did not play.</source>
+        <translation>Не удалось прочитать макрос «%1», поэтому он не был воспроизведён.</translation>
     </message>
 </context>
 </TS>

@@ -2438,6 +2438,18 @@
         <source>%1 macros could not be imported.</source>
         <translation>ไม่สามารถนำเข้ามาโคร %1 รายการได้</translation>
     </message>
+    <message>
+        <source>The recording was stopped: it reached the largest size a macro can have.</source>
+        <translation>หยุดการบันทึกแล้ว: การบันทึกมีขนาดถึงขนาดใหญ่ที่สุดที่มาโครจะมีได้</translation>
+    </message>
+    <message>
+        <source>The macro could not be unified: it would be larger than a macro can be.</source>
+        <translation>ไม่สามารถรวมมาโครได้: มาโครจะมีขนาดใหญ่เกินกว่าที่มาโครจะมีได้</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved.</source>
+        <translation>ไม่สามารถจัดเก็บการบันทึกได้</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>
@@ -2912,6 +2924,10 @@
     <message>
         <source>The screenshot could not be saved to %1</source>
         <translation>ไม่สามารถบันทึกภาพหน้าจอไปที่ %1 ได้</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be read, so it did not play.</source>
+        <translation>ไม่สามารถอ่านมาโคร &quot;%1&quot; ได้ จึงไม่ได้เล่นมาโครนี้</translation>
     </message>
 </context>
 </TS>

@@ -2438,6 +2438,18 @@
         <source>%1 macros could not be imported.</source>
         <translation>%1 makro içe aktarılamadı.</translation>
     </message>
+    <message>
+        <source>The recording was stopped: it reached the largest size a macro can have.</source>
+        <translation>Kayıt durduruldu: bir makronun sahip olabileceği en büyük boyuta ulaştı.</translation>
+    </message>
+    <message>
+        <source>The macro could not be unified: it would be larger than a macro can be.</source>
+        <translation>Makro birleştirilemedi: bir makronun olabileceğinden daha büyük olurdu.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved.</source>
+        <translation>Kayıt kaydedilemedi.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>
@@ -2912,6 +2924,10 @@
     <message>
         <source>The screenshot could not be saved to %1</source>
         <translation>Ekran görüntüsü %1 konumuna kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be read, so it did not play.</source>
+        <translation>&quot;%1&quot; makrosu okunamadı, bu nedenle oynatılmadı.</translation>
     </message>
 </context>
 </TS>

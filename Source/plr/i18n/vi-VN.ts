@@ -2438,6 +2438,18 @@
         <source>%1 macros could not be imported.</source>
         <translation>Không thể nhập %1 macro.</translation>
     </message>
+    <message>
+        <source>The recording was stopped: it reached the largest size a macro can have.</source>
+        <translation>Đã dừng ghi: bản ghi đã đạt kích thước lớn nhất mà một macro có thể có.</translation>
+    </message>
+    <message>
+        <source>The macro could not be unified: it would be larger than a macro can be.</source>
+        <translation>Không thể hợp nhất macro: kết quả sẽ lớn hơn kích thước tối đa của một macro.</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved.</source>
+        <translation>Không thể lưu bản ghi.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>
@@ -2912,6 +2924,10 @@
     <message>
         <source>The screenshot could not be saved to %1</source>
         <translation>Không thể lưu ảnh chụp màn hình vào %1</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be read, so it did not play.</source>
+        <translation>Không thể đọc macro &quot;%1&quot; nên macro không được phát.</translation>
     </message>
 </context>
 </TS>

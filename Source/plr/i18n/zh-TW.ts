@@ -2438,6 +2438,18 @@
         <source>%1 macros could not be imported.</source>
         <translation>有 %1 個巨集無法匯入。</translation>
     </message>
+    <message>
+        <source>The recording was stopped: it reached the largest size a macro can have.</source>
+        <translation>錄製已停止：已達到巨集所能容納的最大大小。</translation>
+    </message>
+    <message>
+        <source>The macro could not be unified: it would be larger than a macro can be.</source>
+        <translation>無法整合巨集：結果會超過巨集所能容納的大小。</translation>
+    </message>
+    <message>
+        <source>The recording could not be saved.</source>
+        <translation>無法儲存錄製內容。</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>
@@ -2912,6 +2924,10 @@
     <message>
         <source>The screenshot could not be saved to %1</source>
         <translation>無法將螢幕截圖儲存至 %1</translation>
+    </message>
+    <message>
+        <source>The macro &quot;%1&quot; could not be read, so it did not play.</source>
+        <translation>無法讀取巨集「%1」，因此未播放。</translation>
     </message>
 </context>
 </TS>
