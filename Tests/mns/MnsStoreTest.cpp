@@ -11,15 +11,16 @@
 
 #include "MnsTestSupport.h"
 #include "common/FileWait.h"
-#include "common/disk/FullDisk.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
+#include "common/disk/FullDisk.h"
 #include "mns/list/MnsImportExport.h"
 #include "mns/list/MnsKv4.h"
 #include "mns/store/MnsJson.h"
 #include "mns/store/MnsNames.h"
 #include "mns/store/MnsStore.h"
 #include "utl/Utl.h"
+#include "xpl/XlogRefusals.h"
 #include "xpl/proc/XmutexNamed.h"
 
 namespace
@@ -510,6 +511,32 @@ TEST_F(MnsStore, ANestedArrayWithinTheByteCapIsRefusedUnparsed)
     zqtest::LogCapture log;
     EXPECT_EQ(loadedNames(), (QStringList { "A", "B" }));
     EXPECT_TRUE(log.contains("record 2 of the index refused unparsed")) << log.text();
+}
+
+// An index of many bad records, of each kind, says so in a few lines and a count, and the good
+// records are still offered: a log that floods would push out every line before it.
+TEST_F(MnsStore, AnIndexOfManyBadRecordsLogsAFewLinesAndACount)
+{
+    const struct {
+        const char* kind;
+        std::string record;
+        const char* line;
+    } cases[] = {
+        { "no object", "[1]", "refused record" },
+        { "an unsafe name", mnsCompact(mnsIndexRecord("..")), "cannot be a macro name" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::string records = mnsCompact(mnsIndexRecord("A"));
+        for (int i = 0; i < 1000; ++i)
+            records += "," + c.record;
+        put("MetaData.json", "{\"MacroSchemaVersion\": 3, \"Macros\": [" + records + "]}");
+        zqtest::LogCapture log;
+        EXPECT_EQ(loadedNames(), QStringList { "A" });
+        EXPECT_LE(log.count(c.line), int(XlogRefusals::kShown)) << log.text();
+        EXPECT_GE(log.count(c.line), 1) << log.text();
+        EXPECT_TRUE(log.contains("more refusals not logged")) << log.text();
+    }
 }
 
 // The limits follow the events cap and leave room for the largest real content at it: as many

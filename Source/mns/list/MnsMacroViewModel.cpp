@@ -9,6 +9,7 @@
 #include "mns/list/MnsKv4.h"
 #include "mns/store/MnsStore.h"
 #include "xpl/Xlog.h"
+#include "xpl/XlogRefusals.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);
 
@@ -291,10 +292,11 @@ void MnsMacroViewModel::loadMacros(MnsInfoList infos)
     // A merged macro that runs itself could never finish; it is kept on disk but not offered.
     // Every record is judged against the whole list before any is left out.
     const std::vector<MnsMergeCheck> checks = mergeGraph().checks();
+    XlogRefusals refusals(kXlogModule, "merged macros");
     for (size_t row = macros_.size(); row-- > 0;)
         if (checks[row] != MnsMergeCheck::Fine) {
-            XLOGE("%s: refused the merged macro %s: %s", __func__, macros_[row]->Name.toUtf8().constData(),
-                mnsMergeCheckText(checks[row]));
+            XLOGE_REFUSAL("%s: refused the merged macro %s: %s", __func__,
+                macros_[row]->Name.toUtf8().constData(), mnsMergeCheckText(checks[row]));
             macros_.erase(macros_.begin() + row);
         }
     for (const std::unique_ptr<MnsMacroInfo>& info : macros_)

@@ -8,6 +8,7 @@
 #include "mns/store/MnsModel.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
+#include "xpl/XlogRefusals.h"
 #include "xpl/file/Xfile.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);
@@ -113,7 +114,7 @@ MnsIndexRow rowOf(QByteArray raw, size_t number, XjsonLimits* budget)
     MnsIndexRow row;
     const XjsonScan scan = xjsonScanFrom(std::string_view(raw.constData(), size_t(raw.size())), budget);
     if (scan.verdict != XjsonVerdict::Fits) {
-        XLOGE("%s: record %zu of the index refused unparsed: it %s", "mnsParseIndexText", number,
+        XLOGE_REFUSAL("%s: record %zu of the index refused unparsed: it %s", "mnsParseIndexText", number,
             xjsonScanProblem(scan, *budget).c_str());
         row.readable = false;
     } else {
@@ -232,6 +233,8 @@ MnsIndexRead mnsReadIndexFile(const std::string& path, std::vector<MnsIndexRow>*
 
 MnsIndexRead mnsParseIndexText(const QByteArray& text, std::vector<MnsIndexRow>* rows, MnsIndexFault* fault)
 {
+    // An index of many bad records says so in a few lines and a count.
+    XlogRefusals refusals(kXlogModule, "macro index");
     rows->clear();
     if (text.trimmed().isEmpty())
         return MnsIndexRead::Empty;

@@ -12,6 +12,7 @@
 #include "mns/store/MnsModel.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
+#include "xpl/XlogRefusals.h"
 #include "xpl/file/XfileRegular.h"
 #include "xpl/file/XfileReplace.h"
 
@@ -131,17 +132,17 @@ bool mnsRoundToI32(double value, int32_t* out)
 
 void mnsJsonLogOutOfRange(MnsJsonSite site, const char* key)
 {
-    XLOGE("%s: %d: json value %s: Out of range", site.function, site.line, key);
+    XLOGE_REFUSAL("%s: %d: json value %s: Out of range", site.function, site.line, key);
 }
 
 void mnsJsonLogNotDefined(MnsJsonSite site, const char* key)
 {
-    XLOGE("%s: %d: json value %s: Not defined", site.function, site.line, key);
+    XLOGE_REFUSAL("%s: %d: json value %s: Not defined", site.function, site.line, key);
 }
 
 void mnsJsonLogInvalidType(MnsJsonSite site, const char* key, int type, const char* expected)
 {
-    XLOGE(
+    XLOGE_REFUSAL(
         "%s: %d: json value %s: Invalid type %d expected %s", site.function, site.line, key, type, expected);
 }
 

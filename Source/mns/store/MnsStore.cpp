@@ -16,6 +16,7 @@
 #include "mns/store/MnsNames.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
+#include "xpl/XlogRefusals.h"
 #include "xpl/Xstr.h"
 #include "xpl/file/Xfile.h"
 #include "xpl/file/XfileReplace.h"
@@ -227,21 +228,22 @@ MnsInfoList mnsMacroInfosOf(const MnsIndexContent& index)
     if (index.read != MnsIndexRead::Read)
         return {};
     const std::vector<MnsIndexRow>& rows = index.rows;
+    XlogRefusals refusals(kXlogModule, "macro index");
     MnsInfoList infos;
     for (size_t at = 0; at < rows.size(); ++at) {
         // A record that cannot be read is left out alone; index writes keep its text as it is.
         std::unique_ptr<MnsMacroInfo> info
             = rows[at].readable ? mnsConvertJsonObjToMacroInfo(rows[at].object) : nullptr;
         if (!info) {
-            XLOGE("%s: refused record %zu of the index: %s", "mnsLoadMacroMetadata", at + 1,
+            XLOGE_REFUSAL("%s: refused record %zu of the index: %s", "mnsLoadMacroMetadata", at + 1,
                 rows[at].readable ? "a value is missing or out of range" : "it is no JSON object");
             continue;
         }
         // The name becomes a file name; a record that breaks the rules stays in the file
         // untouched (index writes keep it) but is not offered.
         if (!mnsIsSafeMacroName(info->Name)) {
-            XLOGE("%s: skipped a record whose name cannot be a macro name: \"%s\"", "mnsLoadMacroMetadata",
-                info->Name.toUtf8().constData());
+            XLOGE_REFUSAL("%s: skipped a record whose name cannot be a macro name: \"%s\"",
+                "mnsLoadMacroMetadata", info->Name.toUtf8().constData());
             continue;
         }
         infos.push_back(std::move(info));
@@ -259,16 +261,18 @@ void mnsCheckMacroFiles(const MnsIndexContent& index)
     if (index.read == MnsIndexRead::Broken)
         return;
     const std::set<std::string> names = recordNames(index.rows);
+    XlogRefusals refusals(kXlogModule, "macro files");
     for (const std::string& name : names)
         if (mnsIsSafeMacroName(name) && xfileExists(mnsMacroFilePath(QString::fromStdString(name))) != 0)
-            XLOGW("%s: the macro %s of the index has no events file", "mnsCheckMacroFiles", name.c_str());
+            XLOGW_REFUSAL(
+                "%s: the macro %s of the index has no events file", "mnsCheckMacroFiles", name.c_str());
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(mnsMacroFolder(), error)) {
         const std::filesystem::path& file = entry.path();
         if (file.extension() != ".json" || file.filename() == kIndexFile)
             continue;
         if (!names.count(file.stem().string()))
-            XLOGW("%s: %s is the events file of no macro of the index", "mnsCheckMacroFiles",
+            XLOGW_REFUSAL("%s: %s is the events file of no macro of the index", "mnsCheckMacroFiles",
                 file.filename().c_str());
     }
 }
