@@ -13,9 +13,9 @@
 
 #include "appc/Appc.h"
 #include "cld/CldTestSupport.h"
-#include "common/disk/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
+#include "common/disk/FullDisk.h"
 
 using namespace cldtest;
 using zqtest::LogCapture;

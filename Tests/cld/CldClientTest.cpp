@@ -15,9 +15,9 @@
 
 #include "cld/CldInternal.h"
 #include "cld/CldTestSupport.h"
-#include "common/disk/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/WorkerGate.h"
+#include "common/disk/FullDisk.h"
 #include "conf/Conf.h"
 #include "xpl/Xerr.h"
 

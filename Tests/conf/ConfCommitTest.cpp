@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "ConfTestSupport.h"
-#include "common/disk/FullDisk.h"
 #include "common/HangBound.h"
+#include "common/disk/FullDisk.h"
 #include "conf/Conf.h"
 #include "conf/ConfState.h"
 #include "utl/Utl.h"

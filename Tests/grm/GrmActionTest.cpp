@@ -4,9 +4,9 @@
 
 #include "GrmTestSupport.h"
 #include "common/FileWait.h"
-#include "common/disk/FullDisk.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
+#include "common/disk/FullDisk.h"
 #include "conf/Conf.h"
 #include "grm/GrmDownload.h"
 #include "grm/GrmState.h"

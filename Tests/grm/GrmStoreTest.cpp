@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "GrmTestSupport.h"
-#include "common/disk/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
+#include "common/disk/FullDisk.h"
 #include "conf/Conf.h"
 #include "grm/GrmState.h"
 

@@ -8,10 +8,10 @@
 #include <future>
 #include <mutex>
 
-#include "common/disk/FullDisk.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/WorkerGate.h"
+#include "common/disk/FullDisk.h"
 #include "conf/Conf.h"
 #include "hcall/Hcall.h"
 #include "hcall/HcallHandlers.h"

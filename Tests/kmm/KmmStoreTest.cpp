@@ -20,11 +20,11 @@
 #include <thread>
 
 #include "KmmTestSupport.h"
+#include "common/HangBound.h"
+#include "common/TestUtil.h"
 #include "common/disk/FileSizeLimit.h"
 #include "common/disk/FullDisk.h"
-#include "common/HangBound.h"
 #include "common/disk/ReadOnlyDir.h"
-#include "common/TestUtil.h"
 #include "imap/Imap.h"
 #include "imap/ImapProbe.h"
 #include "imap/ctl/ImapTap.h"

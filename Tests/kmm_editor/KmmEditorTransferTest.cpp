@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "KmmEditorTestEnv.h"
+#include "common/TestUtil.h"
 #include "common/disk/FullDisk.h"
 #include "common/disk/ReadOnlyDir.h"
-#include "common/TestUtil.h"
 #include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/editor/KmmEditorState.h"

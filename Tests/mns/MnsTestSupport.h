@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "common/TestUtil.h"
 #include "common/disk/FullDisk.h"
 #include "common/disk/ReadOnlyDir.h"
-#include "common/TestUtil.h"
 #include "mns/Mns.h"
 #include "mns/store/MnsModel.h"
 

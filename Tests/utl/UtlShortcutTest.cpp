@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "common/disk/FullDisk.h"
 #include "common/TestUtil.h"
+#include "common/disk/FullDisk.h"
 #include "utl/Utl.h"
 #include "xpl/Xstr.h"
 

@@ -9,9 +9,9 @@
 
 #include "VboxGlueReadyTest.h"
 #include "VboxTestEnv.h"
-#include "common/disk/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
+#include "common/disk/FullDisk.h"
 #include "utl/Utl.h"
 #include "vmmgr/VmmgrBackends.h"
 #include "vmmgr/vbox/VmmgrGlueInternal.h"

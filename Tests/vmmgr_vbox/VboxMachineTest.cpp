@@ -11,10 +11,10 @@
 #include <mutex>
 
 #include "VboxTestEnv.h"
-#include "common/disk/FullDisk.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
+#include "common/disk/FullDisk.h"
 #include "conf/Conf.h"
 #include "ser/Ser.h"
 #include "vmmgr/VmmgrBackends.h"

@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "common/disk/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
+#include "common/disk/FullDisk.h"
 #include "xpl/Xerr.h"
 #include "xpl/file/XfileReplace.h"
 #include "xpl/proc/Xhost.h"

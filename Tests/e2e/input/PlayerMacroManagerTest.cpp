@@ -13,9 +13,9 @@
 
 #include "E2eHarness.h"
 #include "WindowClose.h"
+#include "common/TestUtil.h"
 #include "common/disk/FullDisk.h"
 #include "common/screen/Screen.h"
-#include "common/TestUtil.h"
 #include "common/screen/Xvfb.h"
 
 using namespace std::chrono_literals;

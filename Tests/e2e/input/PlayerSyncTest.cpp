@@ -12,8 +12,8 @@
 
 #include "E2eHarness.h"
 #include "WindowClose.h"
-#include "common/screen/Screen.h"
 #include "common/TestUtil.h"
+#include "common/screen/Screen.h"
 #include "common/screen/Xvfb.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"

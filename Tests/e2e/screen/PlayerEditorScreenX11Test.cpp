@@ -26,9 +26,9 @@
 #include "E2eHarness.h"
 #include "EditorDesktop.h"
 #include "WindowClose.h"
+#include "common/TestUtil.h"
 #include "common/screen/Screen.h"
 #include "common/screen/ScreenFrames.h"
-#include "common/TestUtil.h"
 
 using e2e::xdotool;
 

@@ -14,8 +14,8 @@
 
 #include "E2eHarness.h"
 #include "EditorDesktop.h"
-#include "common/screen/Screen.h"
 #include "common/TestUtil.h"
+#include "common/screen/Screen.h"
 
 using e2e::GuestControl;
 using e2e::tinted;

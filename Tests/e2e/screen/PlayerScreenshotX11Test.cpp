@@ -13,9 +13,9 @@
 
 #include "DesktopPlayer.h"
 #include "common/FileWait.h"
+#include "common/TestUtil.h"
 #include "common/screen/Screen.h"
 #include "common/screen/ScreenFrames.h"
-#include "common/TestUtil.h"
 
 namespace fs = std::filesystem;
 using e2e::xdotool;

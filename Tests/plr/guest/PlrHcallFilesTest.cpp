@@ -12,9 +12,9 @@
 
 #include "PlrHcallTestEnv.h"
 #include "appc/Appc.h"
-#include "common/disk/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
+#include "common/disk/FullDisk.h"
 #include "conf/Conf.h"
 #include "plr/core/PlrContext.h"
 #include "plr/guest/PlrHcall.h"

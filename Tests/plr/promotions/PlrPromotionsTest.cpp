@@ -15,9 +15,9 @@
 
 #include "appc/Appc.h"
 #include "cld/CldTestSupport.h"
-#include "common/disk/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
+#include "common/disk/FullDisk.h"
 #include "conf/Conf.h"
 #include "gcall/GcallTestSupport.h"
 #include "plr/core/PlrContext.h"

@@ -16,10 +16,10 @@
 
 #include "PlrFilesTestEnv.h"
 #include "UiTestEnv.h"
-#include "common/disk/FileSizeLimit.h"
-#include "common/disk/FullDisk.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
+#include "common/disk/FileSizeLimit.h"
+#include "common/disk/FullDisk.h"
 #include "gcall/Gcall.h"
 #include "gcall/GcallTestSupport.h"
 #include "plr/core/PlrContext.h"
