@@ -51,6 +51,10 @@ int confCommit();
 // commits of single keys; every other staged change stays staged. When the commit fails, the
 // key's change is kept (confKeepStaged): its caller has told somebody that it is stored.
 int confCommitKey(const std::string& key);
+// confCommitKey for a change its caller takes back when the file does not take it (it gives a
+// peer back the stored value): on a failure the key's change is dropped, not kept, so the key
+// reads as stored again; every other staged change stays staged.
+int confCommitKeyOrDrop(const std::string& key);
 // Keeps the staged change of key until a commit writes it: confDiscard leaves it staged, and
 // every later commit (confCommit, confCommitKey of any key, confCommitKept) writes it. For a
 // change a peer was already told is stored. Nothing happens when key has no staged value.

@@ -31,6 +31,14 @@ int confCommitKey(const std::string& key)
     return err;
 }
 
+int confCommitKeyOrDrop(const std::string& key)
+{
+    int err = confCommitOnly({ key });
+    if (err != 0)
+        confDiscardKey(key);
+    return err;
+}
+
 void confKeepStaged(const std::string& key)
 {
     ConfState& state = confState();

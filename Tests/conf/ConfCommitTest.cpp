@@ -176,6 +176,29 @@ TEST(ConfCommit, AKeyWhoseCommitFailedIsKeptUntilACommitWritesIt)
     }
 }
 
+// A key whose caller takes its change back when the file refuses it: the failed commit drops
+// that change alone (it reads as stored, nothing keeps it), and with room the key commits alone.
+TEST(ConfCommit, AKeyCommittedOrDroppedReadsAsStoredAfterAFailure)
+{
+    ConfFile file("wyr.country=\"DE\"\nwyr.locale=\"en-US\"\n");
+    zqtest::FullDisk disk(256 * 1024, confFolder(file), zqtest::FullDisk::Existing::keep);
+    ZQ_NEED_FULL_DISK(disk);
+    ASSERT_TRUE(disk.fill());
+    ASSERT_EQ(confSetString("wyr.country", "IT"), 0);
+    ASSERT_EQ(confSetString("wyr.locale", "fr-FR"), 0);
+    EXPECT_EQ(confCommitKeyOrDrop("wyr.locale"), XERR_NOSPC);
+    EXPECT_EQ(confGetString("wyr.locale"), "en-US");
+    EXPECT_FALSE(confIsPropModified("wyr.locale"));
+    EXPECT_TRUE(confIsPropModified("wyr.country"));
+    EXPECT_EQ(confCommitKept(), 0); // nothing kept to write
+
+    disk.free();
+    ASSERT_EQ(confSetString("wyr.locale", "fr-FR"), 0);
+    ASSERT_EQ(confCommitKeyOrDrop("wyr.locale"), 0);
+    EXPECT_EQ(file.read(), "wyr.country=\"DE\"\nwyr.locale=\"fr-FR\"\n");
+    EXPECT_TRUE(confIsPropModified("wyr.country"));
+}
+
 // A full disk fails the commit: the file keeps its old text, no temporary file is left
 // beside it, and the change stays staged.
 TEST(ConfCommit, AFullDiskKeepsTheFileAndTheChange)

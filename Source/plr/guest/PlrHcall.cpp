@@ -19,6 +19,7 @@
 #include "plr/guest/PlrHcall.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/guest/PlrHcallInternal.h"
+#include "plr/guest/PlrHcallTakeBack.h"
 #include "plr/guest/PlrSettingsCalls.h"
 #include "utl/UtlSafeNames.h"
 #include "xpl/Xlog.h"
@@ -64,6 +65,41 @@ void plrHcallStoreBool(const char* key, bool value)
     if (err != 0)
         XLOGE("%s: %s not stored, err = %d", __func__, key, err);
 }
+
+namespace
+{
+
+// The guest took the locale asked last: the staged configuration is committed, and the player
+// speaks the locale the file then holds. A locale the file did not take (or that was discarded
+// before the guest answered) is dropped, and the guest gets the stored one back. False when the
+// commit failed.
+bool storeLocale()
+{
+    constexpr char kKey[] = "wyr.locale";
+    QString asked;
+    {
+        PlrMainContext& ctx = plrCtx();
+        std::lock_guard lock(ctx.locked.stateLock);
+        asked = ctx.locked.playerLocale;
+    }
+    const int err = confCommit();
+    if (err != 0) {
+        XLOGE("locale %s not stored, err = %d: the player keeps the stored one", asked.toUtf8().constData(),
+            err);
+        confDiscardKey(kKey);
+    }
+    const QString held = QString::fromStdString(confGetString(kKey));
+    if (held != asked) {
+        plrTakeBackLocale(held);
+        return err == 0;
+    }
+    PlrHcallFrontEnd frontEnd = plrHcallGetFrontEnd();
+    frontEnd.removeTranslation();
+    frontEnd.loadTranslations(asked);
+    return true;
+}
+
+} // namespace
 
 // ---- Device-callback thread ------------------------------------------------------------------
 
@@ -146,15 +182,32 @@ void plrOnClearAppDataCompletedHcall(int32_t status)
 
 void plrOnEnableAdbCompletedHcall(int32_t status)
 {
-    // The setting follows what the guest did, never what was only asked.
-    if (status == 0)
-        plrHcallStoreBool("wyr.enable_adb_access", plrCtx().shared.adbAccessEnabled);
-    plrCallSettingsWindow("fAdvanceSettingChangedClbk", { status });
+    constexpr char kKey[] = "wyr.enable_adb_access";
+    if (plrTakeBackAnswered(PlrTakeBack::Adb)) {
+        XLOGI("%s: status %d for the stored adb access given back", __func__, status);
+        return;
+    }
+    // The setting follows what the guest did, never what was only asked; what the file does
+    // not take, the guest gives up again and the page shows as stored.
+    bool stored = true;
+    if (status == 0) {
+        const bool enabled = plrCtx().shared.adbAccessEnabled;
+        int err = confSetBool(kKey, enabled);
+        if (err == 0)
+            err = confCommitKeyOrDrop(kKey);
+        if (err != 0) {
+            XLOGE("%s: %d not stored, err = %d", __func__, int(enabled), err);
+            plrTakeBackAdb(confGetBool(kKey));
+            stored = false;
+        }
+    }
+    plrCallSettingsWindow("fAdvanceSettingChangedClbk", { status, stored });
 }
 
 void plrOnEnableInputDebuggingCompletedHcall(int32_t status)
 {
-    plrCallSettingsWindow("fAdvanceSettingChangedClbk", { status });
+    // Input debugging is no setting of the file.
+    plrCallSettingsWindow("fAdvanceSettingChangedClbk", { status, true });
 }
 
 void plrInitInputDebuggingStatusHcall(bool showTouches, bool showPointerLocation)
@@ -166,23 +219,19 @@ void plrInitInputDebuggingStatusHcall(bool showTouches, bool showPointerLocation
 
 void plrOnSetLocaleCompletedHcall(int32_t status)
 {
-    PlrHcallFrontEnd frontEnd = plrHcallGetFrontEnd();
+    if (plrTakeBackAnswered(PlrTakeBack::Locale)) {
+        XLOGI("%s: status %d for the stored locale given back", __func__, status);
+        return;
+    }
+    bool stored = true;
     if (status != 0) {
         XLOGI("Locale refused by the guest (status %d): staged configuration discarded", status);
         confDiscard();
     } else {
-        confCommit();
-        QString locale;
-        {
-            PlrMainContext& ctx = plrCtx();
-            std::lock_guard lock(ctx.locked.stateLock);
-            locale = ctx.locked.playerLocale;
-        }
-        frontEnd.removeTranslation();
-        frontEnd.loadTranslations(locale);
+        stored = storeLocale();
     }
     plrCallSettingsWindow("fReloadSettingComboboxes");
-    plrCallSettingsWindow("fPreferenceSettingChangedClbk", { status });
+    plrCallSettingsWindow("fPreferenceSettingChangedClbk", { status, stored });
 }
 
 // ---- Volume --------------------------------------------------------------------------------

@@ -27,14 +27,15 @@ PlrSettingsPage {
     function fOnQmlLoaded() { fLoadWith(fInit) }
     function fDiscardChanges() { fDiscardWith(fInit) }
 
-    // The guest's answer to an ADB or input-debugging change.
-    function fAdvanceSettingChangedClbk(status) {
-        if (Number(status) === 0) {
-            if (fCommitOrTell())
-                fToast(qsTr("Changes saved"))
-        } else {
+    // The guest's answer to an ADB or input-debugging change. With stored false the file did not
+    // take the ADB switch the guest took: the guest was given the stored one back.
+    function fAdvanceSettingChangedClbk(status, stored) {
+        if (Number(status) !== 0)
             uiBackend.confDiscard()
-        }
+        else if (stored === false)
+            fTellNotSaved()
+        else if (fCommitOrTell())
+            fToast(qsTr("Changes saved"))
         fLoadWith(fInit)
     }
 

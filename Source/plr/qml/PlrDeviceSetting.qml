@@ -23,6 +23,16 @@ PlrSettingsPage {
     property string sentProfile: ""
     property string sentProvider: ""
     property bool sentRoot: false
+    // What the file held when the changes were sent, and which of them the guest took.
+    property string storedProfile: ""
+    property string storedProvider: ""
+    property bool storedRoot: false
+    property bool profileTaken: false
+    property bool rootTaken: false
+    // Answers still to come to requests that gave the guest the stored values back; they change
+    // nothing (the guest answers in the order it was asked).
+    property int profileTakeBacks: 0
+    property int rootTakeBacks: 0
 
     pSaveRowVisible: pListsReceived
 
@@ -118,6 +128,11 @@ PlrSettingsPage {
         sentProvider = uiBackend.confGetInstanceString("device_carrier_code")
         sentRoot = uiBackend.confGetInstanceBool("enable_root_access")
         uiBackend.confDiscard()
+        storedProfile = uiBackend.confGetInstanceString("device_profile_code")
+        storedProvider = uiBackend.confGetInstanceString("device_carrier_code")
+        storedRoot = uiBackend.confGetInstanceBool("enable_root_access")
+        profileTaken = false
+        rootTaken = false
         // Only requests actually sent are waited for.
         var sendProfile = profileChanged && (sentProfile !== "" || sentProvider !== "")
         if (sendProfile)
@@ -135,10 +150,15 @@ PlrSettingsPage {
 
     // Answers to requests this page did not send are ignored.
     function fDeviceProfileSettingChangedClbk(status) {
+        if (profileTakeBacks > 0) {
+            --profileTakeBacks
+            return
+        }
         if (expected === 0)
             return
         if (Number(status) === 0) {
             ++succeeded
+            profileTaken = true
             uiBackend.confSetInstanceString("device_profile_code", sentProfile)
             uiBackend.confSetInstanceString("device_carrier_code", sentProvider)
             profileMessage = qsTr("Device profile changes saved")
@@ -149,10 +169,15 @@ PlrSettingsPage {
     }
 
     function fDeviceRootSettingChangedClbk(status) {
+        if (rootTakeBacks > 0) {
+            --rootTakeBacks
+            return
+        }
         if (expected === 0)
             return
         if (Number(status) === 0) {
             ++succeeded
+            rootTaken = true
             uiBackend.confSetInstanceBool("enable_root_access", sentRoot)
             rootMessage = qsTr("Root access changes saved")
         } else {
@@ -169,12 +194,29 @@ PlrSettingsPage {
                     : [profileMessage, rootMessage].filter(function(text) { return text !== "" }).join("\n")
         if (fCommitOrTell())
             fToast(message)
+        else
+            fGiveGuestBack()
         fLoadWith(fInit)
         expected = 0
         received = 0
         succeeded = 0
         profileMessage = ""
         rootMessage = ""
+    }
+
+    // The guest took changes the file did not: they are dropped, and the guest gets the stored
+    // values back with the requests that asked for them, so the page, the file and the guest
+    // agree (the user was told; a new Save asks again).
+    function fGiveGuestBack() {
+        uiBackend.confDiscard()
+        if (profileTaken) {
+            ++profileTakeBacks
+            plrBackend.setDeviceProfile(storedProfile, storedProvider)
+        }
+        if (rootTaken) {
+            ++rootTakeBacks
+            plrBackend.setEnableRootAccess(storedRoot)
+        }
     }
 
     component Spinner: UiImage {

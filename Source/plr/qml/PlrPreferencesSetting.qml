@@ -44,14 +44,14 @@ PlrSettingsPage {
         pCompLoaded = loaded
     }
 
-    // The guest's answer to a language change; the configuration was committed or dropped, and
-    // what is still staged after a commit is what the file did not take.
-    function fPreferenceSettingChangedClbk(status) {
-        var notSaved = Number(status) === 0 && uiBackend.confIsModified()
+    // The guest's answer to a language change; the configuration was committed or dropped. A
+    // language the file did not take (stored false) was dropped again; what else is still staged
+    // Save tries again.
+    function fPreferenceSettingChangedClbk(status, stored) {
         fLoadWith(fInit)
         if (Number(status) !== 0)
             fToast(qsTr("Failed to change language"))
-        else if (notSaved)
+        else if (stored === false)
             fTellNotSaved()
         else
             fToast(qsTr("Changes saved"))

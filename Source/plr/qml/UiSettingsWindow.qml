@@ -85,8 +85,12 @@ Window {
         toast.fShowMessage(0)
     }
 
-    function fPreferenceSettingChangedClbk(status) { fCallPages("fPreferenceSettingChangedClbk", [status]) }
-    function fAdvanceSettingChangedClbk(status) { fCallPages("fAdvanceSettingChangedClbk", [status]) }
+    // The guest's answers; stored is false when the guest took a change the file did not (it was
+    // given the stored value back).
+    function fPreferenceSettingChangedClbk(status, stored) {
+        fCallPages("fPreferenceSettingChangedClbk", [status, stored])
+    }
+    function fAdvanceSettingChangedClbk(status, stored) { fCallPages("fAdvanceSettingChangedClbk", [status, stored]) }
     function fRefreshAudioSettingModels(refreshOutputModel) {
         fCallPages("fRefreshAudioSettingModels", [refreshOutputModel])
     }

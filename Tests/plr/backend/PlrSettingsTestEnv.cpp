@@ -72,6 +72,9 @@ QtObject {
     function fSetDeviceProfile(json) { record("fSetDeviceProfile", arguments) }
     function fDeviceProfileReceiveFailed() { record("fDeviceProfileReceiveFailed", arguments) }
     function fCheckForUpdateCallback(status, json) { record("fCheckForUpdateCallback", arguments) }
+    function fReloadSettingComboboxes() { record("fReloadSettingComboboxes", arguments) }
+    function fPreferenceSettingChangedClbk(status, stored) { record("fPreferenceSettingChangedClbk", arguments) }
+    function fAdvanceSettingChangedClbk(status, stored) { record("fAdvanceSettingChangedClbk", arguments) }
 }
 )";
 

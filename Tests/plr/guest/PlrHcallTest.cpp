@@ -158,7 +158,7 @@ TEST_F(Reactions, SettingsResultsReachTheOpenWindowOrPageAndNothingWhenClosed)
     EXPECT_EQ(settingsCalls("deviceProfile"),
         (Calls { "fDeviceRootSettingChangedClbk(3)", "fDeviceProfileSettingChangedClbk(4)" }));
     EXPECT_EQ(settingsCalls("advanceSetting"), (Calls { "fOnAppDataCleared(5)" }));
-    EXPECT_EQ(settingsCalls(), (Calls { "fAdvanceSettingChangedClbk(6)" }));
+    EXPECT_EQ(settingsCalls(), (Calls { "fAdvanceSettingChangedClbk(6,true)" }));
 }
 
 TEST_F(Reactions, ADeviceProfileResultWithoutItsPageCommitsOrDiscardsTheStagedProfile)
@@ -191,7 +191,8 @@ TEST_F(Reactions, AdbAccessIsStoredOnlyWhenTheGuestSucceeded)
     plrOnEnableAdbCompletedHcall(0);
     confReload();
     EXPECT_TRUE(confGetBool("wyr.enable_adb_access"));
-    EXPECT_EQ(settingsCalls(), (Calls { "fAdvanceSettingChangedClbk(1)", "fAdvanceSettingChangedClbk(0)" }));
+    EXPECT_EQ(settingsCalls(),
+        (Calls { "fAdvanceSettingChangedClbk(1,true)", "fAdvanceSettingChangedClbk(0,true)" }));
     plrCtx().shared.adbAccessEnabled = false;
 }
 
@@ -218,8 +219,8 @@ TEST_F(Reactions, ALocaleResultLoadsThePendingLocaleOrDropsTheStagedOne)
     EXPECT_EQ(confGetString("wyr.locale"), "de-DE");
     EXPECT_FALSE(contains(calls(), "@loadTranslations(fr-FR)"));
     EXPECT_EQ(settingsCalls(),
-        (Calls { "fReloadSettingComboboxes()", "fPreferenceSettingChangedClbk(0)",
-            "fReloadSettingComboboxes()", "fPreferenceSettingChangedClbk(2)" }));
+        (Calls { "fReloadSettingComboboxes()", "fPreferenceSettingChangedClbk(0,true)",
+            "fReloadSettingComboboxes()", "fPreferenceSettingChangedClbk(2,true)" }));
 }
 
 TEST_F(Reactions, InputDebuggingAtBootIsWhatTheBackendReports)

@@ -29,9 +29,9 @@ QtObject {
     function fDeviceRootSettingChangedClbk(s) { rec("fDeviceRootSettingChangedClbk(" + s + ")") }
     function fDeviceProfileSettingChangedClbk(s) { rec("fDeviceProfileSettingChangedClbk(" + s + ")") }
     function fOnAppDataCleared(s) { rec("fOnAppDataCleared(" + s + ")") }
-    function fAdvanceSettingChangedClbk(s) { rec("fAdvanceSettingChangedClbk(" + s + ")") }
+    function fAdvanceSettingChangedClbk(s, stored) { rec("fAdvanceSettingChangedClbk(" + s + "," + stored + ")") }
     function fReloadSettingComboboxes() { rec("fReloadSettingComboboxes()") }
-    function fPreferenceSettingChangedClbk(s) { rec("fPreferenceSettingChangedClbk(" + s + ")") }
+    function fPreferenceSettingChangedClbk(s, stored) { rec("fPreferenceSettingChangedClbk(" + s + "," + stored + ")") }
 }
 )QML";
 

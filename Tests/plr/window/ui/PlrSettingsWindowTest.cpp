@@ -22,16 +22,19 @@
 
 #include "PlrUiTestEnv.h"
 #include "aud/Aud.h"
+#include "common/LogCapture.h"
 #include "common/disk/FullDisk.h"
 #include "conf/Conf.h"
 #include "gr/Gr.h"
 #include "plr/backend/PlrAudioModels.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"
+#include "plr/guest/PlrHcall.h"
 #include "plr/guest/PlrSettingsCalls.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrUi.h"
 #include "plr/window/input/PlrShortcuts.h"
+#include "ui/UiConfOnDisk.h"
 #include "ui/UiFakeFileChooser.h"
 #include "ui/UiTestEnv.h"
 #include "ui/dialogs/UiDialogModels.h"
@@ -354,28 +357,7 @@ TEST_F(SettingsWindowTest, SavingCommitsTheStagedKeyToTheConfigurationFile)
     EXPECT_EQ(settingsWindow(), nullptr);
 }
 
-// The configuration file moved onto a small disk of its own for a test, and back at its end.
-class ConfOnDisk
-{
-public:
-    ConfOnDisk()
-    {
-        if (!disk.mounted())
-            return;
-        zqtest::writeFile(path(), confFileText().toStdString());
-        loaded = confInit(path(), false) == 0 && confSetCurrentInstance("Nougat64") == 0;
-    }
-    ~ConfOnDisk()
-    {
-        if (disk.mounted())
-            uitest::Environment::current().loadConfiguration();
-    }
-    std::string path() const { return disk.file("tallowmers.conf"); }
-    std::string text() const { return zqtest::readFile(path()); }
-
-    zqtest::FullDisk disk;
-    bool loaded = false;
-};
+using uitest::ConfOnDisk;
 
 std::string toastText()
 {
@@ -426,6 +408,23 @@ void closeMainToast()
     }));
 }
 
+// Commits what is staged, opens the window on the tab, makes the change there and fills the
+// disk: the page, or null (a failure) when a step did not work.
+QObject* changeThenFillTheDisk(ConfOnDisk& conf, int tab, const std::function<void(QObject*)>& change)
+{
+    QObject* page = confCommit() == 0 ? openOnTab(tab) : nullptr;
+    if (!page) {
+        ADD_FAILURE() << "the configuration was not stored or the page did not open";
+        return nullptr;
+    }
+    change(page);
+    if (!page->property("pEnableSave").toBool() || !conf.disk.fill()) {
+        ADD_FAILURE() << "Save is off after the change, or the disk did not fill";
+        return nullptr;
+    }
+    return page;
+}
+
 // Save on a full disk: the user is told, the page keeps its changes staged and shown, the game
 // goes on as the file is, and the next Save once there is room writes and applies them; never
 // "saved" while the file lacks them.
@@ -471,16 +470,6 @@ TEST_F(SettingsWindowTest, ASaveTheDiskCannotTakeSaysSoAndKeepsTheChanges)
                 return find<QObject>(page, "shortcut wyr.shortcut.go_home")->property("pCombo").toString() == combo;
             },
             "wyr.shortcut.go_home=\"" + combo.toStdString() + "\"" },
-        // The guest took the language; the player commits and tells the page so.
-        { "a language change", 5,
-            [](QObject* page) { userActivate(find<QObject>(page, "languageCombo"), 2); },
-            [](QObject* page) { return find<QObject>(page, "languageCombo")->property("currentIndex").toInt() == 2; },
-            "wyr.locale=\"de-DE\"",
-            [] {
-                confCommit();
-                plrCallSettingsWindow("fPreferenceSettingChangedClbk", { 0 });
-                ASSERT_TRUE(zqtest::runQueued());
-            } },
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -491,12 +480,8 @@ TEST_F(SettingsWindowTest, ASaveTheDiskCannotTakeSaysSoAndKeepsTheChanges)
         // The instance's memory as the launcher sets it: without it the performance page's
         // memory field is invalid and Save stays off.
         confSetInstanceI32("ram", 2048);
-        ASSERT_EQ(confCommit(), 0);
-        QObject* page = openOnTab(c.tab);
+        QObject* page = changeThenFillTheDisk(conf, c.tab, c.change);
         ASSERT_TRUE(page);
-        c.change(page);
-        ASSERT_TRUE(page->property("pEnableSave").toBool());
-        ASSERT_TRUE(conf.disk.fill());
 
         RenderSwitches::calls().clear();
         click(find(page, "saveButton"));
@@ -520,6 +505,108 @@ TEST_F(SettingsWindowTest, ASaveTheDiskCannotTakeSaysSoAndKeepsTheChanges)
     }
     // The player's shortcuts as the configuration, back in its place, has them.
     plrShortcutListReinit();
+}
+
+// Save of a change the guest must take first, on a disk that cannot take it: the guest took it,
+// the file did not. The user is told; the page, the file, the player's language and the guest
+// (asked back to the stored value) agree, after Discard too; with room again Save stores and
+// applies the change.
+TEST_F(SettingsWindowTest, AChangeTheGuestTookButTheDiskDidNotIsTakenBackEverywhere)
+{
+    struct Case {
+        const char* name;
+        int tab;
+        std::function<void(QObject* page)> change;
+        std::function<bool(QObject* page)> shown; // the page shows the change
+        std::string line; // the change's line in the file
+        std::function<void()> answer; // the guest's success
+        // The request that gives the guest back the stored value, in the log: no guest runs here,
+        // so each request ends in a failed send (the Save's own request included).
+        std::string givenBack;
+        int givenBackLines;
+        // The guest's answer to that request, where the page (not the player) waits for it.
+        std::function<void()> takeBackAnswer = [] {};
+        // The window's title and the page's word in the player's language once saved.
+        const char* title = "Settings";
+        const char* saved = "Changes saved";
+    };
+    const auto deviceAnswer = [] {
+        plrOnSetDeviceProfileCompletedHcall(0);
+        ASSERT_TRUE(zqtest::runQueued());
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "the language", 5,
+            [](QObject* page) { userActivate(find<QObject>(page, "languageCombo"), 2); },
+            [](QObject* page) { return find<QObject>(page, "languageCombo")->property("currentIndex").toInt() == 2; },
+            "wyr.locale=\"de-DE\"",
+            [] {
+                plrOnSetLocaleCompletedHcall(0);
+                ASSERT_TRUE(zqtest::runQueued());
+            },
+            "plrTakeBackLocale failed", 1, [] {}, "Einstellungen", "\u00c4nderungen gespeichert" },
+        { "adb access", 8,
+            [](QObject* page) { userToggle(find<QObject>(page, "adbToggle"), true); },
+            [](QObject* page) { return find<QObject>(page, "adbToggle")->property("checked").toBool(); },
+            "wyr.enable_adb_access=\"1\"",
+            [] { plrOnEnableAdbCompletedHcall(0); },
+            "plrTakeBackAdb failed", 1 },
+        { "the device profile", 6,
+            [](QObject* page) {
+                QMetaObject::invokeMethod(page, "fSetDeviceProfile", Q_ARG(QVariant, QVariant(kProfileReply)));
+                userActivate(find<QObject>(page, "profileCombo"), 1);
+            },
+            [](QObject* page) { return find<QObject>(page, "profileCombo")->property("currentText").toString() == "Galaxy S23"; },
+            "wyr.instance.Nougat64.device_profile_code=\"s23\"",
+            deviceAnswer, "setDeviceProfile failed", 2, deviceAnswer },
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfOnDisk conf;
+        ZQ_NEED_FULL_DISK(conf.disk);
+        ASSERT_TRUE(conf.loaded);
+        confSetString("wyr.locale", "en-US");
+        confSetBool("wyr.enable_adb_access", false);
+        confSetInstanceString("device_profile_code", "p7");
+        QObject* page = changeThenFillTheDisk(conf, c.tab, c.change);
+        ASSERT_TRUE(page);
+        const auto agreeOnTheStoredValue = [&] {
+            EXPECT_EQ(conf.text().find(c.line), std::string::npos);
+            EXPECT_FALSE(confIsModified());
+            EXPECT_FALSE(c.shown(page));
+            EXPECT_FALSE(page->property("pEnableSave").toBool());
+            EXPECT_EQ(settingsWindow()->title(), "Settings");
+        };
+
+        {
+            zqtest::LogCapture log;
+            click(find(page, "saveButton"));
+            c.answer();
+            EXPECT_EQ(toastText(), kNotSaved);
+            EXPECT_TRUE(log.waitUntil([&](const std::vector<zqtest::LogCapture::Record>& records) {
+                return zqtest::LogCapture::count(records, c.givenBack) >= c.givenBackLines;
+            })) << log.text();
+        }
+        agreeOnTheStoredValue();
+        c.takeBackAnswer();
+        agreeOnTheStoredValue();
+        QMetaObject::invokeMethod(page, "fDiscardChanges");
+        agreeOnTheStoredValue();
+
+        conf.disk.free();
+        c.change(page);
+        click(find(page, "saveButton"));
+        c.answer();
+        EXPECT_EQ(QString::fromStdString(toastText()), QString::fromUtf8(c.saved));
+        EXPECT_NE(conf.text().find(c.line), std::string::npos) << conf.text();
+        EXPECT_FALSE(confIsModified());
+        EXPECT_TRUE(c.shown(page));
+        EXPECT_EQ(settingsWindow()->title(), c.title);
+        closeSettings();
+        plrLoadTranslationOnGuiThread(":/i18n.en-US.qm", "en-US");
+    }
+    plrCtx().shared.adbAccessEnabled = false;
 }
 
 // A restart asked for by Save would start with the old values when the file did not take the
@@ -956,7 +1043,7 @@ TEST_F(SettingsWindowTest, ALanguageChangeWaitsForTheGuestWithTheOtherPreference
     EXPECT_EQ(confFileText(), before);
 
     confDiscard(); // what a refusal does before the page hears of it
-    plrCallSettingsWindow("fPreferenceSettingChangedClbk", { 1 });
+    plrCallSettingsWindow("fPreferenceSettingChangedClbk", { 1, true });
     ASSERT_TRUE(zqtest::runQueued());
     QObject* toast = window->property("pToast").value<QObject*>();
     ASSERT_TRUE(toast);
