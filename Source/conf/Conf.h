@@ -18,6 +18,7 @@
 #include <list>
 #include <set>
 #include <string>
+#include <vector>
 
 enum ConfPropType : int {
     CONF_TYPE_UNCHECKED = 0, // only for the internal setter: the type is not checked
@@ -55,6 +56,9 @@ int confCommitKey(const std::string& key);
 // peer back the stored value): on a failure the key's change is dropped, not kept, so the key
 // reads as stored again; every other staged change stays staged.
 int confCommitKeyOrDrop(const std::string& key);
+// confCommitKeyOrDrop of several keys in one write: the file takes all of them or none, and on a
+// failure every one of them reads as stored again. For an action that changes a few keys at once.
+int confCommitKeysOrDrop(const std::vector<std::string>& keys);
 // Keeps the staged change of key until a commit writes it: confDiscard leaves it staged, and
 // every later commit (confCommit, confCommitKey of any key, confCommitKept) writes it. For a
 // change a peer was already told is stored. Nothing happens when key has no staged value.

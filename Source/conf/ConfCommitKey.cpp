@@ -39,6 +39,16 @@ int confCommitKeyOrDrop(const std::string& key)
     return err;
 }
 
+int confCommitKeysOrDrop(const std::vector<std::string>& keys)
+{
+    int err = confCommitOnly(ConfKeySet(keys.begin(), keys.end()));
+    if (err != 0) {
+        for (const std::string& key : keys)
+            confDiscardKey(key);
+    }
+    return err;
+}
+
 void confKeepStaged(const std::string& key)
 {
     ConfState& state = confState();
