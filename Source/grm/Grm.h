@@ -53,9 +53,11 @@ int grmGetTranslatedString(const std::string& key, std::string& text);
 // ---- Actions --------------------------------------------------------------------------------
 
 // Runs a pressed popup button's actions in order, then restarts the player or launches the
-// package as they ask (restart wins). When a settings change was not saved, that is logged and
-// told (tellNotSaved) and the player is not restarted: it would start with the old values.
-// GUI thread.
+// package as they ask (restart wins). Each settings action commits what it changed in one write,
+// or drops it all when the file does not take it: nothing an action staged outlives it. When a
+// settings change was not saved, that is logged and told (tellNotSaved) and the player is not
+// restarted: it would start with the old values. The actions' refusals log the first few lines
+// and a count (XlogRefusals). GUI thread.
 void grmPerformAction(const std::string& package, const std::list<std::unique_ptr<GrmAction>>& actions,
     bool dontShowAgain, const std::string& ruleId);
 // Reply of a rule's file download (cloud client thread).

@@ -9,10 +9,11 @@
 #include "grm/GrmConfKey.h"
 #include "grm/GrmEditConf.h"
 #include "grm/GrmSettings.h"
+#include "grm/GrmSettingsEdit.h"
 #include "grm/GrmState.h"
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
-#include "xpl/Xlog.h"
+#include "xpl/XlogRefusals.h"
 #include "xpl/Xstr.h"
 #include "xpl/proc/Xproc.h"
 
@@ -87,12 +88,14 @@ GrmChange setInstanceInteger(const std::string& text, const char* property, cons
 {
     int32_t value = 0;
     if (!parseI32(text, value)) {
-        XLOGE(failure, text.c_str(), ruleId.c_str());
+        XLOGE_REFUSAL(failure, text.c_str(), ruleId.c_str());
         return GrmChange::None;
     }
     if (!grmSettingAllowed(property, std::to_string(value), ruleId))
         return GrmChange::None;
-    GrmChange change = grmCommitSettings(confSetInstanceI32(property, value), "grmPerformAction", ruleId);
+    GrmSettingsEdit edit;
+    edit.setInstanceI32(property, value);
+    GrmChange change = edit.commit("grmPerformAction", ruleId);
     if (notify && change == GrmChange::Saved)
         notifyInstanceConfigChanged();
     return change;
@@ -102,7 +105,7 @@ GrmChange setCpuCores(const std::string& text, const std::string& ruleId)
 {
     int32_t cores = 0;
     if (!parseI32(text, cores)) {
-        XLOGE("Could not set cores : %s for ruleId : %s", text.c_str(), ruleId.c_str());
+        XLOGE_REFUSAL("Could not set cores : %s for ruleId : %s", text.c_str(), ruleId.c_str());
         return GrmChange::None;
     }
     return setInstanceInteger(std::to_string(std::min(cores, 8)), "cpus", "", ruleId, true);
@@ -116,7 +119,7 @@ GrmChange setResolution(const std::string& text, const std::string& ruleId)
     std::string height = x == std::string::npos ? "" : pair.substr(x + 1);
     int32_t w = 0, h = 0;
     if (!parseI32(width, w) || !parseI32(height, h)) {
-        XLOGE("Could not set height : %s and width : %s for ruleId : %s", height.c_str(), width.c_str(),
+        XLOGE_REFUSAL("Could not set height : %s and width : %s for ruleId : %s", height.c_str(), width.c_str(),
             ruleId.c_str());
         return GrmChange::None;
     }
@@ -124,26 +127,29 @@ GrmChange setResolution(const std::string& text, const std::string& ruleId)
     if (!grmSettingAllowed("fb_width", std::to_string(w), ruleId)
         || !grmSettingAllowed("fb_height", std::to_string(h), ruleId))
         return GrmChange::None;
-    int staged = confSetInstanceI32("fb_height", h);
-    staged = staged != 0 ? staged : confSetInstanceI32("fb_width", w);
-    return grmCommitSettings(staged, "grmPerformAction", ruleId);
+    GrmSettingsEdit edit;
+    edit.setInstanceI32("fb_height", h);
+    edit.setInstanceI32("fb_width", w);
+    return edit.commit("grmPerformAction", ruleId);
 }
 
 GrmChange setFps(const std::string& text, const std::string& ruleId)
 {
     int32_t fps = 0;
     if (!parseI32(text, fps)) {
-        XLOGE("Could not set fps : %s for ruleId : %s", text.c_str(), ruleId.c_str());
+        XLOGE_REFUSAL("Could not set fps : %s for ruleId : %s", text.c_str(), ruleId.c_str());
         return GrmChange::None;
     }
     if (!grmSettingAllowed("max_fps", std::to_string(fps), ruleId))
         return GrmChange::None;
+    GrmSettingsEdit edit;
     if (fps >= 61) {
-        confSetInstanceBool("enable_high_fps", true);
+        edit.setInstanceBool("enable_high_fps", true);
         if (confGetInstanceBool("enable_vsync"))
-            confSetInstanceBool("enable_vsync", false);
+            edit.setInstanceBool("enable_vsync", false);
     }
-    return grmCommitSettings(confSetInstanceI32("max_fps", fps), "grmPerformAction", ruleId);
+    edit.setInstanceI32("max_fps", fps);
+    return edit.commit("grmPerformAction", ruleId);
 }
 
 // Tests the graphics mode with the sibling program, then stores it.
@@ -169,16 +175,39 @@ GrmChange switchGlMode(const std::string& text, const std::string& ruleId)
     }
     // The test is bounded: a hung test program must not freeze the window for good.
     if (xprocWaitTimeout(&process, kGlCheckTimeoutMs, nullptr) != 0) {
-        XLOGE("Cannot switch to glmode: %s for ruleId: %s", value.c_str(), ruleId.c_str());
+        XLOGE_REFUSAL("Cannot switch to glmode: %s for ruleId: %s", value.c_str(), ruleId.c_str());
         xplCloseHandle(&process);
         return GrmChange::None;
     }
-    int staged = confSetInstanceString("graphics_engine", engine);
-    staged = staged != 0 ? staged : confSetInstanceString("graphics_renderer", renderer);
-    GrmChange change = grmCommitSettings(staged, "grmPerformAction", ruleId);
+    GrmSettingsEdit edit;
+    edit.setInstanceString("graphics_engine", engine);
+    edit.setInstanceString("graphics_renderer", renderer);
+    GrmChange change = edit.commit("grmPerformAction", ruleId);
     if (change == GrmChange::Saved)
         notifyInstanceConfigChanged();
     return change;
+}
+
+// A text action on one instance property.
+GrmChange setString(const char* property, const std::string& value, const std::string& ruleId)
+{
+    if (!grmSettingAllowed(property, value, ruleId))
+        return GrmChange::None;
+    GrmSettingsEdit edit;
+    edit.setInstanceString(property, value);
+    return edit.commit("grmPerformAction", ruleId);
+}
+
+// The profile is stored before the guest is asked to take it; a restart the button asks for
+// then starts with it. It asks for no restart of its own, but a profile the file did not take
+// is not sent and stops the button's restart: the rule would find the old profile at every start.
+void setDeviceProfile(const std::string& profile, const std::string& ruleId, Outcome& outcome)
+{
+    GrmChange change = setString("device_profile_code", profile, ruleId);
+    if (change == GrmChange::NotSaved)
+        outcome.notSaved = true;
+    if (change == GrmChange::Saved)
+        gcallSetDeviceProfileRpc(profile, confGetInstanceString("device_carrier_code"));
 }
 
 void restartMachine()
@@ -207,7 +236,9 @@ GrmChange ignoreRuleSet(const std::string& ruleId)
 {
     std::list<std::string> ignored = confGetInstanceList("grm_ignored_rules");
     ignored.push_back(ruleId);
-    return grmCommitSettings(confSetInstanceList("grm_ignored_rules", ignored), "grmPerformAction", ruleId);
+    GrmSettingsEdit edit;
+    edit.setInstanceList("grm_ignored_rules", ignored);
+    return edit.commit("grmPerformAction", ruleId);
 }
 
 // Says that a rule's settings were not saved: the user pressed its button and sees why
@@ -254,19 +285,12 @@ void perform(const std::string& package, const GrmAction& action, bool dontShowA
             note(outcome, switchGlMode(*value, ruleId));
         break;
     case GRM_ACTION_MEM_ALLOCATOR:
-        if (value && grmSettingAllowed("libc_mem_allocator", *value, ruleId))
-            note(outcome,
-                grmCommitSettings(
-                    confSetInstanceString("libc_mem_allocator", *value), "grmPerformAction", ruleId));
+        if (value)
+            note(outcome, setString("libc_mem_allocator", *value, ruleId));
         break;
     case GRM_ACTION_DEVICE_PROFILE:
-        if (const std::string* code = find(dictionary, "pCode")) {
-            std::string profile = upToComma(*code);
-            if (!grmSettingAllowed("device_profile_code", profile, ruleId))
-                break;
-            confSetInstanceString("device_profile_code", profile);
-            gcallSetDeviceProfileRpc(profile, confGetInstanceString("device_carrier_code"));
-        }
+        if (const std::string* code = find(dictionary, "pCode"))
+            setDeviceProfile(upToComma(*code), ruleId, outcome);
         break;
     case GRM_ACTION_DPI:
         if (value)
@@ -316,8 +340,13 @@ void grmPerformAction(const std::string& package, const std::list<std::unique_pt
     bool dontShowAgain, const std::string& ruleId)
 {
     Outcome outcome;
-    for (const auto& action : actions)
-        perform(package, *action, dontShowAgain, ruleId, outcome);
+    {
+        // A button of many refused actions logs a few of them and a count.
+        const std::string what = "the actions of ruleId : " + ruleId;
+        XlogRefusals refusals(kXlogModule, what.c_str());
+        for (const auto& action : actions)
+            perform(package, *action, dontShowAgain, ruleId, outcome);
+    }
     if (outcome.notSaved)
         tellNotSaved(ruleId, outcome.restart);
     // A restart after a failed save would bring the old values back, and a rule that fires at

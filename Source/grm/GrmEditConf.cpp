@@ -7,7 +7,8 @@
 #include "grm/GrmConfKey.h"
 #include "grm/GrmOperand.h"
 #include "grm/GrmSettings.h"
-#include "xpl/Xlog.h"
+#include "grm/GrmSettingsEdit.h"
+#include "xpl/XlogRefusals.h"
 
 XLOG_MODULE(XLOG_MOD_GRM);
 
@@ -33,36 +34,36 @@ GrmChange grmEditConf(const std::string& key, const std::string& value, const st
         return GrmChange::None;
     std::string property = instanceProperty(resolved);
     if (property.empty()) {
-        XLOGW("%s: refusing to change %s for ruleId : %s (not a setting rules may change)", __func__,
+        XLOGW_REFUSAL("%s: refusing to change %s for ruleId : %s (not a setting rules may change)", __func__,
             key.c_str(), ruleId.c_str());
         return GrmChange::None;
     }
     int64_t number = 0;
     bool isNumber = type == CONF_TYPE_I32 || type == CONF_TYPE_I64;
     if (isNumber && !grmParseInteger(value, false, number)) {
-        XLOGE("Could not set conf value : %s to %s for ruleId : %s", key.c_str(), value.c_str(),
+        XLOGE_REFUSAL("Could not set conf value : %s to %s for ruleId : %s", key.c_str(), value.c_str(),
             ruleId.c_str());
         return GrmChange::None;
     }
     if (!grmSettingAllowed(property, isNumber ? std::to_string(number) : value, ruleId, key))
         return GrmChange::None;
-    int staged = 0;
+    GrmSettingsEdit edit;
     switch (type) {
     case CONF_TYPE_I32:
-        staged = confSetI32(resolved, static_cast<int32_t>(number));
+        edit.staged(resolved, confSetI32(resolved, static_cast<int32_t>(number)));
         break;
     case CONF_TYPE_I64:
-        staged = confSetI64(resolved, number);
+        edit.staged(resolved, confSetI64(resolved, number));
         break;
     case CONF_TYPE_LIST:
-        staged = confSetListString(resolved, value);
+        edit.staged(resolved, confSetListString(resolved, value));
         break;
     case CONF_TYPE_BOOL:
-        staged = confSetBool(resolved, value == "true");
+        edit.staged(resolved, confSetBool(resolved, value == "true"));
         break;
     default:
-        staged = confSetString(resolved, value);
+        edit.staged(resolved, confSetString(resolved, value));
         break;
     }
-    return grmCommitSettings(staged, "grmEditConf", ruleId);
+    return edit.commit("grmEditConf", ruleId);
 }

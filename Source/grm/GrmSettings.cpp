@@ -1,7 +1,6 @@
 // The allow-list of the instance settings game rules may change and their allowed values:
 // integer ranges the back end and the window can start with, fixed sets of names, and plain
-// short tokens for free texts (they reach the guest as lines of its property list); and the
-// commit of what an action changed.
+// short tokens for free texts (they reach the guest as lines of its property list).
 #include "grm/GrmSettings.h"
 
 #include <array>
@@ -9,8 +8,7 @@
 
 #include "conf/Conf.h"
 #include "grm/GrmOperand.h"
-#include "xpl/Xerr.h"
-#include "xpl/Xlog.h"
+#include "xpl/XlogRefusals.h"
 
 XLOG_MODULE(XLOG_MOD_GRM);
 
@@ -98,24 +96,14 @@ bool grmSettingAllowed(const std::string& property, const std::string& value, co
     const std::string& name = shownName.empty() ? property : shownName;
     const GrmAllowedSetting* setting = findSetting(property);
     if (!setting) {
-        XLOGW("%s: refusing to change %s for ruleId : %s (not a setting rules may change)", __func__,
+        XLOGW_REFUSAL("%s: refusing to change %s for ruleId : %s (not a setting rules may change)", __func__,
             name.c_str(), ruleId.c_str());
         return false;
     }
     if (!valueAllowed(*setting, value)) {
-        XLOGW("%s: refusing %s = %s for ruleId : %s (outside the allowed values)", __func__, name.c_str(),
+        XLOGW_REFUSAL("%s: refusing %s = %s for ruleId : %s (outside the allowed values)", __func__, name.c_str(),
             value.c_str(), ruleId.c_str());
         return false;
     }
     return true;
-}
-
-GrmChange grmCommitSettings(int staged, const char* action, const std::string& ruleId)
-{
-    int err = staged != 0 ? staged : confCommit();
-    if (err == 0)
-        return GrmChange::Saved;
-    XLOGE("%s: the settings of ruleId : %s could not be saved, err = %d [%s]", action, ruleId.c_str(), err,
-        xerrToString(err).c_str());
-    return GrmChange::NotSaved;
 }

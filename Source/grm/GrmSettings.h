@@ -1,12 +1,13 @@
 // The instance settings game rules may change, each with the values it may take: every
-// action that writes a setting and every "EditConf" asks here first, and commits here.
+// action that writes a setting and every "EditConf" asks here first (GrmSettingsEdit commits).
 #pragma once
 
 #include <string>
 
 // Whether a rule may write value (as text: a decimal number for integers, "true" or anything
-// else for booleans) to the current instance's property; a refusal is logged with the ruleId
-// and the setting's name as the rule gave it (shownName; the property when empty).
+// else for booleans) to the current instance's property; a refusal is logged (bounded as a
+// refusal) with the ruleId and the setting's name as the rule gave it (shownName; the property
+// when empty).
 bool grmSettingAllowed(const std::string& property, const std::string& value, const std::string& ruleId,
     const std::string& shownName = "");
 
@@ -14,8 +15,6 @@ bool grmSettingAllowed(const std::string& property, const std::string& value, co
 enum class GrmChange {
     None, // nothing to change (refused, or a value that does not parse): logged where refused
     Saved, // written and committed
-    NotSaved, // a setter refused the value or the commit failed (logged); the file is unchanged
+    NotSaved, // a setter refused the value or the commit failed (logged); the file is unchanged and
+              // nothing of the action stays staged
 };
-// Commits what an action staged. staged: the setters' results (0 when every setter took its
-// value); a nonzero one is not committed. NotSaved is logged with the action and the ruleId.
-GrmChange grmCommitSettings(int staged, const char* action, const std::string& ruleId);
