@@ -119,8 +119,8 @@ GrmChange setResolution(const std::string& text, const std::string& ruleId)
     std::string height = x == std::string::npos ? "" : pair.substr(x + 1);
     int32_t w = 0, h = 0;
     if (!parseI32(width, w) || !parseI32(height, h)) {
-        XLOGE_REFUSAL("Could not set height : %s and width : %s for ruleId : %s", height.c_str(), width.c_str(),
-            ruleId.c_str());
+        XLOGE_REFUSAL("Could not set height : %s and width : %s for ruleId : %s", height.c_str(),
+            width.c_str(), ruleId.c_str());
         return GrmChange::None;
     }
     // Both or neither: a window of one allowed side and one refused side cannot start.

@@ -101,8 +101,8 @@ bool grmSettingAllowed(const std::string& property, const std::string& value, co
         return false;
     }
     if (!valueAllowed(*setting, value)) {
-        XLOGW_REFUSAL("%s: refusing %s = %s for ruleId : %s (outside the allowed values)", __func__, name.c_str(),
-            value.c_str(), ruleId.c_str());
+        XLOGW_REFUSAL("%s: refusing %s = %s for ruleId : %s (outside the allowed values)", __func__,
+            name.c_str(), value.c_str(), ruleId.c_str());
         return false;
     }
     return true;

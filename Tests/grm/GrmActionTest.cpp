@@ -9,7 +9,9 @@
 #include "common/disk/FullDisk.h"
 #include "conf/Conf.h"
 #include "grm/GrmDownload.h"
+#include "grm/GrmSettingsEdit.h"
 #include "grm/GrmState.h"
+#include "xpl/XlogRefusals.h"
 
 using namespace grmtest;
 using zqtest::LogCapture;
@@ -244,64 +246,98 @@ public:
 
 // A settings change the disk cannot take is logged and told, and the player is not restarted:
 // it would start with the old values, and a rule that fires at every start would restart it
-// again and again. With room again the same button saves and restarts.
-TEST_F(GrmAction_, ASaveTheDiskCannotTakeIsToldAndNotRestarted)
+// again and again. Nothing the button staged stays: the getters (the game, the guest, the
+// settings window) read the file's values, and a later commit of anybody (with room again)
+// writes none of them. With room again the same button saves and restarts.
+TEST_F(GrmAction_, ASaveTheDiskCannotTakeIsToldDroppedAndNotRestarted)
 {
     ConfOnDisk conf;
     ZQ_NEED_FULL_DISK(conf.disk);
     confSetInstanceI32("dpi", 240); // the others are set by SetUp
+    confSetInstanceString("device_profile_code", "p1");
     ASSERT_EQ(confCommit(), 0);
     struct Case {
         const char* name;
         Actions (*make)();
+        std::vector<std::string> keys; // the instance properties the button changes
         std::string line; // in the file once saved
         bool restart; // once saved
+        std::string toGuest = ""; // the guest is sent this (logged) once saved, never before
     };
     const std::string key = instanceKey("");
+    // clang-format off
     const Case cases[] = {
-        { "ram",
-            [] {
-                return actions({ { "UpdateRam", { { "actionValue", "8192" } } } });
-            },
-            key + "ram=\"8192\"", true },
+        { "ram", [] { return actions({ { "UpdateRam", { { "actionValue", "8192" } } } }); },
+            { "ram" }, key + "ram=\"8192\"", true },
         { "edit",
-            [] {
-                return actions({ { "EditConf",
-                    { { "param", "wyr.instance.{instance}.dpi" }, { "actionValue", "320" } } } });
-            },
-            key + "dpi=\"320\"", true },
+            [] { return actions({ { "EditConf", { { "param", "wyr.instance.{instance}.dpi" }, { "actionValue", "320" } } } }); },
+            { "dpi" }, key + "dpi=\"320\"", true },
         { "resolution and continue",
-            [] {
-                return actions(
-                    { { "Resolution", { { "actionValue", "1920x1080" } } }, { "ContinueAnyway", {} } });
-            },
-            key + "fb_width=\"1920\"", true },
-        { "do not show again",
-            [] {
-                return actions({ { "ContinueAnyway", {} } });
-            },
-            key + "grm_ignored_rules=\"full", false },
+            [] { return actions({ { "Resolution", { { "actionValue", "1920x1080" } } }, { "ContinueAnyway", {} } }); },
+            { "fb_width", "fb_height" }, key + "fb_width=\"1920\"", true },
+        { "high frame rate", [] { return actions({ { "Fps", { { "actionValue", "90" } } } }); },
+            { "max_fps", "enable_high_fps", "enable_vsync" }, key + "max_fps=\"90\"", true },
+        { "device profile and restart",
+            [] { return actions({ { "DeviceProfile", { { "pCode", "p2,x" } } }, { "RestartTallowmers", {} } }); },
+            { "device_profile_code" }, key + "device_profile_code=\"p2\"", true, "gcallSetDeviceProfileRpc(p2, " },
+        { "do not show again", [] { return actions({ { "ContinueAnyway", {} } }); },
+            { "grm_ignored_rules" }, key + "grm_ignored_rules=\"full", false },
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restarts = 0;
         told = 0;
         log.clear();
+        std::map<std::string, std::string> before;
+        for (const std::string& name : c.keys)
+            before[name] = stored(name);
         ASSERT_TRUE(conf.disk.fill());
         grmPerformAction("pkg", c.make(), true, "full");
         EXPECT_EQ(restarts, 0);
         EXPECT_EQ(told, 1);
         EXPECT_TRUE(log.has(XLOG_LEVEL_E, "the changes of ruleId : full were not saved")) << log.text();
-        EXPECT_EQ(conf.text().find(c.line), std::string::npos);
+        if (!c.toGuest.empty())
+            EXPECT_FALSE(log.contains(c.toGuest)) << log.text();
+        for (const std::string& name : c.keys) {
+            EXPECT_FALSE(confIsInstancePropModified(name)) << name;
+            EXPECT_EQ(stored(name), before[name]) << name;
+        }
+        const std::string unsaved = conf.text();
+        EXPECT_EQ(unsaved.find(c.line), std::string::npos);
 
         conf.disk.free();
+        ASSERT_EQ(confCommit(), 0); // anybody's commit, as hiding the side bar makes
+        EXPECT_EQ(conf.text(), unsaved);
         grmPerformAction("pkg", c.make(), true, "full");
         EXPECT_EQ(restarts, c.restart ? 1 : 0);
         EXPECT_EQ(told, 1);
         EXPECT_NE(conf.text().find(c.line), std::string::npos) << conf.text();
+        if (!c.toGuest.empty())
+            EXPECT_TRUE(log.has(XLOG_LEVEL_I, c.toGuest)) << log.text();
         confSetInstanceList("grm_ignored_rules", {});
         confCommit();
     }
+}
+
+// A rule commits only the keys it changed: what a settings page has staged and not saved stays
+// staged, unwritten, for the page to save or discard.
+TEST_F(GrmAction_, ARuleCommitsItsOwnKeysOnly)
+{
+    confSetInstanceI32("ram", 8192); // staged by a page
+    grmPerformAction("pkg",
+        actions({ { "EditConf", { { "param", "wyr.instance.{instance}.dpi" }, { "actionValue", "320" } } },
+            { "DeviceProfile", { { "pCode", "p3" } } } }),
+        false, "r");
+    EXPECT_TRUE(confIsInstancePropModified("ram"));
+    EXPECT_FALSE(confIsInstancePropModified("dpi"));
+    EXPECT_FALSE(confIsInstancePropModified("device_profile_code"));
+    const std::string file = zqtest::readFile(ConfOnDisk::original());
+    EXPECT_NE(file.find(instanceKey("dpi") + "=\"320\""), std::string::npos) << file;
+    EXPECT_NE(file.find(instanceKey("device_profile_code") + "=\"p3\""), std::string::npos) << file;
+    EXPECT_NE(file.find(instanceKey("ram") + "=\"4096\""), std::string::npos) << file;
+    EXPECT_TRUE(log.contains("gcallSetDeviceProfileRpc(p3, ")) << log.text();
+    confDiscard();
 }
 
 // A value the store refuses (the list of ignored rules grown past the longest line the file
@@ -315,6 +351,66 @@ TEST_F(GrmAction_, AChoiceTheStoreRefusesIsTold)
     EXPECT_EQ(restarts, 0);
     EXPECT_EQ(confGetInstanceList("grm_ignored_rules"), std::list<std::string> { std::string(4000, 'r') });
     EXPECT_TRUE(log.contains("gcallLaunchActivityRpc(pkg")) << log.text();
+}
+
+// An edit whose later setter the store refuses (a line longer than the file holds) drops what its
+// earlier setters staged: the action changes all of its keys or none.
+TEST_F(GrmAction_, AnEditWithARefusedSetterDropsWhatItStaged)
+{
+    const int32_t dpi = confGetInstanceI32("dpi");
+    GrmSettingsEdit edit;
+    edit.setInstanceI32("dpi", dpi + 40);
+    edit.setInstanceString("libc_mem_allocator", std::string(5000, 'a'));
+    EXPECT_EQ(edit.commit("test", "r"), GrmChange::NotSaved);
+    EXPECT_FALSE(confIsModified());
+    EXPECT_EQ(confGetInstanceI32("dpi"), dpi);
+    EXPECT_TRUE(log.has(XLOG_LEVEL_E, "test: the settings of ruleId : r could not be saved")) << log.text();
+}
+
+// One button of many refused actions logs the first few refusals and a count, whatever refuses
+// them; the next button's refusals are logged afresh.
+TEST_F(GrmAction_, ManyRefusedActionsLogAFewLinesAndACount)
+{
+    struct Case {
+        const char* type;
+        std::map<std::string, std::string> dictionary;
+        const char* refusal; // in each logged refusal
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "EditConf", { { "param", "wyr.instance.{instance}.adb_port" }, { "actionValue", "1" } }, "not a setting rules may change" },
+        { "EditConf", { { "param", "wyr.locale" }, { "actionValue", "de-DE" } }, "not a setting rules may change" },
+        { "EditConf", { { "param", "wyr.instance.{instance}.max_fps" }, { "actionValue", "100000" } }, "outside the allowed values" },
+        { "EditConf", { { "param", "wyr.instance.{instance}.ram" }, { "actionValue", "abc" } }, "Could not set conf value" },
+        { "UpdateRam", { { "actionValue", "lots" } }, "Could not set RAM" },
+        { "Resolution", { { "actionValue", "abcx1080" } }, "Could not set height" },
+        { "DeviceProfile", { { "pCode", "p 1" } }, "outside the allowed values" },
+    };
+    // clang-format on
+    constexpr size_t kActions = 3000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.refusal);
+        log.clear();
+        Actions list;
+        for (size_t i = 0; i < kActions; ++i) {
+            auto action = std::make_unique<GrmAction>();
+            action->type = grmActionTypeFromString(c.type);
+            action->dictionary = c.dictionary;
+            list.push_back(std::move(action));
+        }
+        grmPerformAction("pkg", list, false, "flood");
+        grmPerformAction("pkg", actions({ { c.type, c.dictionary } }), false, "next");
+        EXPECT_EQ(log.count(c.refusal), static_cast<int>(XlogRefusals::kShown) + 1) << log.text();
+        EXPECT_EQ(log.count("for ruleId : flood"), static_cast<int>(XlogRefusals::kShown));
+        EXPECT_TRUE(log.has(XLOG_LEVEL_W,
+            "the actions of ruleId : flood: " + std::to_string(kActions - XlogRefusals::kShown)
+                + " more refusals not logged"))
+            << log.text();
+        EXPECT_EQ(log.count("for ruleId : next"), 1);
+        EXPECT_FALSE(log.contains("the actions of ruleId : next"));
+        EXPECT_EQ(restarts, 0);
+        EXPECT_FALSE(confIsModified());
+    }
 }
 
 TEST_F(GrmAction_, BrowserActionsOpenThePageOnly)
