@@ -205,7 +205,7 @@ void plrOnEnableAdbCompletedHcall(int32_t status)
 void plrOnEnableInputDebuggingCompletedHcall(int32_t status)
 {
     // Input debugging is no setting of the file.
-    plrCallSettingsWindow("fAdvanceSettingChangedClbk", { status, true });
+    plrCallSettingsWindow("fAdvanceSettingChangedClbk", { status, true, 0 });
 }
 
 void plrInitInputDebuggingStatusHcall(bool showTouches, bool showPointerLocation)

@@ -170,8 +170,12 @@ QQuickWindow* openFromSidebar()
 void closeSettings()
 {
     confDiscard();
-    if (QQuickWindow* window = settingsWindow())
+    if (QQuickWindow* window = settingsWindow()) {
         window->close();
+        // Edits a test left on a page are dropped as the user drops them.
+        if (QWindow* prompt = visiblePrompt("closeDiscardPrompt"))
+            pressPromptButton(prompt, 0); // "Discard Changes"
+    }
     EXPECT_TRUE(uitest::waitFor([] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return settingsWindow() == nullptr
@@ -649,7 +653,7 @@ TEST_F(SettingsWindowTest, NoRestartFollowsASaveTheDiskCannotTake)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(confGetInstanceI32("cpus"), cpus);
     EXPECT_TRUE(performance->property("pEnableSave").toBool());
-    const std::string edited = "cpus=\"" + std::to_string(cpus == 2 ? 2 : 4) + "\"";
+    const std::string edited = "wyr.instance.Nougat64.cpus=\"" + std::to_string(cpus == 2 ? 1 : 2) + "\"";
     EXPECT_EQ(conf.text().find(edited), std::string::npos) << conf.text();
 }
 
