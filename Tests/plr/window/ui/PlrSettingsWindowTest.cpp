@@ -1,5 +1,5 @@
 // The settings window in the running player window: opening it from the side bar, its size,
-// a picture of every page, staging and saving to the configuration file, the discard and
+// a picture of every page, editing and saving to the configuration file, the discard and
 // restart prompts, and the native calls that reach the window and its pages.
 // QtTest's mouse helpers must use the GUI application, not the widgets one.
 #undef QT_WIDGETS_LIB
@@ -339,7 +339,7 @@ TEST_F(SettingsWindowTest, EveryPageLooksLikeItsReference)
     }
 }
 
-TEST_F(SettingsWindowTest, SavingCommitsTheStagedKeyToTheConfigurationFile)
+TEST_F(SettingsWindowTest, SavingCommitsThePagesEditToTheConfigurationFile)
 {
     confSetBool("wyr.enable_gamepad_detection", false);
     confCommit();
@@ -903,7 +903,7 @@ TEST_F(SettingsWindowTest, OnlyAPagesOwnEditsCountAndARefreshKeepsThem)
     confDiscard();
 }
 
-TEST_F(SettingsWindowTest, LeavingATabWithStagedChangesAsksFirst)
+TEST_F(SettingsWindowTest, LeavingATabWithUnsavedChangesAsksFirst)
 {
     QObject* preferences = openOnTab(5);
     ASSERT_TRUE(preferences);
@@ -938,7 +938,7 @@ TEST_F(SettingsWindowTest, LeavingATabWithStagedChangesAsksFirst)
     EXPECT_EQ(visiblePrompt("tabDiscardPrompt"), nullptr);
 }
 
-TEST_F(SettingsWindowTest, ClosingWithStagedChangesKeepsTheWindowUntilTheyAreDiscarded)
+TEST_F(SettingsWindowTest, ClosingWithUnsavedChangesKeepsTheWindowUntilTheyAreDiscarded)
 {
     QQuickWindow* window = openFromSidebar();
     ASSERT_TRUE(window);
