@@ -222,10 +222,13 @@ void plrOnSetLocaleCompletedHcall(int32_t status)
         return;
     }
     int err = 0;
-    if (status != 0)
+    if (status != 0) {
+        // A locale staged for the request (the launcher's) goes with it; nothing else staged does.
         XLOGI("Locale refused by the guest (status %d): the stored one stays", status);
-    else
+        confDiscardKey("wyr.locale");
+    } else {
         err = storeLocale();
+    }
     plrCallSettingsWindow("fReloadSettingComboboxes");
     plrCallSettingsWindow("fPreferenceSettingChangedClbk", { status, err == 0, err });
 }
