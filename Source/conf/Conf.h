@@ -86,6 +86,9 @@ bool confIsInstancePropModified(const std::string& name);
 int confSetCurrentInstance(const std::string& name);
 // The current instance name; empty when none is selected.
 std::string confGetInstance();
+// The full key of the current instance's property name ("wyr.instance." + instance + "." + name),
+// for the operations that take full keys.
+std::string confInstancePropKey(const std::string& name);
 
 // ---- Typed access -----------------------------------------------------------------------
 // Getters of a text that does not convert log it and return false or 0.

@@ -154,6 +154,11 @@ std::string confCurrentInstanceKey(std::string_view name)
     return confInstanceKey(state, name);
 }
 
+std::string confInstancePropKey(const std::string& name)
+{
+    return confCurrentInstanceKey(name);
+}
+
 std::string confGetInstance()
 {
     ConfState& state = confState();

@@ -13,6 +13,7 @@
 #include "conf/Conf.h"
 #include "ipc/IpcClient.h"
 #include "ui/Ui.h"
+#include "ui/UiConfEdits.h"
 #include "ui/dialogs/UiFileChooser.h"
 #include "ui/dialogs/UiListProperty.h"
 #include "utl/Utl.h"
@@ -106,6 +107,21 @@ void UiBackend::confCommitKey(const QString& key)
     ::confCommitKey(key.toStdString());
 }
 
+int UiBackend::confCommitEdits(const QVariantMap& edits)
+{
+    return uiCommitConfEdits(edits);
+}
+
+int UiBackend::confFailureKind(int err)
+{
+    return static_cast<int>(uiConfFailureOf(err));
+}
+
+QString UiBackend::confInstanceKey(const QString& name)
+{
+    return QString::fromStdString(::confInstancePropKey(utf8(name)));
+}
+
 void UiBackend::confDiscard()
 {
     ::confDiscard();
@@ -159,6 +175,11 @@ void UiBackend::confSetString(const QString& key, const QString& value)
 void UiBackend::confSetInstanceString(const QString& key, const QString& value)
 {
     ::confSetInstanceString(utf8(key), utf8(value));
+}
+
+QString UiBackend::confGetListString(const QString& key)
+{
+    return QString::fromStdString(::confGetListString(utf8(key)));
 }
 
 bool UiBackend::confGetBool(const QString& key)

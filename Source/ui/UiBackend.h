@@ -7,6 +7,7 @@
 #include <QQmlListProperty>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 
 #include "ui/items/UiAndroidImageTrait.h"
 
@@ -28,6 +29,14 @@ public slots:
     int confCommit();
     // Commits the staged change of this key alone; other staged changes stay staged.
     void confCommitKey(const QString& key);
+    // A settings page's Save: its edits (full key -> value) staged and committed in one write,
+    // nothing else; 0, or the failure's code, and then none of them stays staged.
+    int confCommitEdits(const QVariantMap& edits);
+    // The kind of a failed commit's code (a UiConfFailure): 1 the disk is full, 2 the folder
+    // cannot be written, 0 anything else.
+    int confFailureKind(int err);
+    // The full key of the current instance's property name.
+    QString confInstanceKey(const QString& name);
     void confDiscard();
     // The staged change of this key (of the current instance's property) alone dropped.
     void confDiscardKey(const QString& key);
@@ -38,6 +47,8 @@ public slots:
     bool confIsInstancePropModified(const QString& key);
     QString confGetString(const QString& key);
     QString confGetInstanceString(const QString& key);
+    // A list property as its joined text.
+    QString confGetListString(const QString& key);
     void confSetString(const QString& key, const QString& value);
     void confSetInstanceString(const QString& key, const QString& value);
     bool confGetBool(const QString& key);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
 #include <regex>
 #include <thread>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "ConfTestSupport.h"
 #include "common/HangBound.h"
 #include "common/disk/FullDisk.h"
+#include "common/disk/ReadOnlyDir.h"
 #include "conf/Conf.h"
 #include "conf/ConfState.h"
 #include "utl/Utl.h"
@@ -197,6 +199,75 @@ TEST(ConfCommit, AKeyCommittedOrDroppedReadsAsStoredAfterAFailure)
     ASSERT_EQ(confCommitKeyOrDrop("wyr.locale"), 0);
     EXPECT_EQ(file.read(), "wyr.country=\"DE\"\nwyr.locale=\"fr-FR\"\n");
     EXPECT_TRUE(confIsPropModified("wyr.country"));
+}
+
+// The keys of one action commit in one write or not at all: a failed commit (a full disk, a
+// folder that cannot be written) drops every one of them, so each reads as the file holds it,
+// and leaves what else is staged alone; once the file can be written the same keys staged again
+// reach it together, and nothing else does.
+TEST(ConfCommit, KeysCommittedOrDroppedTogether)
+{
+    struct Case {
+        const char* name;
+        // Makes the folder refuse the commit while the returned object lives; null: not here.
+        std::function<std::shared_ptr<void>(const ConfFile&, std::string* why)> refuse;
+        std::vector<int> errors; // what the commit may fail with
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "a full disk", [](const ConfFile& file, std::string* why) -> std::shared_ptr<void> {
+              auto disk = std::make_shared<zqtest::FullDisk>(256 * 1024, confFolder(file),
+                  zqtest::FullDisk::Existing::keep);
+              *why = disk->why();
+              if (!disk->mounted() || !disk->fill())
+                  return nullptr;
+              return disk;
+          }, { XERR_NOSPC } },
+        { "a read-only folder", [](const ConfFile& file, std::string* why) -> std::shared_ptr<void> {
+              auto folder = std::make_shared<zqtest::ReadOnlyDir>(confFolder(file));
+              *why = folder->why();
+              return folder->done() ? folder : nullptr;
+          }, { XERR_ROFS, XERR_ACCES, XERR_PERM } },
+    };
+    // clang-format on
+    const std::string before = "wyr.country=\"DE\"\nwyr.enable_adb_access=\"0\"\nwyr.locale=\"en-US\"\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfFile file(before);
+        ASSERT_EQ(file.initResult(), 0);
+        const auto stageAction = [] {
+            ASSERT_EQ(confSetString("wyr.locale", "fr-FR"), 0);
+            ASSERT_EQ(confSetBool("wyr.enable_adb_access", true), 0);
+        };
+        ASSERT_EQ(confSetString("wyr.country", "IT"), 0); // another part's change
+        stageAction();
+        {
+            std::string why;
+            std::shared_ptr<void> refusal = c.refuse(file, &why);
+            if (!refusal)
+                GTEST_SKIP() << why;
+            const int err = confCommitKeysOrDrop({ "wyr.locale", "wyr.enable_adb_access" });
+            EXPECT_NE(std::find(c.errors.begin(), c.errors.end(), err), c.errors.end()) << err;
+            EXPECT_EQ(confGetString("wyr.locale"), "en-US");
+            EXPECT_FALSE(confGetBool("wyr.enable_adb_access"));
+            EXPECT_FALSE(confIsPropModified("wyr.locale"));
+            EXPECT_FALSE(confIsPropModified("wyr.enable_adb_access"));
+            EXPECT_EQ(confGetString("wyr.country"), "IT");
+            EXPECT_EQ(confCommitKept(), 0); // nothing of the action is kept for a later commit
+        }
+        EXPECT_EQ(file.read(), before);
+
+        stageAction();
+        ASSERT_EQ(confCommitKeysOrDrop({ "wyr.locale", "wyr.enable_adb_access" }), 0);
+        EXPECT_EQ(file.read(), "wyr.country=\"DE\"\nwyr.enable_adb_access=\"1\"\nwyr.locale=\"fr-FR\"\n");
+        EXPECT_FALSE(confIsPropModified("wyr.locale"));
+        EXPECT_TRUE(confIsPropModified("wyr.country"));
+        // No key, or keys without a change: nothing to write, nothing fails.
+        EXPECT_EQ(confCommitKeysOrDrop({}), 0);
+        EXPECT_EQ(confCommitKeysOrDrop({ "wyr.locale" }), 0);
+        EXPECT_TRUE(confIsPropModified("wyr.country"));
+        confDiscard();
+    }
 }
 
 // A full disk fails the commit: the file keeps its old text, no temporary file is left

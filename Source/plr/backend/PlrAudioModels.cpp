@@ -211,13 +211,11 @@ void PlrDevicesViewModel::fill(bool output, const std::vector<std::string>& devi
 void PlrDevicesViewModel::refresh(const std::vector<std::string>& devices)
 {
     std::lock_guard lock(plrAudioModelsLock());
-    const QString previous = rowName(selectedIndex_);
     fill(isOutput_, devices);
     plrCallSettingsWindow("fRefreshAudioSettingModels", { isOutput_ });
-    // While the page has a choice staged, the row the user sees stays picked; otherwise the
-    // configured device is looked for again (it may just have come back).
-    int row = confIsPropModified(deviceKey(isOutput_)) ? indexOfName(previous) : indexOfName(selectedName_);
-    setSelectedIndex(std::max(0, row));
+    // The configured device is looked for again (it may just have come back); a choice the
+    // settings page holds unsaved is the page's to show.
+    setSelectedIndex(std::max(0, indexOfName(selectedName_)));
     applyChoice(getDeviceLineId(selectedIndex_), isOutput_);
 }
 

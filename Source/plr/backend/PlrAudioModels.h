@@ -53,9 +53,8 @@ public:
     // Replaces the rows by the default entry and devices (full names, in the host's order)
     // with a model reset. GUI thread.
     void fill(bool output, const std::vector<std::string>& devices);
-    // fill, then the selection kept by name (the row shown before while the page has the
-    // choice staged, else the name last selected), handed on to the audio device; the open
-    // settings window is told to re-read the list. GUI thread.
+    // fill, then the selection kept by name (the name last selected), handed on to the audio
+    // device; the open settings window is told to re-read the list. GUI thread.
     void refresh(const std::vector<std::string>& devices);
     // Row 0 shows the current translation of its text again.
     void retranslateDefaultRow();

@@ -110,13 +110,16 @@ public slots:
     bool checkInFeedbackPopupIgnoredList(const QString& package);
     void discordSettingToggle();
     bool canAccessWindowsFolder();
-    void setAccessWindowsFolder(bool enable);
+    // The shared-folder list ("wyr.shared_folders") with or without the host's picture and
+    // document folders: what the Preferences page stores on Save.
+    QString sharedFoldersValue(bool hostFolders);
     void instanceConfigChanged();
     int getInstancesCount();
     QString getShortcutCombo();
     void shake();
-    // Stores the default combination of each key (every staged change dropped first); 0, or the
-    // commit's failure code: then nothing is staged and the stored combinations stay in use.
+    // Stores the default combination of each key in one write, nothing else staged with it; 0, or
+    // the commit's failure code: then none of the keys is staged and the stored combinations stay
+    // in use.
     int revertDefaultShortcuts(const QList<QString>& confProp);
     void updateShortcutList();
     void shortcutsEditingMode(bool enable);

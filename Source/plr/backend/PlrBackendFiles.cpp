@@ -21,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "appc/Appc.h"
 #include "cld/Cld.h"
@@ -335,11 +336,10 @@ bool PlrBackend::canAccessWindowsFolder()
     return false;
 }
 
-void PlrBackend::setAccessWindowsFolder(bool enable)
+QString PlrBackend::sharedFoldersValue(bool hostFolders)
 {
-    // Staged only: the Preferences page commits with the restart it asks for.
-    confSetListString(kSharedFoldersKey,
-        enable ? "Documents,Pictures,InputMapper,WyrSharedFolder" : "InputMapper,WyrSharedFolder");
+    return hostFolders ? QStringLiteral("Documents,Pictures,InputMapper,WyrSharedFolder")
+                       : QStringLiteral("InputMapper,WyrSharedFolder");
 }
 
 // ---- Memory, screen translation, update check ------------------------------------------------
@@ -491,13 +491,14 @@ void PlrBackend::updateShortcutList()
 int PlrBackend::revertDefaultShortcuts(const QList<QString>& confProp)
 {
     XLOGI("Restoring default shortcuts");
-    confDiscard();
-    for (const QString& key : confProp)
-        confRestorePropDefault(key.toStdString());
+    std::vector<std::string> keys;
+    for (const QString& key : confProp) {
+        keys.push_back(key.toStdString());
+        confRestorePropDefault(keys.back());
+    }
     // The defaults go no further than the file: the player keeps the stored combinations.
-    if (int err = confCommit(); err != 0) {
+    if (int err = confCommitKeysOrDrop(keys); err != 0) {
         XLOGE("%s: the defaults were not stored, err = %d", __func__, err);
-        confDiscard();
         return err;
     }
     plrShortcutListReinit();

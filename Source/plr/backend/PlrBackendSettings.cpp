@@ -68,10 +68,13 @@ template <typename Slot> Slot renderSlot(Slot GrApi::*slot)
 // stored rate stays the rate in use) and the user is told: false.
 bool storeEcoModeFps(int fps)
 {
-    confSetInstanceI32("eco_mode_max_fps", fps);
-    if (int err = confCommit(); err != 0) {
+    // The rate alone is written: what else is staged is not the eco-mode switch's to store.
+    const std::string key = confInstancePropKey("eco_mode_max_fps");
+    int err = confSetI32(key, fps);
+    if (err == 0)
+        err = confCommitKeyOrDrop(key);
+    if (err != 0) {
         XLOGE("eco-mode frame rate %d not stored, err = %d", fps, err);
-        confDiscardInstanceProp("eco_mode_max_fps");
         plrCallMainWindow("fTellNotSaved");
         return false;
     }
@@ -210,8 +213,9 @@ void plrOnAdbAccessAnswered(int status)
 {
     if (status != 0)
         return;
-    confSetBool("wyr.enable_adb_access", plrCtx().shared.adbAccessEnabled);
-    confCommit();
+    constexpr char kKey[] = "wyr.enable_adb_access";
+    if (confSetBool(kKey, plrCtx().shared.adbAccessEnabled) == 0)
+        confCommitKeyOrDrop(kKey);
 }
 
 void PlrBackend::setEnableRootAccess(bool enable)

@@ -69,11 +69,10 @@ void plrHcallStoreBool(const char* key, bool value)
 namespace
 {
 
-// The guest took the locale asked last: the staged configuration is committed, and the player
-// speaks the locale the file then holds. A locale the file did not take (or that was discarded
-// before the guest answered) is dropped, and the guest gets the stored one back. False when the
-// commit failed.
-bool storeLocale()
+// The guest took the locale asked last: it is stored (alone, in one write), and the player
+// speaks the locale the file then holds. A locale the file did not take is dropped, and the
+// guest gets the stored one back. 0, or the commit's failure code.
+int storeLocale()
 {
     constexpr char kKey[] = "wyr.locale";
     QString asked;
@@ -82,21 +81,21 @@ bool storeLocale()
         std::lock_guard lock(ctx.locked.stateLock);
         asked = ctx.locked.playerLocale;
     }
-    const int err = confCommit();
-    if (err != 0) {
+    int err = confSetString(kKey, asked.toStdString());
+    if (err == 0)
+        err = confCommitKeysOrDrop({ kKey });
+    if (err != 0)
         XLOGE("locale %s not stored, err = %d: the player keeps the stored one", asked.toUtf8().constData(),
             err);
-        confDiscardKey(kKey);
-    }
     const QString held = QString::fromStdString(confGetString(kKey));
     if (held != asked) {
         plrTakeBackLocale(held);
-        return err == 0;
+        return err;
     }
     PlrHcallFrontEnd frontEnd = plrHcallGetFrontEnd();
     frontEnd.removeTranslation();
     frontEnd.loadTranslations(asked);
-    return true;
+    return 0;
 }
 
 } // namespace
@@ -189,25 +188,24 @@ void plrOnEnableAdbCompletedHcall(int32_t status)
     }
     // The setting follows what the guest did, never what was only asked; what the file does
     // not take, the guest gives up again and the page shows as stored.
-    bool stored = true;
+    int err = 0;
     if (status == 0) {
         const bool enabled = plrCtx().shared.adbAccessEnabled;
-        int err = confSetBool(kKey, enabled);
+        err = confSetBool(kKey, enabled);
         if (err == 0)
             err = confCommitKeyOrDrop(kKey);
         if (err != 0) {
             XLOGE("%s: %d not stored, err = %d", __func__, int(enabled), err);
             plrTakeBackAdb(confGetBool(kKey));
-            stored = false;
         }
     }
-    plrCallSettingsWindow("fAdvanceSettingChangedClbk", { status, stored });
+    plrCallSettingsWindow("fAdvanceSettingChangedClbk", { status, err == 0, err });
 }
 
 void plrOnEnableInputDebuggingCompletedHcall(int32_t status)
 {
     // Input debugging is no setting of the file.
-    plrCallSettingsWindow("fAdvanceSettingChangedClbk", { status, true });
+    plrCallSettingsWindow("fAdvanceSettingChangedClbk", { status, true, 0 });
 }
 
 void plrInitInputDebuggingStatusHcall(bool showTouches, bool showPointerLocation)
@@ -223,15 +221,16 @@ void plrOnSetLocaleCompletedHcall(int32_t status)
         XLOGI("%s: status %d for the stored locale given back", __func__, status);
         return;
     }
-    bool stored = true;
+    int err = 0;
     if (status != 0) {
-        XLOGI("Locale refused by the guest (status %d): staged configuration discarded", status);
-        confDiscard();
+        // A locale staged for the request (the launcher's) goes with it; nothing else staged does.
+        XLOGI("Locale refused by the guest (status %d): the stored one stays", status);
+        confDiscardKey("wyr.locale");
     } else {
-        stored = storeLocale();
+        err = storeLocale();
     }
     plrCallSettingsWindow("fReloadSettingComboboxes");
-    plrCallSettingsWindow("fPreferenceSettingChangedClbk", { status, stored });
+    plrCallSettingsWindow("fPreferenceSettingChangedClbk", { status, err == 0, err });
 }
 
 // ---- Volume --------------------------------------------------------------------------------

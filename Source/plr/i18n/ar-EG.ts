@@ -1492,6 +1492,18 @@
         <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
         <translation>تعذّر حفظ التغييرات. تأكد من وجود مساحة فارغة على القرص ثم حاول مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
+        <translation>تعذّر حفظ التغييرات: القرص ممتلئ. أفرغ بعض المساحة ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the settings folder cannot be written to.</source>
+        <translation>تعذّر حفظ التغييرات: لا يمكن الكتابة في مجلد الإعدادات.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Please try again.</source>
+        <translation>تعذّر حفظ التغييرات. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2755,6 +2767,18 @@
     <message>
         <source>Restart Now</source>
         <translation>إعادة التشغيل الآن</translation>
+    </message>
+    <message>
+        <source>Your changes on this tab could not be saved. Discard them and leave this tab?</source>
+        <translation>تعذّر حفظ تغييراتك في علامة التبويب هذه. هل تريد تجاهلها ومغادرة علامة التبويب؟</translation>
+    </message>
+    <message>
+        <source>Some of your changes could not be saved. Discard them and close the settings?</source>
+        <translation>تعذّر حفظ بعض تغييراتك. هل تريد تجاهلها وإغلاق الإعدادات؟</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard your changes and close the settings?</source>
+        <translation>هل تريد بالتأكيد تجاهل تغييراتك وإغلاق الإعدادات؟</translation>
     </message>
 </context>
 <context>

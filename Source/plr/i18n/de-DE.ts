@@ -1492,6 +1492,18 @@
         <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
         <translation>Die Änderungen konnten nicht gespeichert werden. Stelle sicher, dass auf dem Datenträger Platz frei ist, und versuche es erneut.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
+        <translation>Änderungen konnten nicht gespeichert werden: Der Datenträger ist voll. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the settings folder cannot be written to.</source>
+        <translation>Änderungen konnten nicht gespeichert werden: In den Einstellungsordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Please try again.</source>
+        <translation>Änderungen konnten nicht gespeichert werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2755,6 +2767,18 @@
     <message>
         <source>Restart Now</source>
         <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>Your changes on this tab could not be saved. Discard them and leave this tab?</source>
+        <translation>Ihre Änderungen auf dieser Registerkarte konnten nicht gespeichert werden. Verwerfen und die Registerkarte verlassen?</translation>
+    </message>
+    <message>
+        <source>Some of your changes could not be saved. Discard them and close the settings?</source>
+        <translation>Einige Ihrer Änderungen konnten nicht gespeichert werden. Verwerfen und die Einstellungen schließen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard your changes and close the settings?</source>
+        <translation>Möchten Sie Ihre Änderungen wirklich verwerfen und die Einstellungen schließen?</translation>
     </message>
 </context>
 <context>

@@ -1492,6 +1492,18 @@
         <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
         <translation>No se pudieron guardar los cambios. Asegúrate de que el disco tenga espacio libre e inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
+        <translation>No se pudieron guardar los cambios: el disco está lleno. Libere espacio e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the settings folder cannot be written to.</source>
+        <translation>No se pudieron guardar los cambios: no se puede escribir en la carpeta de configuración.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Please try again.</source>
+        <translation>No se pudieron guardar los cambios. Inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2755,6 +2767,18 @@
     <message>
         <source>Restart Now</source>
         <translation>Reiniciar ahora</translation>
+    </message>
+    <message>
+        <source>Your changes on this tab could not be saved. Discard them and leave this tab?</source>
+        <translation>No se pudieron guardar los cambios de esta pestaña. ¿Descartarlos y salir de la pestaña?</translation>
+    </message>
+    <message>
+        <source>Some of your changes could not be saved. Discard them and close the settings?</source>
+        <translation>No se pudieron guardar algunos de los cambios. ¿Descartarlos y cerrar la configuración?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard your changes and close the settings?</source>
+        <translation>¿Seguro que desea descartar los cambios y cerrar la configuración?</translation>
     </message>
 </context>
 <context>

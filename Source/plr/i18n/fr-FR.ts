@@ -1492,6 +1492,18 @@
         <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
         <translation>Les modifications n&apos;ont pas pu être enregistrées. Vérifiez qu&apos;il reste de l&apos;espace libre sur le disque et réessayez.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
+        <translation>Impossible d&apos;enregistrer les modifications : le disque est plein. Libérez de l&apos;espace et réessayez.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the settings folder cannot be written to.</source>
+        <translation>Impossible d&apos;enregistrer les modifications : le dossier des paramètres n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Please try again.</source>
+        <translation>Impossible d&apos;enregistrer les modifications. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2755,6 +2767,18 @@
     <message>
         <source>Restart Now</source>
         <translation>Redémarrer maintenant</translation>
+    </message>
+    <message>
+        <source>Your changes on this tab could not be saved. Discard them and leave this tab?</source>
+        <translation>Vos modifications dans cet onglet n&apos;ont pas pu être enregistrées. Les abandonner et quitter l&apos;onglet ?</translation>
+    </message>
+    <message>
+        <source>Some of your changes could not be saved. Discard them and close the settings?</source>
+        <translation>Certaines de vos modifications n&apos;ont pas pu être enregistrées. Les abandonner et fermer les paramètres ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard your changes and close the settings?</source>
+        <translation>Voulez-vous vraiment abandonner vos modifications et fermer les paramètres ?</translation>
     </message>
 </context>
 <context>

@@ -1492,6 +1492,18 @@
         <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
         <translation>Perubahan tidak dapat disimpan. Pastikan disk memiliki ruang kosong, lalu coba lagi.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
+        <translation>Perubahan tidak dapat disimpan: disk penuh. Kosongkan sebagian ruang lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the settings folder cannot be written to.</source>
+        <translation>Perubahan tidak dapat disimpan: folder pengaturan tidak dapat ditulisi.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Please try again.</source>
+        <translation>Perubahan tidak dapat disimpan. Silakan coba lagi.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2755,6 +2767,18 @@
     <message>
         <source>Restart Now</source>
         <translation>Mulai ulang sekarang</translation>
+    </message>
+    <message>
+        <source>Your changes on this tab could not be saved. Discard them and leave this tab?</source>
+        <translation>Perubahan Anda di tab ini tidak dapat disimpan. Buang dan tinggalkan tab ini?</translation>
+    </message>
+    <message>
+        <source>Some of your changes could not be saved. Discard them and close the settings?</source>
+        <translation>Sebagian perubahan Anda tidak dapat disimpan. Buang dan tutup pengaturan?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard your changes and close the settings?</source>
+        <translation>Yakin ingin membuang perubahan dan menutup pengaturan?</translation>
     </message>
 </context>
 <context>

@@ -1492,6 +1492,18 @@
         <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
         <translation>Impossibile salvare le modifiche. Assicurati che sul disco ci sia spazio libero e riprova.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
+        <translation>Impossibile salvare le modifiche: il disco è pieno. Libera spazio e riprova.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the settings folder cannot be written to.</source>
+        <translation>Impossibile salvare le modifiche: la cartella delle impostazioni non è scrivibile.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Please try again.</source>
+        <translation>Impossibile salvare le modifiche. Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2755,6 +2767,18 @@
     <message>
         <source>Restart Now</source>
         <translation>Riavvia ora</translation>
+    </message>
+    <message>
+        <source>Your changes on this tab could not be saved. Discard them and leave this tab?</source>
+        <translation>Non è stato possibile salvare le modifiche in questa scheda. Annullarle e uscire dalla scheda?</translation>
+    </message>
+    <message>
+        <source>Some of your changes could not be saved. Discard them and close the settings?</source>
+        <translation>Non è stato possibile salvare alcune modifiche. Annullarle e chiudere le impostazioni?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard your changes and close the settings?</source>
+        <translation>Annullare le modifiche e chiudere le impostazioni?</translation>
     </message>
 </context>
 <context>

@@ -1492,6 +1492,18 @@
         <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
         <translation>変更を保存できませんでした。ディスクに空き容量があることを確認して、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
+        <translation>変更を保存できませんでした: ディスクがいっぱいです。空き容量を確保してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the settings folder cannot be written to.</source>
+        <translation>変更を保存できませんでした: 設定フォルダーに書き込めません。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Please try again.</source>
+        <translation>変更を保存できませんでした。もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2755,6 +2767,18 @@
     <message>
         <source>Restart Now</source>
         <translation>今すぐ再起動</translation>
+    </message>
+    <message>
+        <source>Your changes on this tab could not be saved. Discard them and leave this tab?</source>
+        <translation>このタブの変更を保存できませんでした。変更を破棄してこのタブを離れますか?</translation>
+    </message>
+    <message>
+        <source>Some of your changes could not be saved. Discard them and close the settings?</source>
+        <translation>一部の変更を保存できませんでした。変更を破棄して設定を閉じますか?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard your changes and close the settings?</source>
+        <translation>変更を破棄して設定を閉じてもよろしいですか?</translation>
     </message>
 </context>
 <context>

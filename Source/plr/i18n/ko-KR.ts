@@ -1492,6 +1492,18 @@
         <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
         <translation>변경 사항을 저장할 수 없습니다. 디스크에 여유 공간이 있는지 확인한 후 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
+        <translation>변경 사항을 저장할 수 없습니다: 디스크가 가득 찼습니다. 공간을 확보한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the settings folder cannot be written to.</source>
+        <translation>변경 사항을 저장할 수 없습니다: 설정 폴더에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Please try again.</source>
+        <translation>변경 사항을 저장할 수 없습니다. 다시 시도하세요.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2755,6 +2767,18 @@
     <message>
         <source>Restart Now</source>
         <translation>지금 다시 시작</translation>
+    </message>
+    <message>
+        <source>Your changes on this tab could not be saved. Discard them and leave this tab?</source>
+        <translation>이 탭의 변경 사항을 저장할 수 없습니다. 변경 사항을 버리고 이 탭을 나가시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Some of your changes could not be saved. Discard them and close the settings?</source>
+        <translation>일부 변경 사항을 저장할 수 없습니다. 변경 사항을 버리고 설정을 닫으시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard your changes and close the settings?</source>
+        <translation>변경 사항을 버리고 설정을 닫으시겠습니까?</translation>
     </message>
 </context>
 <context>

@@ -1492,6 +1492,18 @@
         <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
         <translation>Nie udało się zapisać zmian. Upewnij się, że na dysku jest wolne miejsce, i spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
+        <translation>Nie można zapisać zmian: dysk jest pełny. Zwolnij miejsce i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the settings folder cannot be written to.</source>
+        <translation>Nie można zapisać zmian: nie można zapisywać w folderze ustawień.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Please try again.</source>
+        <translation>Nie można zapisać zmian. Spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2755,6 +2767,18 @@
     <message>
         <source>Restart Now</source>
         <translation>Uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>Your changes on this tab could not be saved. Discard them and leave this tab?</source>
+        <translation>Nie można zapisać zmian na tej karcie. Odrzucić je i opuścić kartę?</translation>
+    </message>
+    <message>
+        <source>Some of your changes could not be saved. Discard them and close the settings?</source>
+        <translation>Nie można zapisać niektórych zmian. Odrzucić je i zamknąć ustawienia?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard your changes and close the settings?</source>
+        <translation>Czy na pewno odrzucić zmiany i zamknąć ustawienia?</translation>
     </message>
 </context>
 <context>

@@ -1492,6 +1492,18 @@
         <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
         <translation>Não foi possível salvar as alterações. Verifique se há espaço livre no disco e tente novamente.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
+        <translation>Não foi possível salvar as alterações: o disco está cheio. Libere espaço e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the settings folder cannot be written to.</source>
+        <translation>Não foi possível salvar as alterações: não é possível gravar na pasta de configurações.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Please try again.</source>
+        <translation>Não foi possível salvar as alterações. Tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2755,6 +2767,18 @@
     <message>
         <source>Restart Now</source>
         <translation>Reiniciar agora</translation>
+    </message>
+    <message>
+        <source>Your changes on this tab could not be saved. Discard them and leave this tab?</source>
+        <translation>Não foi possível salvar as alterações desta guia. Descartá-las e sair da guia?</translation>
+    </message>
+    <message>
+        <source>Some of your changes could not be saved. Discard them and close the settings?</source>
+        <translation>Não foi possível salvar algumas alterações. Descartá-las e fechar as configurações?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard your changes and close the settings?</source>
+        <translation>Tem certeza de que deseja descartar as alterações e fechar as configurações?</translation>
     </message>
 </context>
 <context>

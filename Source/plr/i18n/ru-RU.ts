@@ -1492,6 +1492,18 @@
         <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
         <translation>Не удалось сохранить изменения. Убедитесь, что на диске есть свободное место, и повторите попытку.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
+        <translation>Не удалось сохранить изменения: диск заполнен. Освободите место и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the settings folder cannot be written to.</source>
+        <translation>Не удалось сохранить изменения: в папку настроек нельзя записывать.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Please try again.</source>
+        <translation>Не удалось сохранить изменения. Повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2755,6 +2767,18 @@
     <message>
         <source>Restart Now</source>
         <translation>Перезапустить</translation>
+    </message>
+    <message>
+        <source>Your changes on this tab could not be saved. Discard them and leave this tab?</source>
+        <translation>Не удалось сохранить изменения на этой вкладке. Отменить их и покинуть вкладку?</translation>
+    </message>
+    <message>
+        <source>Some of your changes could not be saved. Discard them and close the settings?</source>
+        <translation>Не удалось сохранить некоторые изменения. Отменить их и закрыть настройки?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard your changes and close the settings?</source>
+        <translation>Отменить изменения и закрыть настройки?</translation>
     </message>
 </context>
 <context>

@@ -1492,6 +1492,18 @@
         <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
         <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้ ตรวจสอบให้แน่ใจว่าดิสก์มีพื้นที่ว่างแล้วลองอีกครั้ง</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้: ดิสก์เต็ม โปรดเพิ่มพื้นที่ว่างแล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the settings folder cannot be written to.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้: ไม่สามารถเขียนลงในโฟลเดอร์การตั้งค่าได้</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Please try again.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้ โปรดลองอีกครั้ง</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2755,6 +2767,18 @@
     <message>
         <source>Restart Now</source>
         <translation>รีสตาร์ทตอนนี้</translation>
+    </message>
+    <message>
+        <source>Your changes on this tab could not be saved. Discard them and leave this tab?</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงในแท็บนี้ได้ ละทิ้งการเปลี่ยนแปลงและออกจากแท็บนี้หรือไม่</translation>
+    </message>
+    <message>
+        <source>Some of your changes could not be saved. Discard them and close the settings?</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงบางส่วนได้ ละทิ้งการเปลี่ยนแปลงและปิดการตั้งค่าหรือไม่</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard your changes and close the settings?</source>
+        <translation>ต้องการละทิ้งการเปลี่ยนแปลงและปิดการตั้งค่าหรือไม่</translation>
     </message>
 </context>
 <context>

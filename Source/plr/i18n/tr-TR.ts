@@ -1492,6 +1492,18 @@
         <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
         <translation>Değişiklikler kaydedilemedi. Diskte boş alan olduğundan emin olup yeniden deneyin.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
+        <translation>Değişiklikler kaydedilemedi: disk dolu. Biraz yer açıp yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the settings folder cannot be written to.</source>
+        <translation>Değişiklikler kaydedilemedi: ayarlar klasörüne yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Please try again.</source>
+        <translation>Değişiklikler kaydedilemedi. Lütfen yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2755,6 +2767,18 @@
     <message>
         <source>Restart Now</source>
         <translation>Şimdi yeniden başlat</translation>
+    </message>
+    <message>
+        <source>Your changes on this tab could not be saved. Discard them and leave this tab?</source>
+        <translation>Bu sekmedeki değişiklikleriniz kaydedilemedi. Vazgeçip sekmeden çıkılsın mı?</translation>
+    </message>
+    <message>
+        <source>Some of your changes could not be saved. Discard them and close the settings?</source>
+        <translation>Değişikliklerinizin bazıları kaydedilemedi. Vazgeçip ayarlar kapatılsın mı?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard your changes and close the settings?</source>
+        <translation>Değişikliklerinizden vazgeçip ayarları kapatmak istediğinizden emin misiniz?</translation>
     </message>
 </context>
 <context>

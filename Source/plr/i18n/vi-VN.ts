@@ -1492,6 +1492,18 @@
         <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
         <translation>Không thể lưu thay đổi. Hãy đảm bảo ổ đĩa còn dung lượng trống rồi thử lại.</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
+        <translation>Không thể lưu thay đổi: ổ đĩa đã đầy. Hãy giải phóng dung lượng rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the settings folder cannot be written to.</source>
+        <translation>Không thể lưu thay đổi: không thể ghi vào thư mục cài đặt.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Please try again.</source>
+        <translation>Không thể lưu thay đổi. Vui lòng thử lại.</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2755,6 +2767,18 @@
     <message>
         <source>Restart Now</source>
         <translation>Khởi động lại ngay</translation>
+    </message>
+    <message>
+        <source>Your changes on this tab could not be saved. Discard them and leave this tab?</source>
+        <translation>Không thể lưu các thay đổi trên thẻ này. Hủy các thay đổi và rời thẻ này?</translation>
+    </message>
+    <message>
+        <source>Some of your changes could not be saved. Discard them and close the settings?</source>
+        <translation>Không thể lưu một số thay đổi. Hủy các thay đổi và đóng cài đặt?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard your changes and close the settings?</source>
+        <translation>Bạn có chắc muốn hủy các thay đổi và đóng cài đặt không?</translation>
     </message>
 </context>
 <context>

@@ -1492,6 +1492,18 @@
         <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
         <translation>無法儲存變更。請確認磁碟有可用空間，然後再試一次。</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
+        <translation>無法儲存變更：磁碟已滿。請釋放一些空間後再試一次。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the settings folder cannot be written to.</source>
+        <translation>無法儲存變更：無法寫入設定資料夾。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Please try again.</source>
+        <translation>無法儲存變更。請再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>PlrSettingsSection</name>
@@ -2755,6 +2767,18 @@
     <message>
         <source>Restart Now</source>
         <translation>立即重新啟動</translation>
+    </message>
+    <message>
+        <source>Your changes on this tab could not be saved. Discard them and leave this tab?</source>
+        <translation>無法儲存此分頁上的變更。要捨棄變更並離開此分頁嗎？</translation>
+    </message>
+    <message>
+        <source>Some of your changes could not be saved. Discard them and close the settings?</source>
+        <translation>部分變更無法儲存。要捨棄變更並關閉設定嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to discard your changes and close the settings?</source>
+        <translation>確定要捨棄變更並關閉設定嗎？</translation>
     </message>
 </context>
 <context>

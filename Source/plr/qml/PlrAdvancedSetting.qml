@@ -16,8 +16,8 @@ PlrSettingsPage {
 
     function fInit() {
         abiText.text = qsTr(uiBackend.getAbiList())
-        adbToggle.text = qsTr("Connect to Android at 127.0.0.1:%1").arg(uiBackend.confGetInstanceI32("status.adb_port"))
-        adbToggle.checked = uiBackend.confGetBool("wyr.enable_adb_access")
+        adbToggle.text = qsTr("Connect to Android at 127.0.0.1:%1").arg(page.fGetInstanceI32("status.adb_port"))
+        adbToggle.checked = page.fGetBool("wyr.enable_adb_access")
         startTouchPoints = plrBackend.getShowGuestTouchPoints()
         startPointerLocation = plrBackend.getShowGuestPointerLocation()
         touchPointsToggle.checked = startTouchPoints
@@ -27,14 +27,14 @@ PlrSettingsPage {
     function fOnQmlLoaded() { fLoadWith(fInit) }
     function fDiscardChanges() { fDiscardWith(fInit) }
 
-    // The guest's answer to an ADB or input-debugging change. With stored false the file did not
-    // take the ADB switch the guest took: the guest was given the stored one back.
-    function fAdvanceSettingChangedClbk(status, stored) {
-        if (Number(status) !== 0)
-            uiBackend.confDiscard()
-        else if (stored === false)
-            fTellNotSaved()
-        else if (fCommitOrTell())
+    // The guest's answer to an ADB or input-debugging change; the player stored the ADB switch
+    // the guest took. With stored false the file did not take it (err is the commit's code): the
+    // guest was given the stored one back.
+    function fAdvanceSettingChangedClbk(status, stored, err) {
+        fForgetEdits()
+        if (Number(status) === 0 && stored === false)
+            fTellNotSaved(err)
+        else if (Number(status) === 0)
             fToast(qsTr("Changes saved"))
         fLoadWith(fInit)
     }
@@ -44,7 +44,7 @@ PlrSettingsPage {
             fRestartPrompt("", null, false)
         } else {
             fToast(qsTr("Failed to switch abi"))
-            uiBackend.confDiscard()
+            fForgetEdits()
             fLoadWith(fInit)
         }
     }
@@ -52,8 +52,10 @@ PlrSettingsPage {
     onSaveClicked: {
         if (togglesChanged)
             plrBackend.setEnableInputDebugging(touchPointsToggle.checked, pointerLocationToggle.checked)
-        if (uiBackend.confIsPropModified("wyr.enable_adb_access"))
-            plrBackend.enableAdbAccess(uiBackend.confGetBool("wyr.enable_adb_access"))
+        // The requests carry the values; the player stores the ADB switch once the guest took it.
+        if (page.fEdited("wyr.enable_adb_access"))
+            plrBackend.enableAdbAccess(page.fGetBool("wyr.enable_adb_access"))
+        fForgetEdits()
         pEnableSave = false
     }
 
@@ -76,7 +78,7 @@ PlrSettingsPage {
             onToggled: {
                 if (!page.pCompLoaded)
                     return
-                uiBackend.confSetBool("wyr.enable_adb_access", checked)
+                page.fSetBool("wyr.enable_adb_access", checked)
                 page.fUpdateEnableSave()
             }
         }

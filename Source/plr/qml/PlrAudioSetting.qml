@@ -13,40 +13,54 @@ PlrSettingsPage {
         plrBackend.setAudioModelIndices()
         speakerCombo.model = outputModel
         microphoneCombo.model = inputModel
-        speakerCombo.currentIndex = outputModel ? outputModel.selectedIndex : -1
-        microphoneCombo.currentIndex = inputModel ? inputModel.selectedIndex : -1
+        fSelectRow(speakerCombo, outputModel, "wyr.speaker_device")
+        fSelectRow(microphoneCombo, inputModel, "wyr.microphone_device")
+    }
+
+    // Shows the page's choice of the list (key), else the stored device the list selected. A
+    // chosen device the list no longer holds is no choice any more.
+    function fSelectRow(combo, model, key) {
+        var row = model ? model.selectedIndex : -1
+        if (fEdited(key)) {
+            var chosen = fGetString(key)
+            var at = chosen === "" ? 0 : combo.find(chosen)
+            if (at >= 0)
+                row = at
+            else
+                fForgetEdit(key)
+        }
+        combo.currentIndex = row
     }
 
     function fOnQmlLoaded() { fLoadWith(fInit) }
     function fDiscardChanges() { fDiscardWith(fInit) }
 
-    // The lists were rebuilt: show their new rows and drop what was staged against the old ones.
+    // A list was rebuilt (devices came or went): it shows its new rows with the same choice.
     function fRefreshAudioSettingModels(refreshOutputModel) {
         pCompLoaded = false
         if (refreshOutputModel) {
             speakerCombo.model = null
             speakerCombo.model = outputModel
-            speakerCombo.currentIndex = outputModel ? outputModel.selectedIndex : -1
+            fSelectRow(speakerCombo, outputModel, "wyr.speaker_device")
         } else {
             microphoneCombo.model = null
             microphoneCombo.model = inputModel
-            microphoneCombo.currentIndex = inputModel ? inputModel.selectedIndex : -1
+            fSelectRow(microphoneCombo, inputModel, "wyr.microphone_device")
         }
-        uiBackend.confDiscard()
         pCompLoaded = true
-        pEnableSave = false
+        fUpdateEnableSave()
     }
 
     function fStage(key, combo) {
         if (!pCompLoaded)
             return
-        uiBackend.confSetString(key, combo.currentIndex <= 0 ? "" : combo.currentText)
+        page.fSetString(key, combo.currentIndex <= 0 ? "" : combo.currentText)
         fUpdateEnableSave()
     }
 
     onSaveClicked: {
-        var speakerRow = uiBackend.confIsPropModified("wyr.speaker_device") ? speakerCombo.currentIndex : -1
-        var microphoneRow = uiBackend.confIsPropModified("wyr.microphone_device") ? microphoneCombo.currentIndex : -1
+        var speakerRow = page.fEdited("wyr.speaker_device") ? speakerCombo.currentIndex : -1
+        var microphoneRow = page.fEdited("wyr.microphone_device") ? microphoneCombo.currentIndex : -1
         fCommitApplyWith(fInit, function() {
             if (speakerRow >= 0)
                 plrBackend.setSpeakerDevice(speakerRow)

@@ -37,13 +37,13 @@ PlrSettingsPage {
     pSaveRowVisible: pListsReceived
 
     function fInit() {
-        rootCheck.checked = uiBackend.confGetInstanceBool("enable_root_access")
+        rootCheck.checked = page.fGetInstanceBool("enable_root_access")
         fSelectFromConfiguration()
     }
 
     function fSelectFromConfiguration() {
-        profileCombo.currentIndex = fIndexOf(profileEntries, uiBackend.confGetInstanceString("device_profile_code"))
-        providerCombo.currentIndex = fIndexOf(providerEntries, uiBackend.confGetInstanceString("device_carrier_code"))
+        profileCombo.currentIndex = fIndexOf(profileEntries, page.fGetInstanceString("device_profile_code"))
+        providerCombo.currentIndex = fIndexOf(providerEntries, page.fGetInstanceString("device_carrier_code"))
     }
 
     function fIndexOf(entries, code) {
@@ -88,9 +88,9 @@ PlrSettingsPage {
         var providers = reply ? reply["ca_selector_list"] : null
         pCompLoaded = false
         profileEntries = fEntries(reply ? reply["device_profile_list"] : null, "display_name", "pcode",
-                                  uiBackend.confGetInstanceString("device_profile_code"))
+                                  page.fGetInstanceString("device_profile_code"))
         providerEntries = fEntries(providers, "display_name", "ca_selector",
-                                   uiBackend.confGetInstanceString("device_carrier_code"))
+                                   page.fGetInstanceString("device_carrier_code"))
         pHasProviders = Array.isArray(providers) && providers.length > 0
         fSelectFromConfiguration()
         pFetchFailed = false
@@ -111,7 +111,7 @@ PlrSettingsPage {
     function fPick(key, entries, index) {
         if (!pCompLoaded || !pListsReceived || index < 0 || index >= entries.length)
             return
-        uiBackend.confSetInstanceString(key, entries[index].code)
+        page.fSetInstanceString(key, entries[index].code)
         fUpdateEnableSave()
     }
 
@@ -121,16 +121,17 @@ PlrSettingsPage {
         succeeded = 0
         profileMessage = ""
         rootMessage = ""
-        var profileChanged = uiBackend.confIsInstancePropModified("device_profile_code")
-                || uiBackend.confIsInstancePropModified("device_carrier_code")
-        var rootChanged = pRootOffered && uiBackend.confIsInstancePropModified("enable_root_access")
-        sentProfile = uiBackend.confGetInstanceString("device_profile_code")
-        sentProvider = uiBackend.confGetInstanceString("device_carrier_code")
-        sentRoot = uiBackend.confGetInstanceBool("enable_root_access")
-        uiBackend.confDiscard()
-        storedProfile = uiBackend.confGetInstanceString("device_profile_code")
-        storedProvider = uiBackend.confGetInstanceString("device_carrier_code")
-        storedRoot = uiBackend.confGetInstanceBool("enable_root_access")
+        var profileChanged = page.fInstanceEdited("device_profile_code")
+                || page.fInstanceEdited("device_carrier_code")
+        var rootChanged = pRootOffered && page.fInstanceEdited("enable_root_access")
+        sentProfile = page.fGetInstanceString("device_profile_code")
+        sentProvider = page.fGetInstanceString("device_carrier_code")
+        sentRoot = page.fGetInstanceBool("enable_root_access")
+        // The requests carry the values: the page holds nothing while the guest decides.
+        fForgetEdits()
+        storedProfile = page.fGetInstanceString("device_profile_code")
+        storedProvider = page.fGetInstanceString("device_carrier_code")
+        storedRoot = page.fGetInstanceBool("enable_root_access")
         profileTaken = false
         rootTaken = false
         // Only requests actually sent are waited for.
@@ -159,8 +160,8 @@ PlrSettingsPage {
         if (Number(status) === 0) {
             ++succeeded
             profileTaken = true
-            uiBackend.confSetInstanceString("device_profile_code", sentProfile)
-            uiBackend.confSetInstanceString("device_carrier_code", sentProvider)
+            page.fSetInstanceString("device_profile_code", sentProfile)
+            page.fSetInstanceString("device_carrier_code", sentProvider)
             profileMessage = qsTr("Device profile changes saved")
         } else {
             profileMessage = qsTr("Failed to switch device profile")
@@ -178,7 +179,7 @@ PlrSettingsPage {
         if (Number(status) === 0) {
             ++succeeded
             rootTaken = true
-            uiBackend.confSetInstanceBool("enable_root_access", sentRoot)
+            page.fSetInstanceBool("enable_root_access", sentRoot)
             rootMessage = qsTr("Root access changes saved")
         } else {
             rootMessage = qsTr("Failed to enable root access")
@@ -208,7 +209,7 @@ PlrSettingsPage {
     // values back with the requests that asked for them, so the page, the file and the guest
     // agree (the user was told; a new Save asks again).
     function fGiveGuestBack() {
-        uiBackend.confDiscard()
+        fForgetEdits()
         if (profileTaken) {
             ++profileTakeBacks
             plrBackend.setDeviceProfile(storedProfile, storedProvider)
@@ -318,7 +319,7 @@ PlrSettingsPage {
             onToggled: {
                 if (!page.pCompLoaded)
                     return
-                uiBackend.confSetInstanceBool("enable_root_access", checked)
+                page.fSetInstanceBool("enable_root_access", checked)
                 page.fUpdateEnableSave()
             }
         }

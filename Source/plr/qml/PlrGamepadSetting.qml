@@ -7,17 +7,17 @@ PlrSettingsPage {
     objectName: "gamepadSetting"
 
     function fInit() {
-        detectionToggle.checked = uiBackend.confGetBool("wyr.enable_gamepad_detection")
+        detectionToggle.checked = fGetBool("wyr.enable_gamepad_detection")
         // Stored 2, 1, 0 for Auto, On, Off.
-        nativeCombo.currentIndex = Math.max(0, Math.min(2, 2 - uiBackend.confGetI32("wyr.enable_native_gamepad")))
+        nativeCombo.currentIndex = Math.max(0, Math.min(2, 2 - fGetI32("wyr.enable_native_gamepad")))
     }
 
     function fOnQmlLoaded() { fLoadWith(fInit) }
     function fDiscardChanges() { fDiscardWith(fInit) }
 
     onSaveClicked: {
-        var detectionChanged = uiBackend.confIsPropModified("wyr.enable_gamepad_detection")
-        var modeChanged = uiBackend.confIsPropModified("wyr.enable_native_gamepad")
+        var detectionChanged = fEdited("wyr.enable_gamepad_detection")
+        var modeChanged = fEdited("wyr.enable_native_gamepad")
         fCommitApplyWith(fInit, function() {
             if (detectionChanged)
                 plrBackend.plrGamepadDetectionToggle(uiBackend.confGetBool("wyr.enable_gamepad_detection"))
@@ -36,8 +36,7 @@ PlrSettingsPage {
             onToggled: {
                 if (!page.pCompLoaded)
                     return
-                uiBackend.confSetBool("wyr.enable_gamepad_detection", checked)
-                page.fUpdateEnableSave()
+                page.fSetBool("wyr.enable_gamepad_detection", checked)
             }
         }
     }
@@ -54,8 +53,7 @@ PlrSettingsPage {
             onActivated: {
                 if (!page.pCompLoaded)
                     return
-                uiBackend.confSetI32("wyr.enable_native_gamepad", 2 - currentIndex)
-                page.fUpdateEnableSave()
+                page.fSetI32("wyr.enable_native_gamepad", 2 - currentIndex)
             }
         }
     }

@@ -26,13 +26,15 @@ PlrSettingsPage {
     }
 
     function fInit() {
-        languageCombo.currentIndex = fLocaleIndex(uiBackend.confGetString("wyr.locale"))
-        discordToggle.checked = uiBackend.confGetBool("wyr.enable_discord_integration")
-        desktopShortcutsCheck.checked = uiBackend.confGetBool("wyr.create_desktop_shortcuts")
-        escFullscreenCheck.checked = uiBackend.confGetBool("wyr.enable_esc_fullscreen")
-        escCursorCheck.checked = uiBackend.confGetBool("wyr.enable_esc_mousecursor")
-        mediaFolderText.text = plrBackend.getMediaFolder()
-        windowsFoldersToggle.checked = plrBackend.canAccessWindowsFolder()
+        languageCombo.currentIndex = fLocaleIndex(page.fGetString("wyr.locale"))
+        discordToggle.checked = page.fGetBool("wyr.enable_discord_integration")
+        desktopShortcutsCheck.checked = page.fGetBool("wyr.create_desktop_shortcuts")
+        escFullscreenCheck.checked = page.fGetBool("wyr.enable_esc_fullscreen")
+        escCursorCheck.checked = page.fGetBool("wyr.enable_esc_mousecursor")
+        mediaFolderText.text = fEdited("wyr.media_folder") ? fGetString("wyr.media_folder") : plrBackend.getMediaFolder()
+        windowsFoldersToggle.checked = fEdited("wyr.shared_folders")
+                ? fGetList("wyr.shared_folders") === plrBackend.sharedFoldersValue(true)
+                : plrBackend.canAccessWindowsFolder()
     }
 
     function fOnQmlLoaded() { fLoadWith(fInit) }
@@ -40,27 +42,32 @@ PlrSettingsPage {
     function fReloadComboboxes() {
         var loaded = pCompLoaded
         pCompLoaded = false
-        languageCombo.currentIndex = fLocaleIndex(uiBackend.confGetString("wyr.locale"))
+        languageCombo.currentIndex = fLocaleIndex(page.fGetString("wyr.locale"))
         pCompLoaded = loaded
     }
 
-    // The guest's answer to a language change; the configuration was committed or dropped. A
-    // language the file did not take (stored false) was dropped again; what else is still staged
-    // Save tries again.
-    function fPreferenceSettingChangedClbk(status, stored) {
-        fLoadWith(fInit)
-        if (Number(status) !== 0)
+    // The guest's answer to a language change, which the player stored (or, stored false, the
+    // file did not take: err is the commit's code). The other preferences saved with it follow
+    // the language: committed once it is stored, dropped with it.
+    function fPreferenceSettingChangedClbk(status, stored, err) {
+        if (Number(status) !== 0) {
+            fForgetEdits()
+            fLoadWith(fInit)
             fToast(qsTr("Failed to change language"))
-        else if (stored === false)
-            fTellNotSaved()
-        else
+        } else if (stored === false) {
+            fForgetEdits()
+            fLoadWith(fInit)
+            fTellNotSaved(err)
+        } else if (fCommitOrTell()) {
+            fLoadWith(fInit)
             fToast(qsTr("Changes saved"))
+        }
     }
 
     function fStageBool(key, value) {
         if (!pCompLoaded)
             return
-        uiBackend.confSetBool(key, value)
+        page.fSetBool(key, value)
         fUpdateEnableSave()
     }
 
@@ -70,17 +77,20 @@ PlrSettingsPage {
             fToast(qsTr("Tallowmers does not have the required permissions to store in the folder you have selected"))
             return
         }
-        uiBackend.confSetString("wyr.media_folder", path)
+        page.fSetString("wyr.media_folder", path)
         mediaFolderText.text = path
         fUpdateEnableSave()
     }
 
     onSaveClicked: {
-        if (uiBackend.confIsPropModified("wyr.locale")) {
-            plrBackend.setPlayerLocale(uiBackend.confGetString("wyr.locale"))
-        } else if (uiBackend.confIsPropModified("wyr.enable_discord_integration")) {
+        if (page.fEdited("wyr.locale")) {
+            // The request carries the language; the player stores it once the guest took it.
+            var locale = page.fGetString("wyr.locale")
+            fForgetEdit("wyr.locale")
+            plrBackend.setPlayerLocale(locale)
+        } else if (page.fEdited("wyr.enable_discord_integration")) {
             fCommitApplyWith(fInit, function() { plrBackend.discordSettingToggle() })
-        } else if (uiBackend.confIsPropModified("wyr.shared_folders")) {
+        } else if (page.fEdited("wyr.shared_folders")) {
             fRestartPrompt("", null, false)
         } else {
             fCommitWith(fInit)
@@ -97,7 +107,7 @@ PlrSettingsPage {
             onActivated: {
                 if (!page.pCompLoaded)
                     return
-                uiBackend.confSetString("wyr.locale", page.locales[currentIndex][0])
+                page.fSetString("wyr.locale", page.locales[currentIndex][0])
                 page.fUpdateEnableSave()
             }
         }
@@ -170,7 +180,7 @@ PlrSettingsPage {
             onToggled: {
                 if (!page.pCompLoaded)
                     return
-                plrBackend.setAccessWindowsFolder(checked)
+                page.fSetList("wyr.shared_folders", plrBackend.sharedFoldersValue(checked))
                 page.fUpdateEnableSave()
             }
         }

@@ -51,14 +51,15 @@ PlrSettingsPage {
 
     // Rebuilds every field from the configuration.
     function fInit() {
-        var macros = uiBackend.confGetBool("wyr.feature.macros")
+        var macros = page.fGetBool("wyr.feature.macros")
         var list = []
         for (var i = 0; i < table.length; ++i) {
             if (table[i][1] === "wyr.shortcut.open_macro_recorder" && !macros)
                 continue
             var stored = uiBackend.confGetString(table[i][1])
+            var combo = page.fGetString(table[i][1])
             list.push({ "category": table[i][0], "key": table[i][1], "label": table[i][2], "stored": stored,
-                        "display": plrBackend.getDisplayComboFromNameCombo(stored) })
+                        "combo": combo, "display": plrBackend.getDisplayComboFromNameCombo(combo) })
         }
         pHasDuplicates = false
         entries = []
@@ -91,7 +92,7 @@ PlrSettingsPage {
                 clash = j !== i && fields[j].pCombo === combo
             if (clash !== fields[i].pInvalid) {
                 fields[i].pInvalid = clash
-                uiBackend.confSetString(fields[i].pKey, clash ? fields[i].pStart : combo)
+                page.fSetString(fields[i].pKey, clash ? fields[i].pStart : combo)
             }
             duplicates = duplicates || clash
         }
@@ -102,7 +103,7 @@ PlrSettingsPage {
     function fComboChanged(field) {
         if (!pCompLoaded)
             return
-        uiBackend.confSetString(field.pKey, field.pCombo.trim())
+        page.fSetString(field.pKey, field.pCombo.trim())
         fCheckDuplicates()
     }
 
@@ -143,7 +144,7 @@ PlrSettingsPage {
                         id: field
                         objectName: "shortcut " + modelData.key
                         property string pKey: modelData.key
-                        property string pCombo: modelData.stored
+                        property string pCombo: modelData.combo
                         property string pStart: modelData.stored
                         property bool pInvalid: false
                         Layout.preferredWidth: 200
@@ -217,9 +218,10 @@ PlrSettingsPage {
                             // Shows what the file holds: the defaults, or the stored keys when
                             // the file did not take them.
                             var err = plrBackend.revertDefaultShortcuts(page.fAllKeys())
+                            page.fForgetEdits()
                             page.fLoadWith(page.fInit)
                             if (err !== 0)
-                                page.fTellNotSaved()
+                                page.fTellNotSaved(err)
                             prompt.close()
                         }
                     },

@@ -102,8 +102,8 @@ PlrSettingsPage {
     function fStageResolution(text) {
         var parts = text.split(" x ")
         fStage(function() {
-            uiBackend.confSetInstanceI32("fb_width", parseInt(parts[0], 10))
-            uiBackend.confSetInstanceI32("fb_height", parseInt(parts[1], 10))
+            page.fSetInstanceI32("fb_width", parseInt(parts[0], 10))
+            page.fSetInstanceI32("fb_height", parseInt(parts[1], 10))
         })
     }
 
@@ -114,8 +114,8 @@ PlrSettingsPage {
 
     function fStageCustomResolution() {
         fStage(function() {
-            uiBackend.confSetInstanceI32("fb_width", widthValid ? parseInt(widthField.text, 10) : startWidth)
-            uiBackend.confSetInstanceI32("fb_height", heightValid ? parseInt(heightField.text, 10) : startHeight)
+            page.fSetInstanceI32("fb_width", widthValid ? parseInt(widthField.text, 10) : startWidth)
+            page.fSetInstanceI32("fb_height", heightValid ? parseInt(heightField.text, 10) : startHeight)
         })
     }
 
@@ -130,13 +130,13 @@ PlrSettingsPage {
     function fStageDpi() {
         fStage(function() {
             var value = customDpi ? (dpiValid ? parseInt(dpiField.text, 10) : startDpi) : dpiValues[dpiCombo.currentIndex]
-            uiBackend.confSetInstanceI32("dpi", value)
+            page.fSetInstanceI32("dpi", value)
         })
     }
 
     onSaveClicked: {
-        if (uiBackend.confIsInstancePropModified("fb_width") || uiBackend.confIsInstancePropModified("fb_height")
-                || uiBackend.confIsInstancePropModified("dpi")) {
+        if (page.fInstanceEdited("fb_width") || page.fInstanceEdited("fb_height")
+                || page.fInstanceEdited("dpi")) {
             fRestartPrompt("", null, false)
             return
         }
@@ -259,14 +259,14 @@ PlrSettingsPage {
                 objectName: "systemCursorRadio"
                 text: qsTr("System default")
                 ButtonGroup.group: cursorGroup
-                onToggled: page.fStage(function() { uiBackend.confSetBool("wyr.custom_cursor_enabled", false) })
+                onToggled: page.fStage(function() { page.fSetBool("wyr.custom_cursor_enabled", false) })
             }
             UiRadioButton {
                 id: customCursorRadio
                 objectName: "customCursorRadio"
                 text: "Tallowmers"
                 ButtonGroup.group: cursorGroup
-                onToggled: page.fStage(function() { uiBackend.confSetBool("wyr.custom_cursor_enabled", true) })
+                onToggled: page.fStage(function() { page.fSetBool("wyr.custom_cursor_enabled", true) })
             }
         }
     }

@@ -18,11 +18,11 @@ PlrSettingsPage {
     pFooterText: qsTr("Changes will apply on next launch")
 
     function fInit() {
-        engineGroup.fSelect(engineValues.indexOf(uiBackend.confGetInstanceString("graphics_engine")))
-        rendererGroup.fSelect(rendererValues.indexOf(uiBackend.confGetInstanceString("graphics_renderer")))
-        interfaceCombo.currentIndex = Math.max(0, interfaceValues.indexOf(uiBackend.confGetString("wyr.qt_renderer")))
-        astcGroup.fSelect(astcValues.indexOf(uiBackend.confGetInstanceString("astc_decoding_mode")))
-        gpuCheck.checked = uiBackend.confGetBool("wyr.prefer_dedicated_gpu")
+        engineGroup.fSelect(engineValues.indexOf(page.fGetInstanceString("graphics_engine")))
+        rendererGroup.fSelect(rendererValues.indexOf(page.fGetInstanceString("graphics_renderer")))
+        interfaceCombo.currentIndex = Math.max(0, interfaceValues.indexOf(page.fGetString("wyr.qt_renderer")))
+        astcGroup.fSelect(astcValues.indexOf(page.fGetInstanceString("astc_decoding_mode")))
+        gpuCheck.checked = page.fGetBool("wyr.prefer_dedicated_gpu")
     }
 
     function fOnQmlLoaded() {
@@ -42,21 +42,21 @@ PlrSettingsPage {
     }
 
     onSaveClicked: {
-        var gpuChanged = uiBackend.confIsPropModified("wyr.prefer_dedicated_gpu")
-        var instanceChanged = uiBackend.confIsInstancePropModified("graphics_engine")
-                || uiBackend.confIsInstancePropModified("graphics_renderer")
-        if (instanceChanged || gpuChanged || uiBackend.confIsPropModified("wyr.qt_renderer")) {
-            var gpuOn = uiBackend.confGetBool("wyr.prefer_dedicated_gpu")
+        var gpuChanged = page.fEdited("wyr.prefer_dedicated_gpu")
+        var instanceChanged = page.fInstanceEdited("graphics_engine")
+                || page.fInstanceEdited("graphics_renderer")
+        if (instanceChanged || gpuChanged || page.fEdited("wyr.qt_renderer")) {
+            var gpuOn = page.fGetBool("wyr.prefer_dedicated_gpu")
             fRestartPrompt("", function() {
                 if (gpuChanged)
                     uiBackend.runForceGpu(gpuOn ? "1" : "0")
             }, instanceChanged)
             return
         }
-        var astcChanged = uiBackend.confIsInstancePropModified("astc_decoding_mode")
+        var astcChanged = page.fInstanceEdited("astc_decoding_mode")
         fCommitApplyWith(fInit, function() {
             if (astcChanged)
-                plrBackend.setPgaAstcConfig(uiBackend.confGetInstanceString("astc_decoding_mode"))
+                plrBackend.setPgaAstcConfig(page.fGetInstanceString("astc_decoding_mode"))
         })
     }
 
@@ -105,7 +105,7 @@ PlrSettingsPage {
             pTexts: [qsTr("Compatibility"), qsTr("Performance")]
             pCaptions: [qsTr("Advanced mode"), qsTr("Legacy mode")]
             onPicked: page.fStage(function() {
-                uiBackend.confSetInstanceString("graphics_engine", page.engineValues[index])
+                page.fSetInstanceString("graphics_engine", page.engineValues[index])
             })
         }
     }
@@ -118,7 +118,7 @@ PlrSettingsPage {
             objectName: "rendererChoices"
             pTexts: ["OpenGL", "DirectX"]
             onPicked: page.fStage(function() {
-                uiBackend.confSetInstanceString("graphics_renderer", page.rendererValues[index])
+                page.fSetInstanceString("graphics_renderer", page.rendererValues[index])
             })
         }
     }
@@ -133,7 +133,7 @@ PlrSettingsPage {
             model: page.pD3dSupported ? [qsTr("Auto"), qsTr("Software"), "OpenGL", "DirectX"]
                                       : [qsTr("Auto"), qsTr("Software"), "OpenGL"]
             onActivated: page.fStage(function() {
-                uiBackend.confSetString("wyr.qt_renderer", page.interfaceValues[interfaceCombo.currentIndex])
+                page.fSetString("wyr.qt_renderer", page.interfaceValues[interfaceCombo.currentIndex])
             })
         }
     }
@@ -146,7 +146,7 @@ PlrSettingsPage {
             objectName: "astcChoices"
             pTexts: [qsTr("Disabled"), qsTr("Software Decoding"), qsTr("Hardware Decoding")]
             onPicked: page.fStage(function() {
-                uiBackend.confSetInstanceString("astc_decoding_mode", page.astcValues[index])
+                page.fSetInstanceString("astc_decoding_mode", page.astcValues[index])
             })
         }
         UiText {
@@ -179,7 +179,7 @@ PlrSettingsPage {
             id: gpuCheck
             objectName: "preferDedicatedGpu"
             text: qsTr("Prefer dedicated GPU(for NVIDIA GPU's)")
-            onToggled: page.fStage(function() { uiBackend.confSetBool("wyr.prefer_dedicated_gpu", gpuCheck.checked) })
+            onToggled: page.fStage(function() { page.fSetBool("wyr.prefer_dedicated_gpu", gpuCheck.checked) })
         }
     }
 }

@@ -32,10 +32,10 @@ PlrSettingsPage {
     }
 
     function fModeIndex() {
-        var swap = uiBackend.confGetBool("wyr.mem_swap_enabled")
-        var pcd = uiBackend.confGetBool("wyr.mem_pcd_enabled")
-        var pcr = uiBackend.confGetBool("wyr.mem_pcr_enabled")
-        if (swap && pcr && !pcd && uiBackend.confGetI32("wyr.mem_pcr_pclimit") === 96)
+        var swap = page.fGetBool("wyr.mem_swap_enabled")
+        var pcd = page.fGetBool("wyr.mem_pcd_enabled")
+        var pcr = page.fGetBool("wyr.mem_pcr_enabled")
+        if (swap && pcr && !pcd && page.fGetI32("wyr.mem_pcr_pclimit") === 96)
             return 2
         if (!swap && !pcd && !pcr)
             return 1
@@ -54,15 +54,15 @@ PlrSettingsPage {
     function fInit() {
         startCpus = uiBackend.confGetInstanceI32("cpus")
         startRam = uiBackend.confGetInstanceI32("ram")
-        pRawMode = uiBackend.confGetBool("wyr.status.raw_mode")
+        pRawMode = page.fGetBool("wyr.status.raw_mode")
         fSelectCategories()
         modeCombo.currentIndex = fModeIndex()
-        var highFps = uiBackend.confGetInstanceBool("enable_high_fps")
-        var vsync = uiBackend.confGetInstanceBool("enable_vsync")
+        var highFps = page.fGetInstanceBool("enable_high_fps")
+        var vsync = page.fGetInstanceBool("enable_vsync")
         highFpsToggle.checked = highFps && !vsync
         vsyncToggle.checked = vsync
-        fpsDisplayToggle.checked = uiBackend.confGetInstanceBool("enable_fps_display")
-        var fps = uiBackend.confGetInstanceI32("max_fps")
+        fpsDisplayToggle.checked = page.fGetInstanceBool("enable_fps_display")
+        var fps = page.fGetInstanceI32("max_fps")
         pFps = highFpsToggle.checked ? fps : Math.min(fps, 60)
         fpsSlider.value = pFps
     }
@@ -93,7 +93,7 @@ PlrSettingsPage {
     function fStageCpus() {
         fStage(function() {
             var value = cpuCombo.currentIndex < 3 ? cpuValues[cpuCombo.currentIndex] : customCpuCombo.currentIndex + 1
-            uiBackend.confSetInstanceI32("cpus", value)
+            page.fSetInstanceI32("cpus", value)
         })
     }
 
@@ -102,19 +102,19 @@ PlrSettingsPage {
             var value = ramValues[ramCombo.currentIndex]
             if (ramCombo.currentIndex === 3)
                 value = fRamValid(ramCustomField.text) ? parseInt(ramCustomField.text, 10) : startRam
-            uiBackend.confSetInstanceI32("ram", value)
+            page.fSetInstanceI32("ram", value)
         })
     }
 
     function fStageMode(index) {
         fStage(function() {
-            uiBackend.confSetBool("wyr.mem_swap_enabled", index === 2)
-            uiBackend.confSetBool("wyr.mem_pcd_enabled", index === 0)
-            uiBackend.confSetBool("wyr.mem_pcr_enabled", index === 2)
+            page.fSetBool("wyr.mem_swap_enabled", index === 2)
+            page.fSetBool("wyr.mem_pcd_enabled", index === 0)
+            page.fSetBool("wyr.mem_pcr_enabled", index === 2)
             if (index === 0)
-                uiBackend.confSetI32("wyr.mem_pcd_pclimit", 40)
+                page.fSetI32("wyr.mem_pcd_pclimit", 40)
             if (index === 2)
-                uiBackend.confSetI32("wyr.mem_pcr_pclimit", 96)
+                page.fSetI32("wyr.mem_pcr_pclimit", 96)
         })
     }
 
@@ -122,37 +122,37 @@ PlrSettingsPage {
     function fCapFps() {
         if (pFps > 60) {
             pFps = 60
-            uiBackend.confSetInstanceI32("max_fps", 60)
+            page.fSetInstanceI32("max_fps", 60)
         }
         fpsSlider.value = pFps
     }
 
     function fMemoryModeChanged() {
-        return uiBackend.confIsPropModified("wyr.mem_swap_enabled") || uiBackend.confIsPropModified("wyr.mem_pcd_enabled")
-                || uiBackend.confIsPropModified("wyr.mem_pcr_enabled")
+        return page.fEdited("wyr.mem_swap_enabled") || page.fEdited("wyr.mem_pcd_enabled")
+                || page.fEdited("wyr.mem_pcr_enabled")
     }
 
     onSaveClicked: {
-        var instanceChanged = uiBackend.confIsInstancePropModified("ram") || uiBackend.confIsInstancePropModified("cpus")
+        var instanceChanged = page.fInstanceEdited("ram") || page.fInstanceEdited("cpus")
         if (fMemoryModeChanged() && plrBackend.getInstancesCount() > 1) {
             fRestartPrompt(qsTr("For the changes to reflect in other running instances, please manually restart them."),
                            null, instanceChanged)
             return
         }
-        if (instanceChanged || uiBackend.confIsInstancePropModified("max_fps") || fMemoryModeChanged()) {
+        if (instanceChanged || page.fInstanceEdited("max_fps") || fMemoryModeChanged()) {
             fRestartPrompt("", null, instanceChanged)
             return
         }
-        var fpsDisplayChanged = uiBackend.confIsInstancePropModified("enable_fps_display")
-        var highFpsChanged = uiBackend.confIsInstancePropModified("enable_high_fps")
-        var vsyncChanged = uiBackend.confIsInstancePropModified("enable_vsync")
+        var fpsDisplayChanged = page.fInstanceEdited("enable_fps_display")
+        var highFpsChanged = page.fInstanceEdited("enable_high_fps")
+        var vsyncChanged = page.fInstanceEdited("enable_vsync")
         fCommitApplyWith(fInit, function() {
             if (fpsDisplayChanged)
-                plrBackend.enableFpsDisplay(uiBackend.confGetInstanceBool("enable_fps_display"))
+                plrBackend.enableFpsDisplay(page.fGetInstanceBool("enable_fps_display"))
             if (highFpsChanged)
-                plrBackend.enableHighFps(uiBackend.confGetInstanceBool("enable_high_fps"))
+                plrBackend.enableHighFps(page.fGetInstanceBool("enable_high_fps"))
             if (vsyncChanged)
-                plrBackend.enableVsync(uiBackend.confGetInstanceBool("enable_vsync"))
+                plrBackend.enableVsync(page.fGetInstanceBool("enable_vsync"))
         })
     }
 
@@ -264,7 +264,7 @@ PlrSettingsPage {
                            && page.pSettingsWindow.transientParent.pIsEcoModeEnabled)
                 onPressedChanged: if (!pressed) page.fStage(function() {
                     page.pFps = Math.round(fpsSlider.value)
-                    uiBackend.confSetInstanceI32("max_fps", page.pFps)
+                    page.fSetInstanceI32("max_fps", page.pFps)
                 })
             }
             UiText {
@@ -278,10 +278,10 @@ PlrSettingsPage {
             objectName: "highFpsToggle"
             text: qsTr("Enable high frame rate")
             onToggled: page.fStage(function() {
-                uiBackend.confSetInstanceBool("enable_high_fps", checked)
+                page.fSetInstanceBool("enable_high_fps", checked)
                 if (checked && vsyncToggle.checked) {
                     vsyncToggle.checked = false
-                    uiBackend.confSetInstanceBool("enable_vsync", false)
+                    page.fSetInstanceBool("enable_vsync", false)
                 }
                 if (!checked)
                     page.fCapFps()
@@ -293,10 +293,10 @@ PlrSettingsPage {
             objectName: "vsyncToggle"
             text: qsTr("Enable VSync (To prevent screen tearing)")
             onToggled: page.fStage(function() {
-                uiBackend.confSetInstanceBool("enable_vsync", checked)
+                page.fSetInstanceBool("enable_vsync", checked)
                 if (checked && highFpsToggle.checked) {
                     highFpsToggle.checked = false
-                    uiBackend.confSetInstanceBool("enable_high_fps", false)
+                    page.fSetInstanceBool("enable_high_fps", false)
                     page.fCapFps()
                 }
             })
@@ -306,7 +306,7 @@ PlrSettingsPage {
             id: fpsDisplayToggle
             objectName: "fpsDisplayToggle"
             text: qsTr("Display FPS during gameplay")
-            onToggled: page.fStage(function() { uiBackend.confSetInstanceBool("enable_fps_display", checked) })
+            onToggled: page.fStage(function() { page.fSetInstanceBool("enable_fps_display", checked) })
         }
     }
 }

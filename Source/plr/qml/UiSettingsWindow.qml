@@ -1,6 +1,6 @@
 // The settings window: a modal frameless window with the tab column at its left and one page
-// per tab at its right. Pages stage configuration changes; leaving a tab or closing the window
-// with staged changes asks whether to drop them.
+// per tab at its right. Each page holds its own edits until its Save; leaving a tab or closing
+// the window while a page holds edits asks whether to drop them.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
@@ -54,12 +54,30 @@ Window {
         }
     }
 
+    // The loaded pages holding edits of their own.
+    function fChangedPages() {
+        var changed = []
+        var elements = fElements()
+        for (var i = 0; i < elements.length; ++i) {
+            var page = elements[i].pComponentObj
+            if (page && typeof page.fHasChanges === "function" && page.fHasChanges())
+                changed.push(page)
+        }
+        return changed
+    }
+
+    // Whether one of the pages' last Save failed.
+    function fAnySaveFailed(pages) {
+        return pages.some(function(page) { return page.pSaveFailed === true })
+    }
+
     function fChangeSelectedSetting(newIndex) {
         pNewTabIndex = newIndex
         if (newIndex === pCurrentTabIndex)
             return
-        if (uiBackend.confIsModified())
-            fShowPrompt(tabDiscardPrompt, {})
+        var page = fCurrentPage()
+        if (page && typeof page.fHasChanges === "function" && page.fHasChanges())
+            fShowPrompt(tabDiscardPrompt, { "pNotSaved": page.pSaveFailed === true })
         else
             fSwitchSettingPanel()
     }
@@ -86,11 +104,13 @@ Window {
     }
 
     // The guest's answers; stored is false when the guest took a change the file did not (it was
-    // given the stored value back).
-    function fPreferenceSettingChangedClbk(status, stored) {
-        fCallPages("fPreferenceSettingChangedClbk", [status, stored])
+    // given back), and err the commit's failure code.
+    function fPreferenceSettingChangedClbk(status, stored, err) {
+        fCallPages("fPreferenceSettingChangedClbk", [status, stored, err])
     }
-    function fAdvanceSettingChangedClbk(status, stored) { fCallPages("fAdvanceSettingChangedClbk", [status, stored]) }
+    function fAdvanceSettingChangedClbk(status, stored, err) {
+        fCallPages("fAdvanceSettingChangedClbk", [status, stored, err])
+    }
     function fRefreshAudioSettingModels(refreshOutputModel) {
         fCallPages("fRefreshAudioSettingModels", [refreshOutputModel])
     }
@@ -171,8 +191,9 @@ Window {
 
     function fCloseWindow() {
         fCheckGamepadDetection()
-        if (uiBackend.confIsModified()) {
-            fShowPrompt(closeDiscardPrompt, {})
+        var changed = fChangedPages()
+        if (changed.length > 0) {
+            fShowPrompt(closeDiscardPrompt, { "pNotSaved": fAnySaveFailed(changed) })
             return false
         }
         if (pToast)
@@ -324,10 +345,11 @@ Window {
         }
     }
 
+    // pNotSaved: the changes are there because their Save failed.
     component DiscardPrompt: UiMessageDialog {
+        property bool pNotSaved: false
         pDialogType: 0
         title: qsTr("Discard Changes")
-        pDescription: qsTr("Are you sure you want to discard changes and leave this tab?")
     }
 
     Component {
@@ -335,6 +357,8 @@ Window {
         DiscardPrompt {
             id: prompt
             objectName: "tabDiscardPrompt"
+            pDescription: pNotSaved ? qsTr("Your changes on this tab could not be saved. Discard them and leave this tab?")
+                                    : qsTr("Are you sure you want to discard changes and leave this tab?")
             pButtonsList: DialogButtonModelList {
                 pButtons: [
                     DialogButtonModel {
@@ -345,8 +369,6 @@ Window {
                             var page = settingsWindow.fCurrentPage()
                             if (page && typeof page.fDiscardChanges === "function")
                                 page.fDiscardChanges()
-                            else
-                                uiBackend.confDiscard()
                             settingsWindow.fSwitchSettingPanel()
                             prompt.close()
                         }
@@ -370,6 +392,8 @@ Window {
         DiscardPrompt {
             id: prompt
             objectName: "closeDiscardPrompt"
+            pDescription: pNotSaved ? qsTr("Some of your changes could not be saved. Discard them and close the settings?")
+                                    : qsTr("Are you sure you want to discard your changes and close the settings?")
             pButtonsList: DialogButtonModelList {
                 pButtons: [
                     DialogButtonModel {
@@ -377,7 +401,10 @@ Window {
                         pSize: UiTheme.buttons.sizes.medium
                         pColor: UiTheme.buttons.colors.danger
                         onClicked: {
-                            uiBackend.confDiscard()
+                            var changed = settingsWindow.fChangedPages()
+                            for (var i = 0; i < changed.length; ++i)
+                                if (typeof changed[i].fDiscardChanges === "function")
+                                    changed[i].fDiscardChanges()
                             prompt.close()
                             settingsWindow.fCloseWindow()
                         }

@@ -210,20 +210,17 @@ TEST_F(AudioModels, AnUnpluggedDeviceFallsBackToTheDefaultAndIsChosenAgainWhenIt
     EXPECT_EQ(audCaptureGetDeviceId(soundDevice()), 1);
 }
 
-TEST_F(AudioModels, WhileAChoiceIsStagedTheRowTheUserSeesStaysPicked)
+// A row the list shows but the configuration does not hold (the settings page's unsaved pick)
+// never reaches the sound device: a refresh selects the configured device again, and the page
+// keeps its own pick.
+TEST_F(AudioModels, ARefreshSelectsTheConfiguredDeviceNotAnUnsavedRow)
 {
-    confSetString("wyr.speaker_device", "HDMI"); // the page staged its pick of row 2
     speakers->setSelectedIndex(2);
     setDevices({ "USB", kRealtek, "HDMI", kHeadphones }, { "Mic", "Webcam" });
     plrRefreshAudioDevices(false);
-    EXPECT_EQ(speakers->selectedIndex(), 3);
-    EXPECT_EQ(audPlaybackGetDeviceId(soundDevice()), 2);
-
-    confDiscard(); // nothing staged: the configured choice (the default) counts again
-    setDevices({ kRealtek, "HDMI", kHeadphones }, { "Mic", "Webcam" });
-    plrRefreshAudioDevices(false);
     EXPECT_EQ(speakers->selectedIndex(), 0);
     EXPECT_EQ(audPlaybackGetDeviceId(soundDevice()), -1);
+    EXPECT_FALSE(confIsModified());
 }
 
 TEST_F(AudioModels, ARefreshTellsTheOpenSettingsWindowMicrophoneListFirst)

@@ -49,11 +49,12 @@ private:
 struct Case {
     const char* name;
     std::string line; // the change's line in the file
-    std::function<void(PlrBackend&)> ask; // the page's staging and request
+    std::function<void(PlrBackend&)> ask; // the page's request (the page itself stages nothing)
     std::function<void()> answer; // the guest's success
     QStringList asked; // what reached the guest
     QStringList givenBack; // the take-back after the failed commit
-    QString told; // the window's call, with stored false
+    QString told; // the window's call: stored false, and the commit's code
+    QString toldStored; // the window's call once the file took the change
     QStringList translations; // loaded once the file took the change
     std::function<bool()> held; // the configuration reads the change
 };
@@ -63,22 +64,16 @@ TEST(GuestTakeBack, AChangeTheFileDidNotTakeIsGivenBackToTheGuestAndStoredWithRo
     // clang-format off
     const Case cases[] = {
         { "the language", "wyr.locale=\"de-DE\"",
-            [](PlrBackend& b) {
-                confSetString("wyr.locale", "de-DE");
-                b.setPlayerLocale("de-DE");
-            },
+            [](PlrBackend& b) { b.setPlayerLocale("de-DE"); },
             [] { plrOnSetLocaleCompletedHcall(0); },
             { "setLocale(\"de-DE\")" }, { "setLocale(\"en-US\")" },
-            "fPreferenceSettingChangedClbk(0,false)", { "de-DE" },
+            "fPreferenceSettingChangedClbk(0,false,28)", "fPreferenceSettingChangedClbk(0,true,0)", { "de-DE" },
             [] { return confGetString("wyr.locale") == "de-DE"; } },
         { "adb access", "wyr.enable_adb_access=\"1\"",
-            [](PlrBackend& b) {
-                confSetBool("wyr.enable_adb_access", true);
-                b.enableAdbAccess(true);
-            },
+            [](PlrBackend& b) { b.enableAdbAccess(true); },
             [] { plrOnEnableAdbCompletedHcall(0); },
             { "enableAdb(1)" }, { "enableAdb(0)" },
-            "fAdvanceSettingChangedClbk(0,false)", {},
+            "fAdvanceSettingChangedClbk(0,false,28)", "fAdvanceSettingChangedClbk(0,true,0)", {},
             [] { return confGetBool("wyr.enable_adb_access"); } },
     };
     // clang-format on
@@ -96,7 +91,7 @@ TEST(GuestTakeBack, AChangeTheFileDidNotTakeIsGivenBackToTheGuestAndStoredWithRo
         sentToGuest();
 
         c.ask(backend);
-        // Another change of the page, which Save tries again.
+        // A change another part of the player staged: the guest's answer neither writes nor drops it.
         confSetBool("wyr.create_desktop_shortcuts", !confGetBool("wyr.create_desktop_shortcuts"));
         EXPECT_EQ(sentToGuest(), c.asked);
         ASSERT_TRUE(conf.disk.fill());
@@ -131,7 +126,8 @@ TEST(GuestTakeBack, AChangeTheFileDidNotTakeIsGivenBackToTheGuestAndStoredWithRo
         EXPECT_TRUE(c.held());
         EXPECT_FALSE(confIsModified());
         EXPECT_EQ(sentToGuest(), QStringList {});
-        EXPECT_EQ(window.calls("window").last(), QString(c.told).replace("false", "true"));
+        ASSERT_FALSE(window.calls("window").isEmpty());
+        EXPECT_EQ(window.calls("window").last(), c.toldStored);
         EXPECT_EQ(Translations::loaded(), c.translations);
     }
     plrCtx().shared.adbAccessEnabled = false;

@@ -73,8 +73,8 @@ QtObject {
     function fDeviceProfileReceiveFailed() { record("fDeviceProfileReceiveFailed", arguments) }
     function fCheckForUpdateCallback(status, json) { record("fCheckForUpdateCallback", arguments) }
     function fReloadSettingComboboxes() { record("fReloadSettingComboboxes", arguments) }
-    function fPreferenceSettingChangedClbk(status, stored) { record("fPreferenceSettingChangedClbk", arguments) }
-    function fAdvanceSettingChangedClbk(status, stored) { record("fAdvanceSettingChangedClbk", arguments) }
+    function fPreferenceSettingChangedClbk(status, stored, err) { record("fPreferenceSettingChangedClbk", arguments) }
+    function fAdvanceSettingChangedClbk(status, stored, err) { record("fAdvanceSettingChangedClbk", arguments) }
 }
 )";
 

@@ -158,7 +158,7 @@ TEST_F(Reactions, SettingsResultsReachTheOpenWindowOrPageAndNothingWhenClosed)
     EXPECT_EQ(settingsCalls("deviceProfile"),
         (Calls { "fDeviceRootSettingChangedClbk(3)", "fDeviceProfileSettingChangedClbk(4)" }));
     EXPECT_EQ(settingsCalls("advanceSetting"), (Calls { "fOnAppDataCleared(5)" }));
-    EXPECT_EQ(settingsCalls(), (Calls { "fAdvanceSettingChangedClbk(6,true)" }));
+    EXPECT_EQ(settingsCalls(), (Calls { "fAdvanceSettingChangedClbk(6,true,0)" }));
 }
 
 TEST_F(Reactions, ADeviceProfileResultWithoutItsPageCommitsOrDiscardsTheStagedProfile)
@@ -192,20 +192,22 @@ TEST_F(Reactions, AdbAccessIsStoredOnlyWhenTheGuestSucceeded)
     confReload();
     EXPECT_TRUE(confGetBool("wyr.enable_adb_access"));
     EXPECT_EQ(settingsCalls(),
-        (Calls { "fAdvanceSettingChangedClbk(1,true)", "fAdvanceSettingChangedClbk(0,true)" }));
+        (Calls { "fAdvanceSettingChangedClbk(1,true,0)", "fAdvanceSettingChangedClbk(0,true,0)" }));
     plrCtx().shared.adbAccessEnabled = false;
 }
 
-TEST_F(Reactions, ALocaleResultLoadsThePendingLocaleOrDropsTheStagedOne)
+// The locale asked is stored when the guest took it (the page stages nothing meanwhile), and
+// a refused one leaves the stored locale.
+TEST_F(Reactions, ALocaleResultStoresAndLoadsThePendingLocaleOrKeepsTheStoredOne)
 {
     openSettings();
     confSetString("wyr.locale", "en-US");
     confCommitKey("wyr.locale");
-    {
+    const auto ask = [](const char* locale) {
         std::lock_guard lock(plrCtx().locked.stateLock);
-        plrCtx().locked.playerLocale = "de-DE";
-    }
-    confSetString("wyr.locale", "de-DE");
+        plrCtx().locked.playerLocale = locale;
+    };
+    ask("de-DE");
     plrOnSetLocaleCompletedHcall(0);
     confReload();
     EXPECT_EQ(confGetString("wyr.locale"), "de-DE");
@@ -214,13 +216,14 @@ TEST_F(Reactions, ALocaleResultLoadsThePendingLocaleOrDropsTheStagedOne)
     EXPECT_TRUE(contains(seen, "@loadTranslations(de-DE)"));
 
     clearCalls();
-    confSetString("wyr.locale", "fr-FR");
+    ask("fr-FR");
     plrOnSetLocaleCompletedHcall(2);
     EXPECT_EQ(confGetString("wyr.locale"), "de-DE");
+    EXPECT_FALSE(confIsModified());
     EXPECT_FALSE(contains(calls(), "@loadTranslations(fr-FR)"));
     EXPECT_EQ(settingsCalls(),
-        (Calls { "fReloadSettingComboboxes()", "fPreferenceSettingChangedClbk(0,true)",
-            "fReloadSettingComboboxes()", "fPreferenceSettingChangedClbk(2,true)" }));
+        (Calls { "fReloadSettingComboboxes()", "fPreferenceSettingChangedClbk(0,true,0)",
+            "fReloadSettingComboboxes()", "fPreferenceSettingChangedClbk(2,true,0)" }));
 }
 
 TEST_F(Reactions, InputDebuggingAtBootIsWhatTheBackendReports)

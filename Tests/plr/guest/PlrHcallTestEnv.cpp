@@ -29,9 +29,13 @@ QtObject {
     function fDeviceRootSettingChangedClbk(s) { rec("fDeviceRootSettingChangedClbk(" + s + ")") }
     function fDeviceProfileSettingChangedClbk(s) { rec("fDeviceProfileSettingChangedClbk(" + s + ")") }
     function fOnAppDataCleared(s) { rec("fOnAppDataCleared(" + s + ")") }
-    function fAdvanceSettingChangedClbk(s, stored) { rec("fAdvanceSettingChangedClbk(" + s + "," + stored + ")") }
+    function fAdvanceSettingChangedClbk(s, stored, err) {
+        rec("fAdvanceSettingChangedClbk(" + s + "," + stored + "," + err + ")")
+    }
     function fReloadSettingComboboxes() { rec("fReloadSettingComboboxes()") }
-    function fPreferenceSettingChangedClbk(s, stored) { rec("fPreferenceSettingChangedClbk(" + s + "," + stored + ")") }
+    function fPreferenceSettingChangedClbk(s, stored, err) {
+        rec("fPreferenceSettingChangedClbk(" + s + "," + stored + "," + err + ")")
+    }
 }
 )QML";
 

@@ -114,13 +114,14 @@ TEST_F(PlrBackendFilesTest, OpenMediaFolderShowsTheFolderWithTheCleanedFilePicke
 
 TEST_F(PlrBackendFilesTest, FoldersSharedWithTheGuestAndWritableFolders)
 {
-    backend.setAccessWindowsFolder(false);
-    EXPECT_FALSE(backend.canAccessWindowsFolder()) << "staged, before any commit";
+    // The Preferences page stores these values on Save; asking for them stages nothing.
+    confSetListString("wyr.shared_folders", backend.sharedFoldersValue(false).toStdString());
+    EXPECT_FALSE(backend.canAccessWindowsFolder());
     EXPECT_EQ(confGetListString("wyr.shared_folders"), "InputMapper,WyrSharedFolder");
-    backend.setAccessWindowsFolder(true);
+    confSetListString("wyr.shared_folders", backend.sharedFoldersValue(true).toStdString());
     EXPECT_TRUE(backend.canAccessWindowsFolder());
     EXPECT_EQ(confGetListString("wyr.shared_folders"), "Documents,Pictures,InputMapper,WyrSharedFolder");
-    EXPECT_EQ(storedConf().find("shared_folders"), std::string::npos) << "the Preferences page commits";
+    EXPECT_EQ(storedConf().find("shared_folders"), std::string::npos);
 
     EXPECT_TRUE(backend.isDirWritable(QString::fromStdString(dir.path())));
     EXPECT_FALSE(backend.isDirWritable(QString::fromStdString(dir.file("missing"))));
@@ -401,15 +402,18 @@ TEST_F(PlrBackendFilesTest, ShortcutCombinationsAreShownWithDisplayNames)
         "Ctrl + " + QString::fromStdString(uiGetKeyDisplayName(0)));
 }
 
-TEST_F(PlrBackendFilesTest, RevertingShortcutsRestoresDefaultsAndDropsStagedChanges)
+// Only the shortcut keys are written: a change another part of the player staged stays its own.
+TEST_F(PlrBackendFilesTest, RevertingShortcutsStoresTheDefaultsAlone)
 {
     confSetString("wyr.shortcut.go_home", "Ctrl + Alt + 9");
     confCommit();
     confSetString("wyr.country", "staged-elsewhere");
     LogCapture log;
-    backend.revertDefaultShortcuts({ "wyr.shortcut.go_home" });
+    EXPECT_EQ(backend.revertDefaultShortcuts({ "wyr.shortcut.go_home" }), 0);
     EXPECT_TRUE(log.has(XLOG_LEVEL_I, "Restoring default shortcuts"));
-    EXPECT_FALSE(confIsModified());
+    EXPECT_FALSE(confIsPropModified("wyr.shortcut.go_home"));
     EXPECT_EQ(storedConf().find("Ctrl + Alt + 9"), std::string::npos);
     EXPECT_EQ(storedConf().find("staged-elsewhere"), std::string::npos);
+    EXPECT_EQ(confGetString("wyr.country"), "staged-elsewhere");
+    confDiscard();
 }

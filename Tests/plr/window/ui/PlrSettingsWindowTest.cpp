@@ -1,5 +1,5 @@
 // The settings window in the running player window: opening it from the side bar, its size,
-// a picture of every page, staging and saving to the configuration file, the discard and
+// a picture of every page, editing and saving to the configuration file, the discard and
 // restart prompts, and the native calls that reach the window and its pages.
 // QtTest's mouse helpers must use the GUI application, not the widgets one.
 #undef QT_WIDGETS_LIB
@@ -18,14 +18,17 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "PlrUiTestEnv.h"
 #include "aud/Aud.h"
 #include "common/LogCapture.h"
 #include "common/disk/FullDisk.h"
+#include "common/disk/ReadOnlyDir.h"
 #include "conf/Conf.h"
 #include "gr/Gr.h"
+#include "imap/ImapProbe.h"
 #include "plr/backend/PlrAudioModels.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"
@@ -167,8 +170,12 @@ QQuickWindow* openFromSidebar()
 void closeSettings()
 {
     confDiscard();
-    if (QQuickWindow* window = settingsWindow())
+    if (QQuickWindow* window = settingsWindow()) {
         window->close();
+        // Edits a test left on a page are dropped as the user drops them.
+        if (QWindow* prompt = visiblePrompt("closeDiscardPrompt"))
+            pressPromptButton(prompt, 0); // "Discard Changes"
+    }
     EXPECT_TRUE(uitest::waitFor([] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return settingsWindow() == nullptr
@@ -188,6 +195,13 @@ bool placePlayer(const QRect& geometry)
         const bool kept = std::abs(width - main->width()) <= 1 && std::abs(height - main->height()) <= 1;
         return kept && (main->width() == geometry.width() || main->height() == geometry.height());
     });
+}
+
+// The page's edit of the key, not saved yet; invalid when it holds none.
+QVariant edited(QObject* page, const char* key)
+{
+    const QVariantMap edits = page->property("pEdits").toMap();
+    return edits.value(QString::fromLatin1(key));
 }
 
 void selectTab(int index)
@@ -325,7 +339,7 @@ TEST_F(SettingsWindowTest, EveryPageLooksLikeItsReference)
     }
 }
 
-TEST_F(SettingsWindowTest, SavingCommitsTheStagedKeyToTheConfigurationFile)
+TEST_F(SettingsWindowTest, SavingCommitsThePagesEditToTheConfigurationFile)
 {
     confSetBool("wyr.enable_gamepad_detection", false);
     confCommit();
@@ -340,7 +354,8 @@ TEST_F(SettingsWindowTest, SavingCommitsTheStagedKeyToTheConfigurationFile)
     EXPECT_DOUBLE_EQ(save->opacity(), 0.4);
 
     userToggle(find(gamepad, "gamepadDetectionToggle"), true);
-    EXPECT_TRUE(confIsPropModified("wyr.enable_gamepad_detection"));
+    EXPECT_FALSE(confIsModified()) << "the page holds its edit until Save";
+    EXPECT_FALSE(confGetBool("wyr.enable_gamepad_detection"));
     EXPECT_TRUE(save->isEnabled());
     EXPECT_FALSE(confFileText().contains("wyr.enable_gamepad_detection=\"1\""));
     click(save);
@@ -365,6 +380,9 @@ std::string toastText()
     return toast ? toast->property("pToastMessage").toString().toStdString() : std::string();
 }
 
+const char kDiskFull[] = "Changes could not be saved: the disk is full. Free some space and try again.";
+const char kNotWritable[] = "Changes could not be saved: the settings folder cannot be written to.";
+// What the player window says of a change outside the settings window the file did not take.
 const char kNotSaved[] = "Changes could not be saved. Make sure the disk has free space and try again.";
 
 // What the game was told by the render library's slots while the object lives: the frame-rate
@@ -425,9 +443,9 @@ QObject* changeThenFillTheDisk(ConfOnDisk& conf, int tab, const std::function<vo
     return page;
 }
 
-// Save on a full disk: the user is told, the page keeps its changes staged and shown, the game
-// goes on as the file is, and the next Save once there is room writes and applies them; never
-// "saved" while the file lacks them.
+// Save on a full disk: the user is told, the page keeps its changes shown (Save lit) while the
+// configuration and the game go on as the file is, and the next Save once there is room writes
+// and applies them; never "saved" while the file lacks them.
 TEST_F(SettingsWindowTest, ASaveTheDiskCannotTakeSaysSoAndKeepsTheChanges)
 {
     struct Case {
@@ -486,9 +504,9 @@ TEST_F(SettingsWindowTest, ASaveTheDiskCannotTakeSaysSoAndKeepsTheChanges)
         RenderSwitches::calls().clear();
         click(find(page, "saveButton"));
         c.answer();
-        EXPECT_EQ(toastText(), kNotSaved);
+        EXPECT_EQ(toastText(), kDiskFull);
         EXPECT_EQ(conf.text().find(c.line), std::string::npos);
-        EXPECT_TRUE(confIsModified());
+        EXPECT_FALSE(confIsModified());
         EXPECT_TRUE(page->property("pEnableSave").toBool());
         EXPECT_TRUE(c.shown(page));
         EXPECT_EQ(RenderSwitches::calls(), c.appliedUnsaved);
@@ -583,7 +601,7 @@ TEST_F(SettingsWindowTest, AChangeTheGuestTookButTheDiskDidNotIsTakenBackEverywh
             zqtest::LogCapture log;
             click(find(page, "saveButton"));
             c.answer();
-            EXPECT_EQ(toastText(), kNotSaved);
+            EXPECT_EQ(toastText(), kDiskFull);
             EXPECT_TRUE(log.waitUntil([&](const std::vector<zqtest::LogCapture::Record>& records) {
                 return zqtest::LogCapture::count(records, c.givenBack) >= c.givenBackLines;
             })) << log.text();
@@ -624,19 +642,19 @@ TEST_F(SettingsWindowTest, NoRestartFollowsASaveTheDiskCannotTake)
     QObject* performance = page(0);
     const int cpus = confGetInstanceI32("cpus");
     userActivate(find<QObject>(performance, "cpuCombo"), cpus == 2 ? 2 : 1);
-    ASSERT_TRUE(confIsInstancePropModified("cpus"));
+    ASSERT_TRUE(performance->property("pEnableSave").toBool());
     ASSERT_TRUE(conf.disk.fill());
 
     click(find(performance, "saveButton"));
     pressPromptButton(waitForPrompt("restartPrompt"), 0); // "Restart Now"
-    EXPECT_EQ(toastText(), "Changes could not be saved. Make sure the disk has free space and try again.");
+    EXPECT_EQ(toastText(), kDiskFull);
     EXPECT_EQ(restartLoader.count(), 0);
     EXPECT_FALSE(plrCtx().shared.restartRequested);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(confIsInstancePropModified("cpus"));
+    EXPECT_EQ(confGetInstanceI32("cpus"), cpus);
     EXPECT_TRUE(performance->property("pEnableSave").toBool());
-    const std::string staged = "cpus=\"" + std::to_string(confGetInstanceI32("cpus")) + "\"";
-    EXPECT_EQ(conf.text().find(staged), std::string::npos) << conf.text();
+    const std::string edited = "wyr.instance.Nougat64.cpus=\"" + std::to_string(cpus == 2 ? 1 : 2) + "\"";
+    EXPECT_EQ(conf.text().find(edited), std::string::npos) << conf.text();
 }
 
 // Discard after a Save the disk did not take: the page, the file and the game all keep the values
@@ -656,7 +674,7 @@ TEST_F(SettingsWindowTest, DiscardAfterASaveTheDiskCannotTakeLeavesTheGameAsTheF
     userToggle(fpsToggle, !fps);
     ASSERT_TRUE(conf.disk.fill());
     click(find(performance, "saveButton"));
-    ASSERT_EQ(toastText(), kNotSaved);
+    ASSERT_EQ(toastText(), kDiskFull);
 
     selectTab(1);
     pressPromptButton(waitForPrompt("tabDiscardPrompt"), 0); // "Discard Changes"
@@ -685,6 +703,7 @@ TEST_F(SettingsWindowTest, AChangeOutsideSaveTheDiskCannotTakeIsToldAndNotShown)
         std::string line; // the changed key's line in the file
         std::function<std::string()> told = mainToastText;
         std::function<void()> undo = [] {};
+        const char* message = kNotSaved; // what the user is told
     };
     // clang-format off
     const Case cases[] = {
@@ -756,7 +775,7 @@ TEST_F(SettingsWindowTest, AChangeOutsideSaveTheDiskCannotTakeIsToldAndNotShown)
             [] {
                 closeSettings();
                 plrShortcutListReinit();
-            } },
+            }, kDiskFull },
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -770,7 +789,7 @@ TEST_F(SettingsWindowTest, AChangeOutsideSaveTheDiskCannotTakeIsToldAndNotShown)
         ASSERT_TRUE(conf.disk.fill());
 
         c.change();
-        EXPECT_EQ(c.told(), kNotSaved);
+        EXPECT_EQ(c.told(), c.message);
         EXPECT_FALSE(c.shown());
         EXPECT_FALSE(confIsModified());
         EXPECT_EQ(conf.text().find(c.line), std::string::npos);
@@ -784,23 +803,125 @@ TEST_F(SettingsWindowTest, AChangeOutsideSaveTheDiskCannotTakeIsToldAndNotShown)
     }
 }
 
-TEST_F(SettingsWindowTest, LeavingATabWithStagedChangesAsksFirst)
+// The Gamepad page's Save refused, by a full disk or by a folder that cannot be written: the
+// user is told which, the page keeps the choice for another Save, and the game keeps the mode
+// the file holds. A guest call after the failed Save (the app in front prefers no native
+// gamepad, which the unsaved "Auto" would follow) leaves the mapper alone, and so does the
+// question on closing, which says the change was not saved. With the file writable again the
+// same Save stores "Auto" and the game follows it.
+TEST_F(SettingsWindowTest, AFailedGamepadSaveLeavesTheGameAsTheFileSays)
+{
+    struct Case {
+        const char* name;
+        bool readOnly;
+        const char* told;
+    };
+    PlrMainContext& ctx = plrCtx();
+    for (const Case& c :
+        { Case { "a full disk", false, kDiskFull }, Case { "a read-only folder", true, kNotWritable } }) {
+        SCOPED_TRACE(c.name);
+        ConfOnDisk conf;
+        ZQ_NEED_FULL_DISK(conf.disk);
+        ASSERT_TRUE(conf.loaded);
+        confSetBool("wyr.enable_gamepad_detection", true);
+        confSetI32("wyr.enable_native_gamepad", 1); // On
+        ASSERT_EQ(confCommit(), 0);
+        QObject* gamepad = openOnTab(4);
+        ASSERT_TRUE(gamepad);
+        QObject* combo = find<QObject>(gamepad, "nativeGamepadCombo");
+        userActivate(combo, 0); // Auto
+
+        imapprobe::forgetRequestedGamepadMode();
+        zqtest::LogCapture log;
+        {
+            std::unique_ptr<zqtest::ReadOnlyDir> folder;
+            if (c.readOnly) {
+                folder = std::make_unique<zqtest::ReadOnlyDir>(conf.disk.path());
+                ASSERT_TRUE(folder->done()) << folder->why();
+            } else {
+                ASSERT_TRUE(conf.disk.fill());
+            }
+            click(find(gamepad, "saveButton"));
+            EXPECT_EQ(toastText(), c.told);
+            plrSetAppConfigDbParamsHcall("com.example.game", false, false, "", false);
+            ASSERT_TRUE(zqtest::runQueued());
+        }
+        conf.disk.free();
+        EXPECT_EQ(confGetI32("wyr.enable_native_gamepad"), 1);
+        EXPECT_FALSE(confIsModified());
+        EXPECT_NE(conf.text().find("wyr.enable_native_gamepad=\"1\""), std::string::npos) << conf.text();
+        EXPECT_EQ(combo->property("currentIndex").toInt(), 0);
+        EXPECT_TRUE(gamepad->property("pEnableSave").toBool());
+        EXPECT_FALSE(log.contains("ImapSetGamepadMode")) << log.text();
+
+        settingsWindow()->close();
+        QWindow* prompt = waitForPrompt("closeDiscardPrompt");
+        ASSERT_TRUE(prompt);
+        EXPECT_EQ(prompt->property("pDescription").toString(),
+            "Some of your changes could not be saved. Discard them and close the settings?");
+        pressPromptButton(prompt, 1); // "No"
+        EXPECT_FALSE(log.contains("ImapSetGamepadMode")) << log.text();
+
+        click(find(gamepad, "saveButton"));
+        EXPECT_EQ(toastText(), "Changes saved");
+        EXPECT_NE(conf.text().find("wyr.enable_native_gamepad=\"2\""), std::string::npos) << conf.text();
+        EXPECT_TRUE(log.contains("ImapSetGamepadMode: 0")) << log.text();
+        EXPECT_FALSE(gamepad->property("pEnableSave").toBool());
+        closeSettings();
+    }
+    ctx.shared.nativeGamepadMode = 0;
+}
+
+// A page's Save lights for its own edits alone: a value another part of the player staged (the
+// macro manager's, a rule's) lights none, closing the window asks nothing and leaves it to its
+// owner, and the device lists' refresh keeps every page's edits.
+TEST_F(SettingsWindowTest, OnlyAPagesOwnEditsCountAndARefreshKeepsThem)
+{
+    ASSERT_EQ(confSetString("wyr.country", "staged-elsewhere"), 0);
+    QQuickWindow* window = openFromSidebar();
+    ASSERT_TRUE(window);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(page(i)->property("pEnableSave").toBool()) << i;
+
+    selectTab(4);
+    const bool detection = confGetBool("wyr.enable_gamepad_detection");
+    userToggle(find<QObject>(page(4), "gamepadDetectionToggle"), !detection);
+    selectTab(3);
+    pressPromptButton(waitForPrompt("tabDiscardPrompt"), 1); // "No": the edit stays
+    plrCallSettingsWindow("fRefreshAudioSettingModels", { true });
+    plrCallSettingsWindow("fRefreshAudioSettingModels", { false });
+    ASSERT_TRUE(zqtest::runQueued());
+    EXPECT_TRUE(page(4)->property("pEnableSave").toBool());
+    EXPECT_EQ(edited(page(4), "wyr.enable_gamepad_detection"), !detection);
+    EXPECT_EQ(confGetString("wyr.country"), "staged-elsewhere");
+
+    QMetaObject::invokeMethod(page(4), "fDiscardChanges");
+    window->close();
+    EXPECT_EQ(visiblePrompt("closeDiscardPrompt"), nullptr);
+    EXPECT_TRUE(uitest::waitFor([] { return settingsWindow() == nullptr; }));
+    EXPECT_TRUE(confIsPropModified("wyr.country"));
+    confDiscard();
+}
+
+TEST_F(SettingsWindowTest, LeavingATabWithUnsavedChangesAsksFirst)
 {
     QObject* preferences = openOnTab(5);
     ASSERT_TRUE(preferences);
     QQuickWindow* window = settingsWindow();
     const bool discord = confGetBool("wyr.enable_discord_integration");
     userToggle(find(preferences, "discordToggle"), !discord);
-    ASSERT_TRUE(confIsModified());
+    ASSERT_TRUE(preferences->property("pEnableSave").toBool());
 
     QQuickItem* aboutTab = find(window, "settingsTab9");
     click(aboutTab);
     QWindow* prompt = waitForPrompt("tabDiscardPrompt");
     ASSERT_TRUE(prompt);
     EXPECT_EQ(prompt->title(), "Discard Changes");
+    EXPECT_EQ(prompt->property("pDescription").toString(),
+        "Are you sure you want to discard changes and leave this tab?");
     pressPromptButton(prompt, 1); // "No"
     EXPECT_EQ(window->property("pCurrentTabIndex").toInt(), 5);
-    EXPECT_TRUE(confIsPropModified("wyr.enable_discord_integration"));
+    EXPECT_TRUE(preferences->property("pEnableSave").toBool());
 
     click(aboutTab);
     prompt = waitForPrompt("tabDiscardPrompt");
@@ -817,23 +938,25 @@ TEST_F(SettingsWindowTest, LeavingATabWithStagedChangesAsksFirst)
     EXPECT_EQ(visiblePrompt("tabDiscardPrompt"), nullptr);
 }
 
-TEST_F(SettingsWindowTest, ClosingWithStagedChangesKeepsTheWindowUntilTheyAreDiscarded)
+TEST_F(SettingsWindowTest, ClosingWithUnsavedChangesKeepsTheWindowUntilTheyAreDiscarded)
 {
     QQuickWindow* window = openFromSidebar();
     ASSERT_TRUE(window);
     selectTab(5);
     const bool shortcuts = confGetBool("wyr.create_desktop_shortcuts");
     userToggle(find(page(5), "desktopShortcutsCheck"), !shortcuts);
-    ASSERT_TRUE(confIsModified());
+    ASSERT_TRUE(page(5)->property("pEnableSave").toBool());
 
     click(find(window, "settingsCloseButton"));
     QWindow* prompt = waitForPrompt("closeDiscardPrompt");
     ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->property("pDescription").toString(),
+        "Are you sure you want to discard your changes and close the settings?");
     EXPECT_EQ(settingsWindow(), window);
     EXPECT_TRUE(window->isVisible());
     pressPromptButton(prompt, 1); // "No"
     EXPECT_EQ(settingsWindow(), window);
-    EXPECT_TRUE(confIsModified());
+    EXPECT_TRUE(page(5)->property("pEnableSave").toBool());
 
     window->close(); // the system's close
     prompt = waitForPrompt("closeDiscardPrompt");
@@ -850,7 +973,6 @@ TEST_F(SettingsWindowTest, StartTimeKeysAskForARestartAndAppliedKeysDoNot)
     QObject* performance = page(0);
     const int cpus = confGetInstanceI32("cpus");
     userActivate(find<QObject>(performance, "cpuCombo"), cpus == 2 ? 2 : 1);
-    EXPECT_TRUE(confIsInstancePropModified("cpus"));
     EXPECT_TRUE(performance->property("pEnableSave").toBool());
     click(find(performance, "saveButton"));
     QWindow* prompt = waitForPrompt("restartPrompt");
@@ -876,8 +998,8 @@ TEST_F(SettingsWindowTest, StartTimeKeysAskForARestartAndAppliedKeysDoNot)
     QQuickItem* button = find(display, "resolution 1920 x 1080");
     ASSERT_TRUE(button);
     QMetaObject::invokeMethod(button, "clicked");
-    EXPECT_EQ(confGetInstanceI32("fb_width"), 1920);
-    EXPECT_EQ(confGetInstanceI32("fb_height"), 1080);
+    EXPECT_EQ(edited(display, "wyr.instance.Nougat64.fb_width"), 1920);
+    EXPECT_EQ(edited(display, "wyr.instance.Nougat64.fb_height"), 1080);
     click(find(display, "saveButton"));
     prompt = waitForPrompt("restartPrompt");
     ASSERT_TRUE(prompt);
@@ -897,8 +1019,8 @@ TEST_F(SettingsWindowTest, FrameRateOptionsExcludeEachOther)
     EXPECT_EQ(slider->property("value").toInt(), 144);
     userToggle(find<QObject>(performance, "vsyncToggle"), true);
     EXPECT_FALSE(find<QObject>(performance, "highFpsToggle")->property("checked").toBool());
-    EXPECT_FALSE(confGetInstanceBool("enable_high_fps"));
-    EXPECT_EQ(confGetInstanceI32("max_fps"), 60);
+    EXPECT_EQ(edited(performance, "wyr.instance.Nougat64.enable_high_fps"), false);
+    EXPECT_EQ(edited(performance, "wyr.instance.Nougat64.max_fps"), 60);
     EXPECT_EQ(slider->property("value").toInt(), 60);
     confDiscard();
     confSetInstanceBool("enable_high_fps", false);
@@ -925,15 +1047,16 @@ TEST_F(SettingsWindowTest, ShortcutsTabEditsShortcutsAndRejectsDuplicates)
     EXPECT_TRUE(home->property("pInvalid").toBool());
     EXPECT_TRUE(back->property("pInvalid").toBool());
     EXPECT_FALSE(shortcuts->property("pEnableSave").toBool());
-    // An invalid field keeps its starting value staged.
+    // An invalid field keeps its starting value.
+    EXPECT_EQ(edited(shortcuts, "wyr.shortcut.go_home"), QVariant());
     EXPECT_EQ(
         QString::fromStdString(confGetString("wyr.shortcut.go_home")), home->property("pStart").toString());
 
     assign(back, "");
     EXPECT_FALSE(home->property("pInvalid").toBool());
     EXPECT_FALSE(back->property("pInvalid").toBool());
-    EXPECT_EQ(confGetString("wyr.shortcut.go_home"), "Ctrl + Shift + 2");
-    EXPECT_EQ(confGetString("wyr.shortcut.go_back"), "");
+    EXPECT_EQ(edited(shortcuts, "wyr.shortcut.go_home"), "Ctrl + Shift + 2");
+    EXPECT_EQ(edited(shortcuts, "wyr.shortcut.go_back"), "");
     EXPECT_TRUE(shortcuts->property("pEnableSave").toBool());
 }
 
@@ -998,14 +1121,16 @@ TEST_F(SettingsWindowTest, DeviceChangesWaitForEveryGuestAnswerAndKeepOnlyTheAcc
 
     userActivate(profiles, 1);
     userToggle(find<QObject>(device, "rootCheck"), true);
-    EXPECT_EQ(confGetInstanceString("device_profile_code"), "s23");
-    QMetaObject::invokeMethod(device, "saveClicked");
-    // Nothing is kept staged while the guest decides.
+    EXPECT_EQ(edited(device, "wyr.instance.Nougat64.device_profile_code"), "s23");
     EXPECT_FALSE(confIsModified());
+    QMetaObject::invokeMethod(device, "saveClicked");
+    // Nothing is held while the guest decides.
+    EXPECT_FALSE(confIsModified());
+    EXPECT_FALSE(device->property("pEnableSave").toBool());
     EXPECT_EQ(device->property("expected").toInt(), 2);
 
     QMetaObject::invokeMethod(device, "fDeviceProfileSettingChangedClbk", Q_ARG(QVariant, 0));
-    EXPECT_EQ(confGetInstanceString("device_profile_code"), "s23");
+    EXPECT_EQ(confGetInstanceString("device_profile_code"), "p7");
     EXPECT_FALSE(confFileText().contains("device_profile_code=\"s23\"")); // not before both answers
     QMetaObject::invokeMethod(device, "fDeviceRootSettingChangedClbk", Q_ARG(QVariant, 5));
     EXPECT_FALSE(confIsModified());
@@ -1034,16 +1159,15 @@ TEST_F(SettingsWindowTest, ALanguageChangeWaitsForTheGuestWithTheOtherPreference
     const bool discord = confGetBool("wyr.enable_discord_integration");
     userActivate(find<QObject>(preferences, "languageCombo"), 2);
     userToggle(find<QObject>(preferences, "discordToggle"), !discord);
-    EXPECT_EQ(confGetString("wyr.locale"), "de-DE");
+    EXPECT_EQ(edited(preferences, "wyr.locale"), "de-DE");
     const QString before = confFileText();
     click(find(preferences, "saveButton"));
-    // Sent to the guest; the guest's answer commits or drops both.
-    EXPECT_TRUE(confIsPropModified("wyr.locale"));
-    EXPECT_TRUE(confIsPropModified("wyr.enable_discord_integration"));
+    // Sent to the guest; the guest's answer stores or refuses both, nothing before it.
+    EXPECT_FALSE(confIsModified());
+    EXPECT_EQ(edited(preferences, "wyr.enable_discord_integration"), !discord);
     EXPECT_EQ(confFileText(), before);
 
-    confDiscard(); // what a refusal does before the page hears of it
-    plrCallSettingsWindow("fPreferenceSettingChangedClbk", { 1, true });
+    plrCallSettingsWindow("fPreferenceSettingChangedClbk", { 1, true, 0 });
     ASSERT_TRUE(zqtest::runQueued());
     QObject* toast = window->property("pToast").value<QObject*>();
     ASSERT_TRUE(toast);
@@ -1070,11 +1194,11 @@ TEST_F(SettingsWindowTest, AudioListsStartWithTheDefaultRowWhichStoresTheEmptyNa
     const int rows = speakers->property("count").toInt();
     if (rows > 1) {
         userActivate(speakers, 1);
-        EXPECT_EQ(QString::fromStdString(confGetString("wyr.speaker_device")),
-            speakers->property("currentText").toString());
+        EXPECT_EQ(edited(audio, "wyr.speaker_device"), speakers->property("currentText"));
     }
     userActivate(speakers, 0);
-    EXPECT_EQ(confGetString("wyr.speaker_device"), "");
+    EXPECT_EQ(edited(audio, "wyr.speaker_device"), QVariant()) << "the stored empty name again";
+    EXPECT_FALSE(audio->property("pEnableSave").toBool());
 }
 
 // The media folder is chosen in the folder dialog, which starts where the folder is now; an
@@ -1098,7 +1222,7 @@ TEST_F(SettingsWindowTest, AnUnwritableMediaFolderIsRefused)
     ASSERT_EQ(chooser.requests.size(), 1u);
     EXPECT_EQ(chooser.requests[0].mode, UiFileRequest::Mode::Folder);
     EXPECT_EQ(chooser.requests[0].folder, QUrl::fromLocalFile(before));
-    EXPECT_EQ(QString::fromStdString(confGetString("wyr.media_folder")), folder);
+    EXPECT_EQ(edited(preferences, "wyr.media_folder"), folder);
     EXPECT_EQ(find<QObject>(preferences, "mediaFolderText")->property("text").toString(), folder);
 }
 

@@ -1,0 +1,71 @@
+// Committing a settings page's edits in one write, and telling a failed commit's kind.
+#include "ui/UiConfEdits.h"
+
+#include <string>
+#include <vector>
+
+#include "conf/Conf.h"
+#include "xpl/Xerr.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_UI);
+
+namespace
+{
+
+// Stages one edit with the setter of its property's type: 0, or the setter's refusal.
+int stageEdit(const std::string& key, const QVariant& value)
+{
+    switch (confGetKeyType(key)) {
+    case CONF_TYPE_BOOL:
+        return confSetBool(key, value.toBool());
+    case CONF_TYPE_I32:
+        return confSetI32(key, value.toInt());
+    case CONF_TYPE_I64:
+        return confSetI64(key, value.toLongLong());
+    case CONF_TYPE_LIST:
+        return confSetListString(key, value.toString().toStdString());
+    case CONF_TYPE_STRING:
+        return confSetString(key, value.toString().toStdString());
+    default:
+        XLOGE("%s: %s names no writable property", __func__, key.c_str());
+        return XERR_INVAL;
+    }
+}
+
+} // namespace
+
+int uiCommitConfEdits(const QVariantMap& edits)
+{
+    std::vector<std::string> keys;
+    keys.reserve(size_t(edits.size()));
+    for (auto edit = edits.constBegin(); edit != edits.constEnd(); ++edit) {
+        std::string key = edit.key().toStdString();
+        if (int err = stageEdit(key, edit.value()); err != 0) {
+            for (const std::string& staged : keys)
+                confDiscardKey(staged);
+            return err;
+        }
+        keys.push_back(std::move(key));
+    }
+    const int err = confCommitKeysOrDrop(keys);
+    if (err != 0)
+        XLOGE("%s: %zu settings not stored, err = %d", __func__, keys.size(), err);
+    return err;
+}
+
+UiConfFailure uiConfFailureOf(int err)
+{
+    switch (err) {
+    case XERR_NOSPC:
+    case XERR_DQUOT:
+    case XERR_FBIG:
+        return UiConfFailure::DiskFull;
+    case XERR_ACCES:
+    case XERR_PERM:
+    case XERR_ROFS:
+        return UiConfFailure::NotWritable;
+    default:
+        return UiConfFailure::Other;
+    }
+}
