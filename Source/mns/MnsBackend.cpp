@@ -163,6 +163,7 @@ void MnsBackend::onMacroDeleteClick(const QString& macroName)
         takeBack();
         if (wasStartup)
             mnsStoreStartupMacro(macroName);
+        showStartupMacro();
         tellNotSaved();
         return;
     }
