@@ -23,8 +23,6 @@ XLOG_MODULE(XLOG_MOD_MNS);
 namespace
 {
 
-constexpr char kStartupMacroKey[] = "wyr.startup_macro";
-
 MnsIndexChange updateOf(const MnsMacroInfo& info)
 {
     return { MnsIndexChange::Update, info.Name, {}, info.toJson() };
@@ -39,6 +37,12 @@ MnsIndexChange saveLastOf(const MnsMacroViewModel& list, const QString& name)
 void tellNotSaved()
 {
     mnsInvokeQml("fShowMacroMessageToast", { int(MnsBackend::ToastNotSaved) });
+}
+
+// The settings file did not take the start-up macro's change: nothing else was changed.
+void tellStartupNotSaved()
+{
+    mnsInvokeQml("fShowMacroMessageToast", { int(MnsBackend::ToastStartupNotSaved) });
 }
 
 // A macro's events file as a snapshot found it: its events again, or no file when it had none.
@@ -120,23 +124,62 @@ void MnsBackend::onMacroDeleteClick(const QString& macroName)
 {
     // The merged macros that run it become plain ones first (their events files; the index
     // still calls them merged until the delete's index write, and a merged macro's own events
-    // file is never read). A delete that is not saved gives them back their steps and files.
+    // file is never read). A delete that cannot keep every one of them playing, or that is not
+    // saved, gives them back their steps and files and changes nothing.
     const std::set<QString> dependents = macroList_->dependentsOf(macroName);
     std::vector<Snapshot> flattened;
-    for (const QString& dependent : dependents) {
-        Snapshot was;
-        if (flatten(dependent, &was))
-            flattened.push_back(std::move(was));
-    }
-    if (mnsDeleteMacroFile(macroName, updatesFor(QStringList(dependents.begin(), dependents.end()))) != 0) {
+    auto takeBack = [&] {
         for (const Snapshot& was : flattened)
             unflatten(was);
+    };
+    for (const QString& dependent : dependents) {
+        Snapshot was;
+        const Flattening flattening = flatten(dependent, &was);
+        if (flattening == Flattening::Done) {
+            flattened.push_back(std::move(was));
+            continue;
+        }
+        if (flattening == Flattening::NoMacro)
+            continue;
+        XLOGE("%s: %s is not deleted: %s runs it and %s", __func__, macroName.toUtf8().constData(),
+            dependent.toUtf8().constData(),
+            flattening == Flattening::NotWritten ? "its flattened run could not be written"
+                                                 : "cannot become a plain macro");
+        takeBack();
+        if (flattening == Flattening::NotWritten)
+            tellNotSaved();
+        else
+            mnsInvokeQml("fShowMacroNotDeletedToast", { dependent });
+        return;
+    }
+    // The start-up macro's name goes first: a name the file kept would be given to a later macro.
+    const bool wasStartup = mnsStartupMacro() == macroName.toStdString();
+    if (wasStartup && mnsStoreStartupMacro({}) != 0) {
+        takeBack();
+        tellStartupNotSaved();
+        return;
+    }
+    if (mnsDeleteMacroFile(macroName, updatesFor(QStringList(dependents.begin(), dependents.end()))) != 0) {
+        takeBack();
+        if (wasStartup)
+            mnsStoreStartupMacro(macroName);
+        showStartupMacro();
         tellNotSaved();
         return;
     }
     macroList_->removeMacro(macroName);
     macroList_->dependents().erase(macroName);
-    mnsClearStartupMacro(macroName);
+}
+
+bool MnsBackend::storeDeleteWarning(bool show)
+{
+    const char* const key = "wyr.show_macro_delete_warning";
+    int result = confSetBool(key, show);
+    if (result == 0)
+        result = confCommitKeyOrDrop(key);
+    if (result != 0)
+        XLOGE("%s: the settings file did not take %s=%d (%d)", __func__, key, int(show), result);
+    return result == 0;
 }
 
 MnsBackend::Snapshot MnsBackend::snapshot(int row) const
@@ -150,11 +193,11 @@ MnsBackend::Snapshot MnsBackend::snapshot(int row) const
     return was;
 }
 
-bool MnsBackend::flatten(const QString& macroName, Snapshot* was, bool* tooLarge)
+MnsBackend::Flattening MnsBackend::flatten(const QString& macroName, Snapshot* was)
 {
     const int row = macroList_->indexOfMacro(macroName);
     if (row >= macroList_->count())
-        return false;
+        return Flattening::NoMacro;
     // Flattening refuses a run past what a macro may hold and a part whose events cannot be read,
     // and the writer refuses a text past what its file may hold: the macro then stays merged.
     bool unreadable = false;
@@ -162,22 +205,18 @@ bool MnsBackend::flatten(const QString& macroName, Snapshot* was, bool* tooLarge
     if (!unified) {
         XLOGE(
             "%s: %s cannot be flattened; it stays a merged macro", __func__, macroName.toUtf8().constData());
-        if (tooLarge)
-            *tooLarge = !unreadable;
-        return false;
+        return unreadable ? Flattening::Unreadable : Flattening::TooLarge;
     }
     *was = snapshot(row);
     if (const int written = mnsSaveMacroEventsFile(*unified, macroList_->at(row).Name); written != 0) {
         XLOGE("%s: the events of %s could not be written; it stays a merged macro", __func__,
             macroName.toUtf8().constData());
-        if (tooLarge)
-            *tooLarge = written == -2;
-        return false;
+        return written == -2 ? Flattening::TooLarge : Flattening::NotWritten;
     }
-    macroList_->at(row).MergeConfigurations.clear();
+    macroList_->at(row) = *unified->info; // its settings as the flattened run plays them
     macroList_->removeDependent(macroName);
     macroList_->notifyMacroChanged(macroName);
-    return true;
+    return Flattening::Done;
 }
 
 void MnsBackend::unflatten(const Snapshot& was)
@@ -187,7 +226,7 @@ void MnsBackend::unflatten(const Snapshot& was)
     const int row = macroList_->indexOfMacro(name);
     if (row >= macroList_->count())
         return;
-    macroList_->at(row).MergeConfigurations = was.macro.info->MergeConfigurations;
+    macroList_->at(row) = *was.macro.info;
     macroList_->registerDependencies(macroList_->at(row));
     macroList_->notifyMacroChanged(name);
 }
@@ -195,8 +234,8 @@ void MnsBackend::unflatten(const Snapshot& was)
 void MnsBackend::onMacroUnify(const QString& macroName, bool unifyOnDeletingDependent)
 {
     Snapshot was;
-    bool tooLarge = false;
-    const bool flattened = flatten(macroName, &was, &tooLarge);
+    const Flattening flattening = flatten(macroName, &was);
+    const bool flattened = flattening == Flattening::Done;
     if (unifyOnDeletingDependent)
         return; // the delete writes the index and tells the user
     if (flattened && mnsSaveToMacroMetaData(updatesFor({ macroName })) == 0) {
@@ -206,23 +245,31 @@ void MnsBackend::onMacroUnify(const QString& macroName, bool unifyOnDeletingDepe
     // The next start would show it merged: so does the list, over the events file it had.
     if (flattened)
         unflatten(was);
-    if (tooLarge)
+    if (flattening == Flattening::TooLarge)
         mnsInvokeQml("fShowMacroMessageToast", { int(ToastTooLargeToUnify) });
     else
         tellNotSaved();
 }
 
-void MnsBackend::applyStartupMacroRule(MnsMacroInfo& record)
+bool MnsBackend::storeStartupMacro(const QString& name)
 {
-    const std::string current = confGetString(kStartupMacroKey);
-    if (!current.empty() && current != record.Name.toStdString()) {
-        const int row = macroList_->indexOfMacro(QString::fromStdString(current));
-        if (row < macroList_->count()) {
-            macroList_->at(row).isPlayOnStart = false;
-            macroList_->notifyMacroChanged(macroList_->at(row).Name);
+    const bool stored = mnsStoreStartupMacro(name) == 0;
+    showStartupMacro();
+    if (!stored)
+        tellStartupNotSaved();
+    return stored;
+}
+
+void MnsBackend::showStartupMacro()
+{
+    const QString startup = QString::fromStdString(mnsStartupMacro());
+    for (int row = 0; row < macroList_->count(); ++row) {
+        MnsMacroInfo& info = macroList_->at(row);
+        if (info.isPlayOnStart != (info.Name == startup)) {
+            info.isPlayOnStart = !info.isPlayOnStart;
+            macroList_->notifyMacroChanged(info.Name);
         }
     }
-    confSetString(kStartupMacroKey, record.Name.toStdString());
 }
 
 void MnsBackend::onMacroSettingsSave(const MnsMacroSettings& macroSettings, int index)
@@ -231,17 +278,24 @@ void MnsBackend::onMacroSettingsSave(const MnsMacroSettings& macroSettings, int 
         return;
     MnsMacroInfo& record = macroList_->at(index);
     const MnsMacroSettings before = MnsMacroSettings::from(record);
+    // The start-up choice is stored first, in the settings file: when the file does not take it,
+    // nothing is changed.
+    const std::string startup = mnsStartupMacro();
+    const bool wasStartup = startup == record.Name.toStdString();
+    const bool startupChanges = macroSettings.isPlayOnStart != wasStartup;
+    if (startupChanges && !storeStartupMacro(macroSettings.isPlayOnStart ? record.Name : QString()))
+        return;
     macroSettings.applyTo(record);
     if (mnsSaveToMacroMetaData({ updateOf(record) }) != 0) {
         before.applyTo(record); // what the index on disk still holds
+        if (startupChanges)
+            mnsStoreStartupMacro(QString::fromStdString(startup));
+        showStartupMacro();
         macroList_->notifyMacroChanged(record.Name);
         tellNotSaved();
         return;
     }
-    if (record.isPlayOnStart)
-        applyStartupMacroRule(record);
-    else
-        mnsClearStartupMacro(record.Name);
+    showStartupMacro();
     macroList_->notifyMacroChanged(record.Name);
 }
 
@@ -250,6 +304,11 @@ bool MnsBackend::onRenameMacro(QString macroName, int index)
     if (!isRow(index) || !mnsIsSafeMacroName(macroName))
         return false;
     const QString oldName = macroList_->at(index).Name;
+    // The start-up macro keeps playing under its new name: stored first, so that a rename the
+    // settings file does not take changes nothing.
+    const bool wasStartup = mnsStartupMacro() == oldName.toStdString();
+    if (wasStartup && !storeStartupMacro(macroName))
+        return false;
     // The merged macros that run it name it anew; their old steps come back if the store refuses.
     std::vector<std::pair<MnsMergeConfigrationRef, QStringList>> oldSteps;
     QStringList changedMerges;
@@ -272,6 +331,9 @@ bool MnsBackend::onRenameMacro(QString macroName, int index)
         != 0) {
         for (const auto& [configuration, names] : oldSteps)
             configuration->MacrosToRun->setStringList(names);
+        if (wasStartup)
+            mnsStoreStartupMacro(oldName);
+        showStartupMacro();
         tellNotSaved();
         return false;
     }
@@ -282,8 +344,8 @@ bool MnsBackend::onRenameMacro(QString macroName, int index)
     std::set<QString> own = dependents.count(oldName) ? dependents[oldName] : std::set<QString> {};
     dependents.erase(oldName);
     dependents[macroName] = std::move(own);
-    mnsRenameStartupMacro(oldName, macroName);
     macroList_->at(index).Name = macroName;
+    showStartupMacro();
     return true;
 }
 
@@ -507,14 +569,21 @@ void MnsBackend::createMergeMacro(
         tellNotSaved();
         return;
     }
+    // A macro to play on start is named so in the settings file first; nothing is made when the
+    // file does not take it.
+    const std::string startup = mnsStartupMacro();
+    if (macro.info->isPlayOnStart && !storeStartupMacro(macroName))
+        return;
     if (mnsSaveMacroToFile(macro, macroName, true) != 0) {
         XLOGE("%s: %s could not be stored", __func__, macroName.toUtf8().constData());
+        if (macro.info->isPlayOnStart)
+            mnsStoreStartupMacro(QString::fromStdString(startup));
+        showStartupMacro();
         tellNotSaved();
         return;
     }
-    if (macro.info->isPlayOnStart)
-        applyStartupMacroRule(*macro.info);
     macroList_->addMacro(std::move(macro.info));
+    showStartupMacro();
     emit macroList_->scrollToViewEnd();
 }
 

@@ -33,6 +33,7 @@ public:
         ToastImportedOne = 11,
         ToastUnified = 12,
         ToastTooLargeToUnify = 17,
+        ToastStartupNotSaved = 19,
     };
 
     MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroList);
@@ -55,6 +56,9 @@ public slots:
     void onMacroStopped();
     void onMacroPlayClick(const QString& macroName);
     void onMacroDeleteClick(const QString& macroName);
+    // The delete dialog's "do not show again": stored in the settings file at once; false (the
+    // key as the file holds it) when the file does not take it.
+    bool storeDeleteWarning(bool show);
     void onMacroUnify(const QString& macroName, bool unifyOnDeletingDependent);
     void onMacroSettingsSave(const MnsMacroSettings& macroSettings, int index);
     // False when the store refused the rename (the user was told; the macro keeps its name).
@@ -84,7 +88,11 @@ public slots:
 
 private:
     bool isRow(int index) const { return index >= 0 && index < macroList_->count(); }
-    void applyStartupMacroRule(MnsMacroInfo& record);
+    // Stores the start-up macro's name ("" none) in the settings file and marks the rows by what
+    // the file then holds; false (the user was told) when the file did not take it.
+    bool storeStartupMacro(const QString& name);
+    // Marks the row the settings file names as the start-up macro, and no other.
+    void showStartupMacro();
     // Index records of the rows named (Update changes).
     std::vector<struct MnsIndexChange> updatesFor(const QStringList& names) const;
     // A stored macro as a change found it: its row's record and its events file (hadFile false:
@@ -94,11 +102,18 @@ private:
         bool hadFile = false;
     };
     Snapshot snapshot(int row) const;
-    // Writes the merged macro's run into its events file and empties its steps in the list (the
-    // index is the caller's); false (logged) when nothing changed, with *tooLarge (when given)
-    // telling a run past what a macro may hold from other failures. *was is what it replaced.
-    bool flatten(const QString& macroName, Snapshot* was, bool* tooLarge = nullptr);
-    // Gives a flattened macro its steps and its events file back.
+    enum class Flattening {
+        Done,
+        NoMacro, // no row of that name: nothing to do
+        TooLarge, // the run passes what a macro may hold
+        Unreadable, // a part cannot be read, or a step names no stored macro
+        NotWritten, // the events file could not be written
+    };
+    // Writes the merged macro's flattened run into its events file and gives its row the
+    // flattened record (the index is the caller's); anything but Done (logged) changed nothing.
+    // *was is what it replaced.
+    Flattening flatten(const QString& macroName, Snapshot* was);
+    // Gives a flattened macro its record and its events file back.
     void unflatten(const Snapshot& was);
     // Converts the file and stores its events under the name and its record in the list (the
     // index is the caller's); false when nothing was stored. A macro it replaces goes to

@@ -17,6 +17,7 @@
 #include "MnsTestSupport.h"
 #include "common/LogCapture.h"
 #include "common/disk/FullDisk.h"
+#include "common/disk/ReadOnlyDir.h"
 #include "conf/Conf.h"
 #include "mns/MnsBackend.h"
 #include "mns/MnsState.h"
@@ -688,4 +689,160 @@ TEST_F(MnsBackendTest, AChangeTheStoreRefusesIsToldAndChangesNothing)
         }
     }
     mnsSetMacroFolder(folder());
+}
+
+namespace
+{
+
+// A key's value as the settings file holds it ("" when the file has no line of it).
+std::string storedConfValue(const std::string& confFolder, const std::string& key)
+{
+    const std::string text = zqtest::readFile(confFolder + "/tallowmers.conf");
+    const std::string head = key + "=\"";
+    const size_t at = text.find(head);
+    if (at == std::string::npos)
+        return {};
+    const size_t from = at + head.size();
+    return text.substr(from, text.find('"', from) - from);
+}
+
+// The names the list marks as played on start.
+QStringList startupMarks(const MnsMacroViewModel& list)
+{
+    QStringList marked;
+    for (int row = 0; row < list.count(); ++row)
+        if (list.data(list.index(row), MnsMacroViewModel::IsPlayOnStartRole).toBool())
+            marked.append(list.at(row).Name);
+    return marked;
+}
+
+} // namespace
+
+// The macro that plays on start is kept in the settings file by the action that changes it, so a
+// kill or a stop that drops staged changes cannot lose it, and a deleted macro's name is not left
+// for a later macro to take. A file that does not take it changes nothing and says so; the list
+// marks what the file holds.
+TEST_F(MnsBackendTest, TheStartupMacroIsStoredByTheActionThatChangesIt)
+{
+    const std::map<std::string, std::string> fixture = { { "A.json", zqtest::readFile(file("A.json")) },
+        { "B.json", zqtest::readFile(file("B.json")) }, { "M.json", zqtest::readFile(file("M.json")) },
+        { "MetaData.json", zqtest::readFile(file("MetaData.json")) } };
+    auto settingsOf = [&](int row, bool onStart) {
+        MnsMacroSettings settings = list().getMacroSettings(row);
+        settings.isPlayOnStart = onStart;
+        settings.loopNumber = 4;
+        return settings;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* stored; // the start-up name the file holds afterwards
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "ticked on another macro", [&] { backend_->onMacroSettingsSave(settingsOf(1, true), 1); }, "B" },
+        { "unticked", [&] { backend_->onMacroSettingsSave(settingsOf(0, false), 0); }, "" },
+        { "renamed", [&] { backend_->onRenameMacro("Alpha", 0); }, "Alpha" },
+        { "deleted", [&] { backend_->onMacroDeleteClick("A"); }, "" },
+        { "a new merged macro", [&] {
+              MnsMergeConfigrationListModel model;
+              model.addMergeConfigration("B");
+              MnsMacroSettings settings = list().getMacroSettings(-1);
+              settings.isPlayOnStart = true;
+              backend_->createMergeMacro("N", &model, settings);
+          }, "N" },
+    };
+    // clang-format on
+    for (const bool refused : { false, true }) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (refused ? ", refused" : ""));
+            std::filesystem::remove_all(folder());
+            for (const auto& [name, text] : fixture)
+                put(name, text);
+            ASSERT_EQ(confSetString("wyr.startup_macro", "A"), 0);
+            ASSERT_EQ(confCommit(), 0);
+            mnsReloadMacroList();
+            backend_->setMacroViewModel(mnsState().macroList);
+            ASSERT_EQ(startupMarks(list()), QStringList { "A" });
+            const QStringList records = mnsListRecords(list());
+            const std::map<std::string, std::string> files = mnsFolderState(folder());
+            root_.clear();
+            {
+                std::unique_ptr<zqtest::ReadOnlyDir> readOnly;
+                if (refused) {
+                    readOnly = std::make_unique<zqtest::ReadOnlyDir>(confFolder());
+                    ASSERT_TRUE(readOnly->done()) << readOnly->why();
+                }
+                c.change();
+            }
+            const std::string expected = refused ? "A" : c.stored;
+            EXPECT_EQ(storedConfValue(confFolder(), "wyr.startup_macro"), expected);
+            EXPECT_EQ(confGetString("wyr.startup_macro"), expected);
+            EXPECT_FALSE(confIsPropModified("wyr.startup_macro"));
+            EXPECT_EQ(startupMarks(list()),
+                expected.empty() ? QStringList {} : QStringList { QString::fromStdString(expected) });
+            if (refused) {
+                EXPECT_EQ(root_.calls(), QStringList { "fShowMacroMessageToast(19)" });
+                EXPECT_EQ(mnsListRecords(list()), records);
+                EXPECT_EQ(mnsFolderState(folder()), files);
+            }
+        }
+    }
+}
+
+// A name the start-up key still holds though no macro has it (a record the index refused, a file
+// removed by hand) is not given to a new recording, which would then play at every start.
+TEST_F(MnsBackendTest, AStaleStartupNameIsNotGivenToANewMacro)
+{
+    ASSERT_EQ(confSetString("wyr.startup_macro", "Macro (1)"), 0);
+    EXPECT_EQ(backend_->getNewMacroName(), "Macro (2)");
+    ASSERT_EQ(confSetString("wyr.startup_macro", "A"), 0);
+    EXPECT_EQ(backend_->getNewMacroName(), "Macro (1)");
+}
+
+// A delete that a merged macro running the macro could not survive as a plain one (its run would
+// pass what a macro may hold, or a part of it cannot be read) is refused and told, and nothing
+// changes: the macro, its file, the index and the merged macro's steps stay.
+TEST_F(MnsBackendTest, ADeleteThatWouldLeaveAMergedMacroUnplayableIsRefused)
+{
+    const std::string b = zqtest::readFile(file("B.json"));
+    // clang-format off
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        { "past the event cap", [] { mnsSetMaxEventsForTest(5); } },
+        { "a part that cannot be read", [&] { zqtest::writeFile(file("B.json"), "{"); } },
+    };
+    // clang-format on
+    for (const auto& [what, breakIt] : cases) {
+        SCOPED_TRACE(what);
+        breakIt();
+        const QStringList records = mnsListRecords(list());
+        const std::map<std::string, std::string> files = mnsFolderState(folder());
+        root_.clear();
+        backend_->onMacroDeleteClick("A");
+        EXPECT_EQ(root_.calls(), QStringList { "fShowMacroNotDeletedToast(M)" });
+        EXPECT_EQ(mnsListRecords(list()), records);
+        EXPECT_EQ(mnsFolderState(folder()), files);
+        EXPECT_TRUE(list().dependentsOf("A").count("M"));
+        mnsSetMaxEventsForTest(0);
+        zqtest::writeFile(file("B.json"), b);
+    }
+    backend_->onMacroDeleteClick("A");
+    EXPECT_EQ(mnsListNames(), (QStringList { "B", "M" }));
+}
+
+// The delete dialog's "do not show again" is stored when ticked; a settings file that does not
+// take it leaves the choice as the file holds it.
+TEST_F(MnsBackendTest, TheDeleteWarningChoiceIsStoredOrTakenBack)
+{
+    const char* key = "wyr.show_macro_delete_warning";
+    EXPECT_TRUE(backend_->storeDeleteWarning(false));
+    EXPECT_EQ(storedConfValue(confFolder(), key), "0");
+    {
+        zqtest::ReadOnlyDir readOnly(confFolder());
+        ASSERT_TRUE(readOnly.done()) << readOnly.why();
+        EXPECT_FALSE(backend_->storeDeleteWarning(true));
+    }
+    EXPECT_FALSE(confGetBool(key));
+    EXPECT_FALSE(confIsPropModified(key));
+    EXPECT_EQ(storedConfValue(confFolder(), key), "0");
 }

@@ -246,45 +246,46 @@ TEST(MnsKv4, MergedRecordingsPastTheLimitsAreRefusedUnparsed)
 
 using MnsFlatten = MnsTest;
 
-TEST_F(MnsFlatten, StoredMergedMacrosFlattenAsTheyPlay)
+// What a flattened copy keeps: a plain macro its record and events; a merged one its settings at
+// speed 1 (the run holds its own speed) and the wait after its last event before its next pass.
+// A step naming no stored macro, or a part that cannot be read, is no run to copy.
+TEST_F(MnsFlatten, AFlattenedCopyKeepsWhatPlaysAndRefusesWhatCannot)
 {
     put("A.json", mnsKeyEventsFile({ 0, 1000 }));
-    put("B.json", mnsKeyEventsFile({ 100 }));
+    put("Bad.json", "{");
+    QJsonObject plain = mnsIndexRecord("A");
+    plain["Acceleration"] = 2.0;
+    QJsonObject merged = mnsIndexRecord("M", { mnsMergeStep({ "A" }, 2, 3, 5, 2.0) });
+    merged["Acceleration"] = 2.0;
+    merged["LoopInterval"] = 1;
     put("MetaData.json",
-        mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("B"),
-            mnsIndexRecord("M", { mnsMergeStep({ "A" }, 2, 3, 5, 2.0) }),
-            mnsIndexRecord("N", { mnsMergeStep({ "M", "B" }, 1, 0, 0, 1.0) }),
-            mnsIndexRecord("Ghost", { mnsMergeStep({ "Nobody" }, 1, 1, 0, 1.0) }) }));
+        mnsIndexFile({ plain, merged, mnsIndexRecord("Bad"),
+            mnsIndexRecord("Ghost", { mnsMergeStep({ "A", "Nobody" }, 1, 1, 0, 1.0) }),
+            mnsIndexRecord("Broken", { mnsMergeStep({ "A", "Bad" }, 1, 0, 0, 1.0) }) }));
     MnsMacroViewModel list;
     list.loadMacros();
-    struct Case {
-        const char* name;
-        std::vector<int64_t> expected;
-        int64_t offsetAfter;
-    };
-    // clang-format off
-    const Case cases[] = {
-        { "A", { 0, 1000 }, 1000 },
-        // Events at 0 and 1000 at speed 2, interval 3 s, delay 5 s.
-        { "M", { 0, 500, 3500, 4000 }, 12000 },
-        // The inner step's own speed, not the product: B at speed 1 after M's run.
-        { "N", { 0, 500, 3500, 4000, 12100 }, 12100 },
-        { "Ghost", {}, 1000 },
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MnsEventList events;
-        int64_t offset = 0;
-        ASSERT_TRUE(list.collectUnifiedEvents(c.name, offset, 1.0, events));
-        EXPECT_EQ(mnsEventTimes(events), c.expected);
-        EXPECT_EQ(offset, c.offsetAfter);
-    }
-    std::unique_ptr<MnsMacro> unified = mnsUnifyMacro(list, "m");
-    ASSERT_TRUE(unified);
-    EXPECT_EQ(unified->info->Name, "M");
-    EXPECT_TRUE(unified->info->MergeConfigurations.empty());
+
+    std::unique_ptr<MnsMacro> a = mnsUnifyMacro(list, "a");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(mnsEventTimes(a->events), (std::vector<int64_t> { 0, 1000 }));
+    EXPECT_EQ(a->info->Acceleration, 2.0);
+
+    // A at speed 4: 0 and 250; 3 s; 3250 and 3500; then the 5 s delay ends the pass.
+    std::unique_ptr<MnsMacro> m = mnsUnifyMacro(list, "M");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->info->Name, "M");
+    EXPECT_TRUE(m->info->MergeConfigurations.empty());
+    EXPECT_EQ(mnsEventTimes(m->events), (std::vector<int64_t> { 0, 250, 3250, 3500 }));
+    EXPECT_EQ(m->info->Acceleration, 1.0);
+    EXPECT_EQ(m->info->LoopInterval, 6);
     EXPECT_FALSE(list.at(list.indexOfMacro("M")).MergeConfigurations.empty());
+
+    for (const char* name : { "Ghost", "Broken", "Bad" }) {
+        SCOPED_TRACE(name);
+        bool unreadable = false;
+        EXPECT_FALSE(mnsUnifyMacro(list, name, &unreadable));
+        EXPECT_TRUE(unreadable);
+    }
 }
 
 TEST_F(MnsFlatten, SelfMergingMacrosAreRefusedAtLoad)
@@ -303,8 +304,9 @@ TEST_F(MnsFlatten, SelfMergingMacrosAreRefusedAtLoad)
     ASSERT_EQ(list.count(), 2);
     EXPECT_EQ(list.at(0).Name, "A");
     // A flattening whose loop count would run past the cap ends in a refusal, not a hang.
-    MnsEventList events;
-    int64_t offset = 0;
-    EXPECT_FALSE(list.collectUnifiedEvents("Wide", offset, 1.0, events));
+    put("A.json", mnsKeyEventsFile({}));
+    bool unreadable = true;
+    EXPECT_FALSE(mnsUnifyMacro(list, "Wide", &unreadable));
+    EXPECT_FALSE(unreadable);
     mnsSetMaxEventsForTest(0);
 }

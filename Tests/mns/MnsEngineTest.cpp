@@ -19,6 +19,7 @@
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
+#include "mns/MnsBackend.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "mns/playback/MnsPlayback.h"
@@ -317,18 +318,26 @@ TEST_F(MnsEngine, AMacroThatCannotBeReadIsToldAndNotPlayed)
     put("A.json", keyEventsFile({ { "A", 0 } }));
     put("Bad.json", "{\"Events\": [{\"EventType\": \"IME\", \"Msg\": \"\xc3\x28\"}]}");
     store({ mnsIndexRecord("A"), mnsIndexRecord("Bad"),
-        mnsIndexRecord("M", { mnsMergeStep({ "A", "Bad" }, 1, 0, 0, 1) }) });
-    for (const char* name : { "Bad", "M" }) {
+        mnsIndexRecord("M", { mnsMergeStep({ "A", "Bad" }, 1, 0, 0, 1) }),
+        mnsIndexRecord("Ghost", { mnsMergeStep({ "A", "Nobody" }, 1, 0, 0, 1) }) });
+    // clang-format off
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        { "Bad", "Bad", "Bad.json is no JSON: invalid UTF8 string" },
+        { "M", "Bad", "Bad.json is no JSON: invalid UTF8 string" },
+        { "Ghost", "Nobody", "Ghost runs Nobody, which is no stored macro" },
+    };
+    // clang-format on
+    for (const auto& [name, unread, why] : cases) {
         SCOPED_TRACE(name);
         root_.clear();
         zqtest::LogCapture log;
         playAndWait(name);
         EXPECT_TRUE(played_.take().empty());
-        EXPECT_TRUE(root_.calls().contains("fShowMacroNotReadToast(Bad)"))
+        EXPECT_TRUE(root_.calls().contains(QString("fShowMacroNotReadToast(%1)").arg(unread)))
             << root_.calls().join(" ").toStdString();
-        EXPECT_TRUE(log.contains("Bad.json is no JSON: invalid UTF8 string")) << log.text();
+        EXPECT_TRUE(log.contains(why)) << log.text();
         EXPECT_TRUE(log.contains(
-            std::string("endPlayback: ") + name + " not played: the events of Bad cannot be read"))
+            std::string("endPlayback: ") + name + " not played: the events of " + unread + " cannot be read"))
             << log.text();
         EXPECT_FALSE(log.contains("completed")) << log.text();
         EXPECT_FALSE(mnsIsPlayingOrSyncing());
@@ -438,6 +447,77 @@ TEST_F(MnsEngine, MergedMacroPlaysItsStepsWithTheirSpeeds)
     EXPECT_EQ(names.last(), "fTopbarMacroControlNameUpdate(M,C)");
 }
 
+// A merged macro unified plays on the merged macro's own schedule: the times in its events file
+// are those the merged playback played at, and played again (its passes looped) it plays the
+// same. Speeds multiply down the chain; loops, intervals and delays count at every level.
+TEST_F(MnsEngine, AUnifiedMacroPlaysOnTheMergedMacrosSchedule)
+{
+    put("A.json", keyEventsFile({ { "A", 0 }, { "B", 6000 } }));
+    put("B.json", keyEventsFile({ { "C", 100 } }));
+    put("C.json", keyEventsFile({ { "D", 0 }, { "E", 250 }, { "F", 1001 } }));
+    put("E.json", keyEventsFile({}));
+    const QJsonArray plain { mnsIndexRecord("A"), mnsIndexRecord("B"), mnsIndexRecord("C"),
+        mnsIndexRecord("E") };
+    auto withSettings = [](QJsonObject record, double acceleration, int loops, int interval) {
+        record["Acceleration"] = acceleration;
+        record["LoopIterations"] = loops;
+        record["LoopInterval"] = interval;
+        return record;
+    };
+    struct Case {
+        const char* what;
+        QJsonArray merged; // the first record is the macro played
+        std::vector<int64_t> expectedMs; // empty: only compared with the merged playback
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "speeds multiply: M1 runs M2 at x2, M2 runs A at x3",
+            { mnsIndexRecord("M1", { mnsMergeStep({ "M2" }, 1, 0, 0, 2.0) }),
+              mnsIndexRecord("M2", { mnsMergeStep({ "A" }, 1, 0, 0, 3.0) }) }, { 0, 1000 } },
+        { "the macro's own speed, and a delay after its last event before its next pass",
+            { withSettings(mnsIndexRecord("M", { mnsMergeStep({ "B" }, 1, 0, 5, 1.0) }), 2.0, 2, 1) },
+            { 50, 6100 } },
+        { "loops, intervals and delays at two levels, an empty macro between",
+            { mnsIndexRecord("M", { mnsMergeStep({ "N", "E", "B" }, 2, 3, 1, 2.0),
+                                    mnsMergeStep({ "C" }, 3, 2, 4, 0.5) }),
+              mnsIndexRecord("N", { mnsMergeStep({ "C", "C" }, 2, 1, 2, 1.5) }) }, {} },
+        { "odd times at speeds whose quotients truncate",
+            { withSettings(mnsIndexRecord("M", { mnsMergeStep({ "C", "A" }, 2, 0, 0, 3.0),
+                                                 mnsMergeStep({ "N" }, 1, 0, 0, 0.7) }), 1.5, 3, 0),
+              mnsIndexRecord("N", { mnsMergeStep({ "C" }, 2, 1, 0, 1.1) }) }, {} },
+    };
+    // clang-format on
+    auto playTimes = [&](const char* name) {
+        const int64_t start = clock_.nowUs();
+        playAndWait(name);
+        std::vector<int64_t> at;
+        for (const MnsPlayRecorder::Played& p : played_.take())
+            at.push_back((p.atUs - start) / 1000);
+        return at;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QJsonArray index = plain;
+        for (const QJsonValue& record : c.merged)
+            index.append(record);
+        store(index);
+        const char* name = c.merged.at(0).toObject().value("Name").toString() == "M1" ? "M1" : "M";
+        const std::vector<int64_t> merged = playTimes(name);
+        ASSERT_FALSE(merged.empty());
+        if (!c.expectedMs.empty())
+            EXPECT_EQ(merged, c.expectedMs);
+
+        root_.clear();
+        mnsState().backend->onMacroUnify(name, false);
+        ASSERT_EQ(root_.calls(), QStringList { "fShowMacroMessageToast(12)" });
+        const std::vector<int64_t> written = mnsEventTimes(mnsLoadMacroEvents(name));
+        ASSERT_LE(written.size(), merged.size());
+        EXPECT_EQ(written, std::vector<int64_t>(merged.begin(), merged.begin() + written.size()));
+        mnsReloadMacroList(); // as the next start reads it
+        EXPECT_EQ(playTimes(name), merged);
+    }
+}
+
 // An index file from elsewhere: how its merged macros are judged when the list loads. A
 // fan-out of the same macro must cost one look, not one per path.
 TEST_F(MnsEngine, MergedMacrosThatRunThemselvesOrNestTooDeepAreLeftOutSayingWhy)
@@ -531,7 +611,7 @@ TEST(MnsPlaybackDue, DueTimesSaturate)
     };
     // clang-format on
     for (const Case& c : cases)
-        EXPECT_EQ(mnsEventDueUs(c.startUs, c.timestampMs, c.acceleration), c.dueUs)
+        EXPECT_EQ(mnsScheduleDueUs(c.startUs, mnsScheduleOffsetMs(c.timestampMs, c.acceleration)), c.dueUs)
             << c.startUs << " " << c.timestampMs << " " << c.acceleration;
 }
 
@@ -545,11 +625,18 @@ TEST_F(MnsEngine, UnknownNamesAreRefusedBeforeAnyStateChange)
     EXPECT_FALSE(mnsIsPlayingOrSyncing());
     EXPECT_TRUE(root_.calls().isEmpty());
 
-    confSetString("wyr.startup_macro", "Deleted");
-    log.clear();
-    mnsPlayStartupMacro();
-    EXPECT_TRUE(log.contains("Deleted is no stored macro")) << log.text();
-    EXPECT_FALSE(mnsIsPlayingOrSyncing());
+    // A start-up name no stored macro has exactly (a record the index refused, a macro gone, a
+    // name that differs in case) plays nothing else and is told as a macro that cannot be read.
+    for (const char* name : { "Deleted", "a" }) {
+        SCOPED_TRACE(name);
+        confSetString("wyr.startup_macro", name);
+        log.clear();
+        root_.clear();
+        mnsPlayStartupMacro();
+        EXPECT_TRUE(log.contains(std::string(name) + " is no stored macro; nothing plays")) << log.text();
+        EXPECT_FALSE(mnsIsPlayingOrSyncing());
+        EXPECT_EQ(root_.calls(), QStringList { QString("fShowMacroNotReadToast(%1)").arg(name) });
+    }
 }
 
 TEST_F(MnsEngine, StartupMacroPlays)

@@ -26,9 +26,10 @@ std::vector<MnsPlayRecorder::Played> MnsPlayRecorder::take()
 
 void MnsTest::SetUp()
 {
-    static const bool confReady = confInit("", false) == 0;
-    ASSERT_TRUE(confReady);
-    confSetString("wyr.startup_macro", "");
+    // A settings file of the test's own: the macro operations commit what the user chose.
+    QDir().mkpath(QString::fromStdString(confFolder()));
+    zqtest::writeFile(confFolder() + "/tallowmers.conf", "");
+    ASSERT_EQ(confInit(confFolder() + "/tallowmers.conf", false), 0);
     mnsSetMacroFolder(folder());
     mnsSetSiblingNotifier([] { ++notified_; });
 }

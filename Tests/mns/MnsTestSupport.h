@@ -54,6 +54,8 @@ protected:
     void TearDown() override;
     std::string folder() const { return dir_.path() + "/UserScripts"; }
     std::string file(const std::string& name) const { return folder() + "/" + name; }
+    // The folder of the settings file (tallowmers.conf), which holds nothing else.
+    std::string confFolder() const { return dir_.path() + "/conf"; }
     // Writes a file in the macro folder.
     void put(const std::string& name, const std::string& text) const;
     int siblingNotifications() const { return notified_.load(); }

@@ -5,9 +5,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "mns/list/MnsMacroViewModel.h"
+#include "mns/list/MnsSchedule.h"
 #include "mns/store/MnsJson.h"
 #include "mns/store/MnsStore.h"
 #include "xpl/Xlog.h"
@@ -207,6 +210,26 @@ bool unifyMerge(const QJsonObject& object, MnsMacro& target, int64_t& offset, co
     return true;
 }
 
+// The settings under which a flattened run plays as its merged macro did: the run holds the
+// macro's own speed already, and a plain pass ends at its last event, so the time the merged pass
+// waited after it goes before the next pass instead (the loop interval; after the last pass
+// nothing is played anyway). False (logged) when that interval would not fit.
+bool takeFlatSettings(const MnsFlatRun& flat, MnsMacroInfo& info)
+{
+    info.MergeConfigurations.clear();
+    info.Acceleration = 1.0;
+    if (flat.trailingMs <= 0)
+        return true;
+    const int64_t interval = std::max<int64_t>(info.LoopInterval, 0) + (flat.trailingMs + 999) / 1000;
+    if (interval > std::numeric_limits<int32_t>::max()) {
+        XLOGE("%s: %s cannot wait %lld s between its passes", "mnsUnifyMacro", info.Name.toUtf8().constData(),
+            static_cast<long long>(interval));
+        return false;
+    }
+    info.LoopInterval = static_cast<int32_t>(interval);
+    return true;
+}
+
 } // namespace
 
 QString mnsRewriteKv4ImeText(QString text)
@@ -314,40 +337,36 @@ std::unique_ptr<MnsMacro> mnsConvertAllMacroFileVersions(const std::string& path
     return macro;
 }
 
-bool mnsAppendScaledEvents(
-    const MnsEventList& source, int64_t& offset, double acceleration, MnsEventList& events)
-{
-    for (const std::unique_ptr<MnsInputEvent>& event : source) {
-        const double scaled = std::trunc(double(event->Timestamp) / acceleration + double(offset));
-        if (!(scaled >= 0 && scaled <= double(kMnsMaxTimestampMs)) || events.size() >= mnsMaxEvents()) {
-            XLOGE("%s: the flattened run passes what a macro may hold", __func__);
-            return false;
-        }
-        std::unique_ptr<MnsInputEvent> copy = event->clone();
-        copy->Timestamp = static_cast<int64_t>(scaled);
-        events.push_back(std::move(copy));
-    }
-    if (!events.empty())
-        offset = events.back()->Timestamp;
-    return true;
-}
-
-bool mnsAppendScaledMacroEvents(
-    const std::string& name, int64_t& offset, double acceleration, MnsEventList& events)
-{
-    return mnsAppendScaledEvents(mnsLoadMacroEvents(name), offset, acceleration, events);
-}
-
 std::unique_ptr<MnsMacro> mnsUnifyMacro(MnsMacroViewModel& list, const QString& name, bool* unreadable)
 {
+    if (unreadable)
+        *unreadable = false;
     const int row = list.indexOfMacro(name);
     if (row >= list.count())
         return nullptr;
     auto macro = std::make_unique<MnsMacro>();
-    int64_t offset = 0;
-    if (!list.collectUnifiedEvents(name, offset, 1.0, macro->events, unreadable))
-        return nullptr;
     *macro->info = list.at(row);
-    macro->info->MergeConfigurations.clear();
+    if (macro->info->MergeConfigurations.empty()) {
+        bool read = false;
+        macro->events = mnsLoadMacroEvents(macro->info->Name.toStdString(), &read);
+        if (unreadable)
+            *unreadable = !read;
+        return read ? std::move(macro) : nullptr;
+    }
+    MnsRun run;
+    if (!mnsMakeRun(list, name.toStdString(), &run))
+        return nullptr;
+    const std::string unread = run.missing.empty() ? mnsLoadRunEvents(run) : run.missing;
+    if (!unread.empty()) {
+        XLOGE("%s: %s is not flattened: %s cannot be read", __func__, name.toUtf8().constData(),
+            unread.c_str());
+        if (unreadable)
+            *unreadable = true;
+        return nullptr;
+    }
+    MnsFlatRun flat;
+    if (!mnsFlattenRun(run, macro->info->Acceleration, &flat) || !takeFlatSettings(flat, *macro->info))
+        return nullptr;
+    macro->events = std::move(flat.events);
     return macro;
 }

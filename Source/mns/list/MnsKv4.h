@@ -33,16 +33,10 @@ bool mnsUnifyKv4MergeMacroEvents(
 bool mnsUnifyKv4SingleMacroEvents(
     const QJsonObject& object, MnsMacro& target, double acceleration, int64_t& offset);
 
-// Appends copies of source with Timestamp = integer part of (Timestamp / acceleration + offset)
-// and leaves offset at the last appended event's time; false (logged) when a time or the count
-// passes what a macro may hold.
-bool mnsAppendScaledEvents(
-    const MnsEventList& source, int64_t& offset, double acceleration, MnsEventList& events);
-// The same with the stored events of a plain macro.
-bool mnsAppendScaledMacroEvents(
-    const std::string& name, int64_t& offset, double acceleration, MnsEventList& events);
-// A stored macro's flattened copy: its record without merge configurations and the events of
-// its merged run; null when flattening is refused, with *unreadable (when given) true where a
-// part's events could not be read.
+// A stored macro's flattened copy, which plays as the macro does: a plain macro's record and
+// events as stored; a merged macro's record without merge configurations, at speed 1 with the
+// events at the times its playback plays them (MnsSchedule.h), and the time its pass waits after
+// its last event added to its loop interval. Null when flattening is refused, with *unreadable
+// (when given) true where a part's events could not be read or a step names no stored macro.
 std::unique_ptr<MnsMacro> mnsUnifyMacro(
     MnsMacroViewModel& list, const QString& name, bool* unreadable = nullptr);

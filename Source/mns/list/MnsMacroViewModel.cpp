@@ -1,12 +1,10 @@
-// The list of stored macros: rows, roles, the dependency map, merge rules and flattening.
+// The list of stored macros: rows, roles, the dependency map and the merge rules.
 #include "mns/list/MnsMacroViewModel.h"
 
 #include <QJsonArray>
 
 #include <cmath>
 
-#include "conf/Conf.h"
-#include "mns/list/MnsKv4.h"
 #include "mns/store/MnsStore.h"
 #include "xpl/Xlog.h"
 #include "xpl/XlogRefusals.h"
@@ -283,7 +281,7 @@ void MnsMacroViewModel::loadMacros(MnsInfoList infos)
 {
     macros_.clear();
     dependents_.clear();
-    const std::string startup = confGetString("wyr.startup_macro");
+    const std::string startup = mnsStartupMacro();
     for (std::unique_ptr<MnsMacroInfo>& info : infos) {
         info->isPlayOnStart = info->Name.toStdString() == startup;
         const int row = insertPosition(*info);
@@ -331,65 +329,6 @@ bool MnsMacroViewModel::compareMacroSettings(const MnsMacroSettings& macroSettin
     if (index < 0 || index >= count())
         return false;
     return macroSettings == MnsMacroSettings::from(at(index));
-}
-
-bool MnsMacroViewModel::collectUnifiedEvents(
-    const QString& name, int64_t& offset, double acceleration, MnsEventList& events, bool* unreadable)
-{
-    FlattenWalk walk { mergeGraph(), 0, {}, false };
-    const bool collected = collect(walk, name, offset, acceleration, events, 0);
-    if (unreadable)
-        *unreadable = walk.unreadable;
-    return collected;
-}
-
-bool MnsMacroViewModel::collect(FlattenWalk& walk, const QString& name, int64_t& offset, double acceleration,
-    MnsEventList& events, int depth)
-{
-    // Every step counts, so loop counts in a file cannot make the walk run for ever even when
-    // the macros it runs hold no events.
-    if (depth > kMnsMaxMergeDepth || ++walk.steps > int64_t(mnsMaxEvents())) {
-        XLOGE("%s: flattening %s nests deeper than %d or takes more than %zu steps", __func__,
-            name.toUtf8().constData(), kMnsMaxMergeDepth, mnsMaxEvents());
-        return false;
-    }
-    const int row = walk.graph.rowOf(name);
-    if (row < 0)
-        return true;
-    const MnsMacroInfo& info = at(row);
-    if (info.MergeConfigurations.empty()) {
-        auto cached = walk.loaded.find(info.Name);
-        if (cached == walk.loaded.end()) {
-            bool read = false;
-            MnsEventList loaded = mnsLoadMacroEvents(info.Name.toStdString(), &read);
-            if (!read) {
-                XLOGE("%s: flattening stops: the events of %s cannot be read", __func__,
-                    info.Name.toUtf8().constData());
-                walk.unreadable = true;
-                return false;
-            }
-            cached = walk.loaded.emplace(info.Name, std::move(loaded)).first;
-        }
-        return mnsAppendScaledEvents(cached->second, offset, acceleration, events);
-    }
-    // A copy: the configurations are shared and must not change under the walk.
-    const std::vector<MnsMergeConfigrationRef> configurations = info.MergeConfigurations;
-    for (const MnsMergeConfigrationRef& configuration : configurations) {
-        const QStringList names = configuration->names();
-        for (int32_t pass = 0; pass < configuration->LoopIterations; ++pass) {
-            for (const QString& inner : names)
-                if (!collect(walk, inner, offset, configuration->Acceleration, events, depth + 1))
-                    return false;
-            offset += int64_t(configuration->LoopInterval) * 1000;
-            if (offset > kMnsMaxTimestampMs || ++walk.steps > int64_t(mnsMaxEvents())) {
-                XLOGE(
-                    "%s: flattening %s runs past what a macro may hold", __func__, name.toUtf8().constData());
-                return false;
-            }
-        }
-        offset += int64_t(configuration->DelayNextScript) * 1000;
-    }
-    return true;
 }
 
 QJsonArray MnsMacroViewModel::indexRows() const

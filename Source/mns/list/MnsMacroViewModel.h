@@ -103,12 +103,6 @@ public:
     // merged macros that run themselves are left out with a log line.
     void loadMacros();
     void loadMacros(MnsInfoList infos);
-    // Appends the flattened events of the named macro; offset (ms) is read and advanced. False
-    // (after a log line) when flattening would pass the event cap, a merge cycle is found, or the
-    // events of a part cannot be read (then *unreadable, when given, is set): a run without
-    // them would be stored as if it were whole.
-    bool collectUnifiedEvents(const QString& name, int64_t& offset, double acceleration, MnsEventList& events,
-        bool* unreadable = nullptr);
     // Every row as its index record (in row order).
     QJsonArray indexRows() const;
     // The names of the merged macros that run name.
@@ -131,14 +125,6 @@ signals:
 
 private:
     int insertPosition(const MnsMacroInfo& info) const;
-    struct FlattenWalk {
-        MnsMergeGraph graph; // names are looked up here, once each
-        int64_t steps = 0;
-        std::map<QString, MnsEventList> loaded; // each plain macro's file is read once
-        bool unreadable = false;
-    };
-    bool collect(FlattenWalk& walk, const QString& name, int64_t& offset, double acceleration,
-        MnsEventList& events, int depth);
 
     std::vector<std::unique_ptr<MnsMacroInfo>> macros_;
     std::map<QString, std::set<QString>> dependents_;

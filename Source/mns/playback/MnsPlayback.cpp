@@ -6,7 +6,7 @@
 // time never stalls or bursts a playback.
 #include "mns/playback/MnsPlayback.h"
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
 #include <thread>
 
@@ -24,35 +24,6 @@ namespace
 
 using Plan = MnsPlaybackPlan;
 
-std::string lower(const std::string& name)
-{
-    return QString::fromStdString(name).toLower().toStdString();
-}
-
-// Adds the row and everything it runs to the plan, each macro once. The row's check has
-// passed, so the walk ends within the nesting cap.
-void addToPlan(const MnsMergeGraph& graph, const MnsMacroViewModel& list, int row, Plan& plan)
-{
-    const MnsMacroInfo& info = list.at(row);
-    const std::string key = info.Name.toLower().toStdString();
-    if (plan.macros.count(key))
-        return;
-    MnsPlanMacro& entry = plan.macros[key];
-    entry.name = info.Name.toStdString();
-    for (const MnsMergeConfigrationRef& c : info.MergeConfigurations) {
-        MnsPlanConfig config { {}, c->LoopIterations, c->LoopInterval, c->DelayNextScript, c->Acceleration };
-        for (const QString& inner : c->names()) {
-            config.names.push_back(inner.toStdString());
-            if (const int innerRow = graph.rowOf(inner); innerRow >= 0)
-                addToPlan(graph, list, innerRow, plan);
-            else
-                XLOGW("%s: %s runs %s, which is no stored macro; it plays nothing", "mnsPlayMacro",
-                    plan.name.c_str(), inner.toUtf8().constData());
-        }
-        entry.configs.push_back(std::move(config));
-    }
-}
-
 bool stillPlaying(const MnsState& s, const Plan& plan)
 {
     return s.recorderState == Playing && s.playbackSeq == plan.seq;
@@ -67,79 +38,51 @@ void waitSeconds(std::unique_lock<std::mutex>& lock, const Plan& plan, int64_t s
         mnsWaitUntil(lock, due);
 }
 
-// One pass over one plain macro's events; false when the playback was stopped during it.
-bool playMacroEvents(Plan& plan, const std::string& name, double acceleration)
+// Plays one pass on the pass's schedule: each event at its due time, each wait of a merge step
+// until its end. A stop ends every wait and the pass.
+class PassPlayer : public MnsScheduleVisitor
 {
-    mnsInvokeQml(
-        "fTopbarMacroControlNameUpdate", { QString::fromStdString(plan.name), QString::fromStdString(name) });
-    const int64_t passStart = mnsNowUs();
-    const auto found = plan.events.find(lower(name));
-    if (found == plan.events.end())
+public:
+    PassPlayer(Plan& plan, int64_t startUs)
+        : plan_(plan)
+        , startUs_(startUs)
+    {
+    }
+    bool pass(const std::string& name, int64_t) override
+    {
+        mnsInvokeQml("fTopbarMacroControlNameUpdate",
+            { QString::fromStdString(plan_.name), QString::fromStdString(name) });
         return true;
-    MnsState& s = mnsState();
-    for (const std::unique_ptr<MnsInputEvent>& event : found->second) {
-        std::unique_lock lock(s.mutex);
-        const int64_t due = mnsEventDueUs(passStart, event->Timestamp, acceleration);
-        while (stillPlaying(s, plan) && mnsNowUs() < due)
-            mnsWaitUntil(lock, due);
-        if (!stillPlaying(s, plan))
+    }
+    bool event(MnsInputEvent& event, int64_t dueMs) override
+    {
+        if (!waitUntil(dueMs))
             return false;
-        lock.unlock();
-        event->play(false);
+        event.play(false);
+        return true;
     }
-    return true;
-}
+    bool wait(int64_t untilMs) override { return waitUntil(untilMs); }
 
-bool playMerged(Plan& plan, const std::string& name, double acceleration)
-{
-    const auto found = plan.macros.find(lower(name));
-    if (found == plan.macros.end())
-        return true; // no stored macro of that name: nothing to play
-    const MnsPlanMacro& macro = found->second;
-    if (macro.configs.empty())
-        return playMacroEvents(plan, macro.name, acceleration);
-    MnsState& s = mnsState();
-    for (const MnsPlanConfig& config : macro.configs) {
-        for (int32_t r = 0;;) {
-            // A stop ends the run at once: entering the rest could mean as many calls as the
-            // nested loop counts multiply to.
-            for (const std::string& inner : config.names)
-                if (!playMerged(plan, inner, acceleration * config.acceleration))
-                    return false;
-            std::unique_lock lock(s.mutex);
-            ++r;
-            if (!stillPlaying(s, plan))
-                return false;
-            if (r >= config.loopIterations) {
-                if (config.delayNextScript > 0)
-                    waitSeconds(lock, plan, config.delayNextScript);
-                break;
-            }
-            if (config.loopInterval > 0)
-                waitSeconds(lock, plan, config.loopInterval);
-        }
+private:
+    // Whether the playback still plays once the time has come (the mns mutex is not held after).
+    bool waitUntil(int64_t offsetMs)
+    {
+        MnsState& s = mnsState();
+        std::unique_lock lock(s.mutex);
+        const int64_t due = mnsScheduleDueUs(startUs_, offsetMs);
+        while (stillPlaying(s, plan_) && mnsNowUs() < due)
+            mnsWaitUntil(lock, due);
+        return stillPlaying(s, plan_);
     }
-    return true;
-}
+    Plan& plan_;
+    const int64_t startUs_;
+};
 
-// Loads the events of every plain macro the plan runs; the name of the first whose events file
-// could not be read ("" when every one was read).
-std::string loadPlaybackEvents(Plan& plan)
+// One pass of the playing macro; false when the playback was stopped during it.
+bool playPass(Plan& plan, double acceleration)
 {
-    std::string unread;
-    for (const auto& [key, macro] : plan.macros) {
-        if (!macro.configs.empty())
-            continue;
-        bool read = false;
-        plan.events[key] = mnsLoadMacroEvents(macro.name, &read);
-        if (!read) {
-            XLOGE("%s: %s does not play: the events of %s cannot be read", "mnsPlayMacro", plan.name.c_str(),
-                macro.name.c_str());
-            if (unread.empty())
-                unread = macro.name;
-        }
-    }
-    return unread;
+    PassPlayer player(plan, mnsNowUs());
+    return mnsWalkRun(plan.run, acceleration, player);
 }
 
 // How a playback ended: every pass played, a stop (or its timer) ended it, or nothing played
@@ -226,7 +169,9 @@ void playbackThread(const std::shared_ptr<Plan>& plan)
     mnsSetCurrentPlayback(plan.get());
     const MnsMacroInfo& settings = plan->settings;
     mnsInvokeQml("fTopbarMacroControlVisibility", { true, false, settings.LoopType == TillTime });
-    if (const std::string unread = loadPlaybackEvents(*plan); !unread.empty()) {
+    if (const std::string unread
+        = plan->run.missing.empty() ? mnsLoadRunEvents(plan->run) : plan->run.missing;
+        !unread.empty()) {
         endPlayback(plan, Ending::NotRead, unread);
         threadEnded();
         return;
@@ -243,7 +188,7 @@ void playbackThread(const std::shared_ptr<Plan>& plan)
     for (int n = 0;;) {
         if (settings.LoopType != TillTime)
             mnsInvokeQml("fTopbarMacroControlIterationUpdate", { n + 1 });
-        completed = playMerged(*plan, plan->name, settings.Acceleration);
+        completed = playPass(*plan, settings.Acceleration);
         std::unique_lock lock(s.mutex);
         ++n;
         if ((settings.LoopType == TillLoopNumber && n >= settings.LoopIterations) || !stillPlaying(s, *plan))
@@ -257,36 +202,24 @@ void playbackThread(const std::shared_ptr<Plan>& plan)
 
 } // namespace
 
-int64_t mnsEventDueUs(int64_t passStartUs, int64_t timestampMs, double acceleration)
+int64_t mnsScheduleDueUs(int64_t passStartUs, int64_t offsetMs)
 {
-    // Speeds multiply down a merge chain, so a quotient may pass any integer: saturate in double.
+    // Speeds multiply down a merge chain, so an offset may be as late as a schedule can name.
     constexpr int64_t kLatest = std::numeric_limits<int64_t>::max() / 2;
-    const double offsetUs = std::trunc(double(timestampMs) / acceleration) * 1000.0;
-    if (std::isnan(offsetUs) || offsetUs <= 0)
-        return passStartUs;
-    if (passStartUs >= kLatest || offsetUs >= double(kLatest - passStartUs))
+    const int64_t offsetUs = std::clamp<int64_t>(offsetMs, 0, kMnsLatestScheduleMs) * 1000;
+    if (passStartUs >= kLatest - offsetUs)
         return kLatest;
-    return passStartUs + static_cast<int64_t>(offsetUs);
+    return passStartUs + offsetUs;
 }
 
 std::unique_ptr<MnsPlaybackPlan> mnsMakePlaybackPlan(const MnsMacroViewModel& list, const std::string& name)
 {
-    const MnsMergeGraph graph = list.mergeGraph();
-    const int row = graph.rowOf(QString::fromStdString(name));
-    if (row < 0) {
-        XLOGE("%s: %s is no stored macro; nothing plays", "mnsPlayMacro", name.c_str());
-        return nullptr;
-    }
-    const MnsMacroInfo& info = list.at(row);
-    if (const MnsMergeCheck check = graph.checks()[row]; check != MnsMergeCheck::Fine) {
-        XLOGE("%s: %s does not play: %s", "mnsPlayMacro", name.c_str(), mnsMergeCheckText(check));
-        return nullptr;
-    }
     auto plan = std::make_unique<Plan>();
-    plan->name = info.Name.toStdString();
-    plan->settings = info;
+    if (!mnsMakeRun(list, name, &plan->run))
+        return nullptr;
+    plan->name = plan->run.name;
+    plan->settings = list.at(list.indexOfMacro(QString::fromStdString(plan->name)));
     plan->settings.MergeConfigurations.clear();
-    addToPlan(graph, list, row, *plan);
     return plan;
 }
 

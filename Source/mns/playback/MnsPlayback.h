@@ -3,37 +3,20 @@
 #pragma once
 
 #include <atomic>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "mns/list/MnsSchedule.h"
 #include "mns/store/MnsModel.h"
 
 class MnsMacroViewModel;
-
-// One step of a merged macro, copied.
-struct MnsPlanConfig {
-    std::vector<std::string> names;
-    int32_t loopIterations = 1;
-    int32_t loopInterval = 0;
-    int32_t delayNextScript = 0;
-    double acceleration = 1.0;
-};
-
-// A macro a playback may run: plain (no configurations) or merged.
-struct MnsPlanMacro {
-    std::string name;
-    std::vector<MnsPlanConfig> configs;
-};
 
 // Everything a playback reads, taken on the GUI thread when it starts: the playback never
 // touches the macro list, which the GUI thread may replace meanwhile.
 struct MnsPlaybackPlan {
     std::string name;
-    MnsMacroInfo settings; // without merge configurations (those are in macros)
-    std::map<std::string, MnsPlanMacro> macros; // by lower-cased name
-    std::map<std::string, MnsEventList> events; // plain macros' events, by lower-cased name
+    MnsMacroInfo settings; // without merge configurations (those are in run)
+    MnsRun run; // what one pass plays, and when
     uint64_t seq = 0;
     std::atomic<bool> restartRequested { false };
     // The last key and button pressed by this playback (released when it is stopped).
@@ -42,13 +25,13 @@ struct MnsPlaybackPlan {
 };
 
 // The plan of a stored macro; null after a log line when the name is unknown or the macro runs
-// itself (directly or through others, or nests deeper than the cap).
+// itself (directly or through others, or nests deeper than the cap). A step naming no stored
+// macro is in run.missing: such a plan does not play.
 std::unique_ptr<MnsPlaybackPlan> mnsMakePlaybackPlan(const MnsMacroViewModel& list, const std::string& name);
 
-// When an event of a pass is due on the engine clock: the pass start plus the timestamp divided
-// by the speed, truncated to whole ms; never before the start, and saturated rather than
-// overflowing for any timestamp and speed.
-int64_t mnsEventDueUs(int64_t passStartUs, int64_t timestampMs, double acceleration);
+// When a time of a pass's schedule (mnsWalkRun) is due on the engine clock: the pass start plus
+// offsetMs, saturated rather than overflowing.
+int64_t mnsScheduleDueUs(int64_t passStartUs, int64_t offsetMs);
 
 // Set by the playback thread for its events' play(): where presses are remembered.
 void mnsSetCurrentPlayback(MnsPlaybackPlan* plan);

@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "conf/Conf.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsStore.h"
 #include "ui/Ui.h"
 #include "ui/dialogs/UiDialogModels.h"
 #include "xpl/Xlog.h"
@@ -119,12 +119,21 @@ std::string mnsGetShortcutKeyPressed()
 
 void mnsPlayStartupMacro()
 {
-    const std::string name = confGetString("wyr.startup_macro");
+    const std::string name = mnsStartupMacro();
     if (name.empty())
         return;
-    // The list lives on the GUI thread: the name is looked up there, and a stale one (a macro
-    // deleted by another instance) is refused with a log line.
+    // The list lives on the GUI thread: the name is looked up there. Only the macro of exactly
+    // that name plays, the one the list marks; a name no stored macro has (a record the index
+    // refused, a macro removed by hand) is told as a macro that cannot be read.
     mnsRunOnGuiThread([name] {
+        const QString wanted = QString::fromStdString(name);
+        const MnsMacroViewModel& list = *mnsState().macroList;
+        const int row = list.indexOfMacro(wanted);
+        if (row >= list.count() || list.at(row).Name != wanted) {
+            XLOGE("%s: %s is no stored macro; nothing plays", "mnsPlayStartupMacro", name.c_str());
+            mnsInvokeQml("fShowMacroNotReadToast", { wanted });
+            return;
+        }
         XLOGI("%s: %s", "mnsPlayStartupMacro", name.c_str());
         mnsPlayMacro(name);
     });

@@ -56,6 +56,7 @@ Window {
         case 16: return qsTranslate("QObject", "The recording was stopped: it reached the largest size a macro can have.")
         case 17: return qsTranslate("QObject", "The macro could not be unified: it would be larger than a macro can be.")
         case 18: return qsTranslate("QObject", "The recording could not be saved.")
+        case 19: return qsTranslate("QObject", "Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.")
         }
         return ""
     }
@@ -69,6 +70,11 @@ Window {
         var text = fMessageText(Number(code))
         if (text !== "")
             fShowToast(text)
+    }
+
+    // A delete refused because a merged macro that runs the macro cannot become a plain one.
+    function fShowMacroNotDeletedToast(mergedName) {
+        fShowToast(qsTranslate("QObject", "The macro was not deleted: the merged macro \"%1\" runs it and cannot become a plain macro.").arg(mergedName))
     }
 
     function fShowMacroImportSuccessToast(code, count) {
@@ -299,9 +305,12 @@ Window {
             property string pYesText: ""
             property string pNoText: ""
             pDialogType: 1
+            // Stored when ticked; a file that does not take it keeps the box as the file is.
             onCheckBoxClicked: {
-                uiBackend.confSetBool("wyr.show_macro_delete_warning", !checked)
-                uiBackend.confCommitKey("wyr.show_macro_delete_warning")
+                if (mnsBackend.storeDeleteWarning(!checked))
+                    return
+                dialog.pCheckBoxState = !checked
+                dialog.pNotice = qsTranslate("QObject", "Your choice could not be saved: the settings file cannot be written.")
             }
             onClosed: if (managerWindow.pDialog === dialog) managerWindow.pDialog = null
             pButtonsList: DialogButtonModelList {

@@ -50,6 +50,9 @@ QString mnsMakeUniqueMacroName(const QString& base)
     QSet<QString> taken;
     for (const QString& file : QDir(QString::fromStdString(mnsMacroFolder())).entryList(QDir::Files))
         taken.insert(file.toLower());
+    // A start-up name no macro holds (a record the index refused, a file removed by hand) is not
+    // given to a new macro, which would then play at every start.
+    taken.insert((QString::fromStdString(mnsStartupMacro()) + QLatin1String(".json")).toLower());
     for (int n = 1;; ++n) {
         QString candidate = QStringLiteral("%1 (%2)").arg(base).arg(n);
         if (!taken.contains((candidate + QLatin1String(".json")).toLower()))

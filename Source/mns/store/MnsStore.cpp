@@ -391,14 +391,21 @@ void mnsDeleteMacroEventsFile(const QString& name)
     std::filesystem::remove(std::filesystem::path(mnsMacroFilePath(name)), error);
 }
 
-void mnsRenameStartupMacro(const QString& oldName, const QString& newName)
+std::string mnsStartupMacro()
 {
-    if (confGetString(kStartupMacroKey) == oldName.toStdString())
-        confSetString(kStartupMacroKey, newName.toStdString());
+    return confGetString(kStartupMacroKey);
 }
 
-void mnsClearStartupMacro(const QString& name)
+int mnsStoreStartupMacro(const QString& name)
 {
-    if (confGetString(kStartupMacroKey) == name.toStdString())
-        confSetString(kStartupMacroKey, "");
+    const std::string value = name.toStdString();
+    if (confGetString(kStartupMacroKey) == value && !confIsPropModified(kStartupMacroKey))
+        return 0;
+    int result = confSetString(kStartupMacroKey, value);
+    if (result == 0)
+        result = confCommitKeyOrDrop(kStartupMacroKey);
+    if (result != 0)
+        XLOGE("%s: the settings file did not take \"%s\" as the start-up macro (%d); it keeps \"%s\"",
+            __func__, value.c_str(), result, confGetString(kStartupMacroKey).c_str());
+    return result;
 }

@@ -86,9 +86,12 @@ int mnsRenameStoredMacro(
 // Deletes the events file; a missing one is no error.
 void mnsDeleteMacroEventsFile(const QString& name);
 
-// The start-up macro key: renamed along, or cleared when it names the macro (staged only).
-void mnsRenameStartupMacro(const QString& oldName, const QString& newName);
-void mnsClearStartupMacro(const QString& name);
+// The name of the macro that plays on start ("" none), as the settings file holds it.
+std::string mnsStartupMacro();
+// Stores the start-up macro's name ("" none) in the settings file at once: a choice the user
+// makes is kept when it is made. 0, or the commit's failure (logged; the key still reads what
+// the file holds).
+int mnsStoreStartupMacro(const QString& name);
 
 // Tells every sibling instance that the macro files changed (request 2018), from the notify
 // thread, never from the caller's. Tests replace the sender; null restores the IPC one.

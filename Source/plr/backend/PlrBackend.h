@@ -106,7 +106,9 @@ public slots:
     QString getVmName();
     void checkForUpdate();
     void openAppSurvey(const QString& package);
-    void addToFeedbackPopupIgnoredList(const QString& package);
+    // The feedback question is asked once per app: false (the list as the settings file holds
+    // it) when the file did not take the app.
+    bool addToFeedbackPopupIgnoredList(const QString& package);
     bool checkInFeedbackPopupIgnoredList(const QString& package);
     void discordSettingToggle();
     bool canAccessWindowsFolder();

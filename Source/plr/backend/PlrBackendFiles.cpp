@@ -386,12 +386,16 @@ void PlrBackend::openAppSurvey(const QString& package)
     plrOpenUserUrl(QUrl(plrAppSurveyUrl(package), QUrl::TolerantMode));
 }
 
-void PlrBackend::addToFeedbackPopupIgnoredList(const QString& package)
+bool PlrBackend::addToFeedbackPopupIgnoredList(const QString& package)
 {
     std::list<std::string> packages = confGetList(kFeedbackIgnoredKey);
     packages.push_back(package.toStdString());
-    confSetList(kFeedbackIgnoredKey, packages);
-    confCommitKey(kFeedbackIgnoredKey);
+    int result = confSetList(kFeedbackIgnoredKey, packages);
+    if (result == 0)
+        result = confCommitKeyOrDrop(kFeedbackIgnoredKey);
+    if (result != 0)
+        XLOGE("%s: the settings file did not take %s (%d)", __func__, package.toUtf8().constData(), result);
+    return result == 0;
 }
 
 bool PlrBackend::checkInFeedbackPopupIgnoredList(const QString& package)

@@ -1871,6 +1871,10 @@
         <source>Share feedback</source>
         <translation>Feedback geben</translation>
     </message>
+    <message>
+        <source>This question will be asked again: the settings file cannot be written.</source>
+        <translation>Diese Frage wird erneut gestellt: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2461,6 +2465,18 @@
     <message>
         <source>The recording could not be saved.</source>
         <translation>Die Aufnahme konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
+        <translation>Es wurde nichts geändert: Die Einstellungsdatei, die das beim Start abzuspielende Makro speichert, kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
+        <translation>Das Makro wurde nicht gelöscht: Das zusammengeführte Makro „%1“ führt es aus und kann nicht zu einem einfachen Makro werden.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved: the settings file cannot be written.</source>
+        <translation>Ihre Auswahl konnte nicht gespeichert werden: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -1871,6 +1871,10 @@
         <source>Share feedback</source>
         <translation>Share feedback</translation>
     </message>
+    <message>
+        <source>This question will be asked again: the settings file cannot be written.</source>
+        <translation>This question will be asked again: the settings file cannot be written.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2461,6 +2465,18 @@
     <message>
         <source>The recording could not be saved.</source>
         <translation>The recording could not be saved.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
+        <translation>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</translation>
+    </message>
+    <message>
+        <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
+        <translation>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved: the settings file cannot be written.</source>
+        <translation>Your choice could not be saved: the settings file cannot be written.</translation>
     </message>
 </context>
 <context>

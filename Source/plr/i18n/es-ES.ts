@@ -1871,6 +1871,10 @@
         <source>Share feedback</source>
         <translation>Enviar comentarios</translation>
     </message>
+    <message>
+        <source>This question will be asked again: the settings file cannot be written.</source>
+        <translation>Esta pregunta se volverá a hacer: no se puede escribir el archivo de configuración.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2461,6 +2465,18 @@
     <message>
         <source>The recording could not be saved.</source>
         <translation>No se ha podido guardar la grabación.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
+        <translation>No se ha cambiado nada: no se puede escribir el archivo de configuración, que guarda la macro que se reproduce al iniciar.</translation>
+    </message>
+    <message>
+        <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
+        <translation>La macro no se ha eliminado: la macro combinada &quot;%1&quot; la ejecuta y no puede convertirse en una macro simple.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved: the settings file cannot be written.</source>
+        <translation>No se ha podido guardar tu elección: no se puede escribir el archivo de configuración.</translation>
     </message>
 </context>
 <context>

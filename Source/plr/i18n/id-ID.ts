@@ -1871,6 +1871,10 @@
         <source>Share feedback</source>
         <translation>Bagikan masukan</translation>
     </message>
+    <message>
+        <source>This question will be asked again: the settings file cannot be written.</source>
+        <translation>Pertanyaan ini akan ditanyakan lagi: file pengaturan tidak dapat ditulis.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2461,6 +2465,18 @@
     <message>
         <source>The recording could not be saved.</source>
         <translation>Rekaman tidak dapat disimpan.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
+        <translation>Tidak ada yang diubah: file pengaturan, yang menyimpan makro untuk diputar saat mulai, tidak dapat ditulis.</translation>
+    </message>
+    <message>
+        <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
+        <translation>Makro tidak dihapus: makro gabungan &quot;%1&quot; menjalankannya dan tidak dapat menjadi makro biasa.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved: the settings file cannot be written.</source>
+        <translation>Pilihan Anda tidak dapat disimpan: file pengaturan tidak dapat ditulis.</translation>
     </message>
 </context>
 <context>

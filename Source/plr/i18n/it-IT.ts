@@ -1871,6 +1871,10 @@
         <source>Share feedback</source>
         <translation>Invia feedback</translation>
     </message>
+    <message>
+        <source>This question will be asked again: the settings file cannot be written.</source>
+        <translation>Questa domanda verrà posta di nuovo: impossibile scrivere il file delle impostazioni.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2461,6 +2465,18 @@
     <message>
         <source>The recording could not be saved.</source>
         <translation>Impossibile salvare la registrazione.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
+        <translation>Non è stato modificato nulla: impossibile scrivere il file delle impostazioni, che conserva la macro da riprodurre all&apos;avvio.</translation>
+    </message>
+    <message>
+        <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
+        <translation>La macro non è stata eliminata: la macro unita &quot;%1&quot; la esegue e non può diventare una macro semplice.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved: the settings file cannot be written.</source>
+        <translation>Impossibile salvare la scelta: impossibile scrivere il file delle impostazioni.</translation>
     </message>
 </context>
 <context>

@@ -1871,6 +1871,10 @@
         <source>Share feedback</source>
         <translation>フィードバックを送信</translation>
     </message>
+    <message>
+        <source>This question will be asked again: the settings file cannot be written.</source>
+        <translation>この質問は次回も表示されます: 設定ファイルに書き込めません。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2461,6 +2465,18 @@
     <message>
         <source>The recording could not be saved.</source>
         <translation>記録を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
+        <translation>何も変更されていません: 起動時に再生するマクロを保存する設定ファイルに書き込めません。</translation>
+    </message>
+    <message>
+        <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
+        <translation>マクロは削除されませんでした: 結合マクロ「%1」がこのマクロを実行しており、通常のマクロにできません。</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved: the settings file cannot be written.</source>
+        <translation>選択を保存できませんでした: 設定ファイルに書き込めません。</translation>
     </message>
 </context>
 <context>

@@ -1871,6 +1871,10 @@
         <source>Share feedback</source>
         <translation>Podziel się opinią</translation>
     </message>
+    <message>
+        <source>This question will be asked again: the settings file cannot be written.</source>
+        <translation>To pytanie zostanie zadane ponownie: nie można zapisać pliku ustawień.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2461,6 +2465,18 @@
     <message>
         <source>The recording could not be saved.</source>
         <translation>Nie udało się zapisać nagrania.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
+        <translation>Nic nie zostało zmienione: nie można zapisać pliku ustawień, który przechowuje makro odtwarzane przy starcie.</translation>
+    </message>
+    <message>
+        <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
+        <translation>Makro nie zostało usunięte: scalone makro „%1” je uruchamia i nie może stać się zwykłym makrem.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved: the settings file cannot be written.</source>
+        <translation>Nie można zapisać wyboru: nie można zapisać pliku ustawień.</translation>
     </message>
 </context>
 <context>

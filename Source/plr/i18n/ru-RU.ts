@@ -1871,6 +1871,10 @@
         <source>Share feedback</source>
         <translation>Оставить отзыв</translation>
     </message>
+    <message>
+        <source>This question will be asked again: the settings file cannot be written.</source>
+        <translation>Этот вопрос будет задан снова: не удаётся записать файл настроек.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2461,6 +2465,18 @@
     <message>
         <source>The recording could not be saved.</source>
         <translation>Не удалось сохранить запись.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
+        <translation>Ничего не изменено: не удаётся записать файл настроек, в котором хранится макрос, запускаемый при старте.</translation>
+    </message>
+    <message>
+        <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
+        <translation>Макрос не удалён: объединённый макрос «%1» запускает его и не может стать обычным макросом.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved: the settings file cannot be written.</source>
+        <translation>Не удалось сохранить ваш выбор: не удаётся записать файл настроек.</translation>
     </message>
 </context>
 <context>

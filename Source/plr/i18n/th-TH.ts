@@ -1871,6 +1871,10 @@
         <source>Share feedback</source>
         <translation>แชร์ความคิดเห็น</translation>
     </message>
+    <message>
+        <source>This question will be asked again: the settings file cannot be written.</source>
+        <translation>จะถามคำถามนี้อีกครั้ง: ไม่สามารถเขียนไฟล์การตั้งค่าได้</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2461,6 +2465,18 @@
     <message>
         <source>The recording could not be saved.</source>
         <translation>ไม่สามารถจัดเก็บการบันทึกได้</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
+        <translation>ไม่มีการเปลี่ยนแปลงใด ๆ: ไม่สามารถเขียนไฟล์การตั้งค่าที่เก็บมาโครที่จะเล่นเมื่อเริ่มต้นได้</translation>
+    </message>
+    <message>
+        <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
+        <translation>ไม่ได้ลบมาโคร: มาโครที่รวม &quot;%1&quot; เรียกใช้มาโครนี้และไม่สามารถเปลี่ยนเป็นมาโครธรรมดาได้</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved: the settings file cannot be written.</source>
+        <translation>ไม่สามารถบันทึกตัวเลือกของคุณได้: ไม่สามารถเขียนไฟล์การตั้งค่าได้</translation>
     </message>
 </context>
 <context>

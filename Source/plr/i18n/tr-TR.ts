@@ -1871,6 +1871,10 @@
         <source>Share feedback</source>
         <translation>Geri bildirim paylaş</translation>
     </message>
+    <message>
+        <source>This question will be asked again: the settings file cannot be written.</source>
+        <translation>Bu soru yeniden sorulacak: ayarlar dosyası yazılamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2461,6 +2465,18 @@
     <message>
         <source>The recording could not be saved.</source>
         <translation>Kayıt kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
+        <translation>Hiçbir şey değiştirilmedi: başlangıçta oynatılacak makroyu tutan ayarlar dosyası yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
+        <translation>Makro silinmedi: birleştirilmiş &quot;%1&quot; makrosu onu çalıştırıyor ve basit bir makroya dönüştürülemiyor.</translation>
+    </message>
+    <message>
+        <source>Your choice could not be saved: the settings file cannot be written.</source>
+        <translation>Seçiminiz kaydedilemedi: ayarlar dosyası yazılamıyor.</translation>
     </message>
 </context>
 <context>

@@ -103,12 +103,13 @@ Rectangle {
     function fShowClosePlrMsg() {
         if (pShowFeedbackPopup && pTopActivityAppPackage !== ""
                 && !plrBackend.checkInFeedbackPopupIgnoredList(pTopActivityAppPackage)) {
-            plrBackend.addToFeedbackPopupIgnoredList(pTopActivityAppPackage)
+            var noted = plrBackend.addToFeedbackPopupIgnoredList(pTopActivityAppPackage)
             var title = pTopActivityAppLabel !== ""
                         ? qsTr("Enjoyed playing %1 on %2?").arg(pTopActivityAppLabel).arg(displayName())
                         : qsTr("Enjoyed playing on %1?").arg(displayName())
             fShowDialog("PlrFeedbackDialog.qml", {
                 "title": title, "pSubtitle": qsTr("Tell us about your experience. We're listening!"),
+                "pNotice": noted ? "" : qsTr("This question will be asked again: the settings file cannot be written."),
                 "transientParent": pMainWindow, "pPackage": pTopActivityAppPackage, "pDisplayName": displayName() })
             return
         }

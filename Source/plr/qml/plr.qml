@@ -513,6 +513,10 @@ Window {
         if (pMacroManagerWindow)
             pMacroManagerWindow.fShowMacroMessageToast(code)
     }
+    function fShowMacroNotDeletedToast(mergedName) {
+        if (pMacroManagerWindow)
+            pMacroManagerWindow.fShowMacroNotDeletedToast(mergedName)
+    }
     function fShowMacroImportSuccessToast(code, count) {
         if (pMacroManagerWindow)
             pMacroManagerWindow.fShowMacroImportSuccessToast(code, count)

@@ -1,8 +1,8 @@
 // The real player plays stored macros into the simulated guest: the start-up macro once the
 // guest has booted, a macro by its Alt+Shift shortcut typed with xdotool, and a second press
-// of that shortcut stops it. A stale start-up name is logged and ignored, a macro file of more
-// events than a macro may hold is refused however it spells its key, and one that is no JSON is
-// told, not played.
+// of that shortcut stops it. "Play on start" ticked in the manager outlives the launcher's stop.
+// A stale start-up name is logged and ignored, a macro file of more events than a macro may hold
+// is refused however it spells its key, and one that is no JSON is told, not played.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -86,6 +86,55 @@ protected:
         conf.replace(at, line.size(), "wyr.startup_macro=\"" + name + "\"");
         zqtest::writeFile(path, conf);
     }
+    // The probe runs each new line of the command file through mnsBackend's slots: "<n> record",
+    // "<n> pause", "<n> stop", "<n> play <name>", and "<n> startup <row>", which ticks "Play on
+    // start" in the row's settings and saves them as the settings window does.
+    void useProbe()
+    {
+        commands = env.dataDir() + "/probe-commands.txt";
+        const std::string probe = env.dataDir() + "/probe.qml";
+        zqtest::writeFile(commands, "");
+        zqtest::writeFile(probe,
+            R"(import QtQuick 2.15
+Item {
+    property string last: ""
+    Timer {
+        interval: 50; running: true; repeat: true
+        onTriggered: {
+            var xhr = new XMLHttpRequest()
+            xhr.onreadystatechange = function() {
+                if (xhr.readyState !== XMLHttpRequest.DONE)
+                    return
+                var text = xhr.responseText.trim()
+                if (text === "" || text === last)
+                    return
+                last = text
+                var parts = text.split(" ")
+                if (parts[1] === "record") mnsBackend.onMacroRecordClick()
+                else if (parts[1] === "pause") mnsBackend.onMacroPaused()
+                else if (parts[1] === "stop") mnsBackend.onMacroStopped()
+                else if (parts[1] === "play") mnsBackend.onMacroPlayClick(parts.slice(2).join(" "))
+                else if (parts[1] === "startup") {
+                    var settings = mnsBackend.pMacroViewModel.getMacroSettings(Number(parts[2]))
+                    settings.isPlayOnStart = true
+                    mnsBackend.onMacroSettingsSave(settings, Number(parts[2]))
+                }
+                console.info("probe done: " + text)
+            }
+            xhr.open("GET", "file://)"
+                + commands + R"(")
+            xhr.send()
+        }
+    }
+})");
+        env.setEnv("WYR_QML_PROBE", QString::fromStdString(probe));
+        env.setEnv("QML_XHR_ALLOW_FILE_READ", "1");
+    }
+    bool run(const std::string& line)
+    {
+        zqtest::writeFile(commands, line);
+        return env.waitForLog("probe done: " + line);
+    }
     void startAndWaitForInputWindow()
     {
         player = env.start({ "--instance", "Nougat64" });
@@ -96,6 +145,7 @@ protected:
     zqtest::Xvfb display;
     PlayerEnv env;
     std::string folder;
+    std::string commands; // the probe's command file
     std::unique_ptr<QProcess> player;
     QString inputWindow;
 };
@@ -150,40 +200,7 @@ std::string receivedTypes(GuestControl& guest)
 
 TEST_F(PlayerMacro, RecordedInputPlaysBackInTheSameOrder)
 {
-    // The probe runs each new line of the command file through mnsBackend's slots.
-    const std::string commands = env.dataDir() + "/probe-commands.txt";
-    const std::string probe = env.dataDir() + "/probe.qml";
-    zqtest::writeFile(commands, "");
-    zqtest::writeFile(probe,
-        R"(import QtQuick 2.15
-Item {
-    property string last: ""
-    Timer {
-        interval: 50; running: true; repeat: true
-        onTriggered: {
-            var xhr = new XMLHttpRequest()
-            xhr.onreadystatechange = function() {
-                if (xhr.readyState !== XMLHttpRequest.DONE)
-                    return
-                var text = xhr.responseText.trim()
-                if (text === "" || text === last)
-                    return
-                last = text
-                var parts = text.split(" ")
-                if (parts[1] === "record") mnsBackend.onMacroRecordClick()
-                else if (parts[1] === "pause") mnsBackend.onMacroPaused()
-                else if (parts[1] === "stop") mnsBackend.onMacroStopped()
-                else if (parts[1] === "play") mnsBackend.onMacroPlayClick(parts.slice(2).join(" "))
-                console.info("probe done: " + text)
-            }
-            xhr.open("GET", "file://)"
-            + commands + R"(")
-            xhr.send()
-        }
-    }
-})");
-    env.setEnv("WYR_QML_PROBE", QString::fromStdString(probe));
-    env.setEnv("QML_XHR_ALLOW_FILE_READ", "1");
+    useProbe();
     // A sibling instance the player knows from the configuration; the test plays its server.
     const std::string conf = env.dataDir() + "/tallowmers.conf";
     zqtest::writeFile(conf, zqtest::readFile(conf) + "wyr.instance.Nougat64_1.display_name=\"Sibling\"\n");
@@ -192,11 +209,6 @@ Item {
     ASSERT_TRUE(sibling.listen(QString::fromStdString(env.socketPath("Nougat64_1"))));
     GuestControl guest(env);
     ASSERT_TRUE(guest.connected());
-    auto run = [&](const std::string& line) {
-        zqtest::writeFile(commands, line);
-        return env.waitForLog("probe done: " + line);
-    };
-
     guest.command("clear");
     const uint64_t beforeRecording = guest.inputRecordCount();
     ASSERT_TRUE(run("1 record")) << env.log();
@@ -332,6 +344,21 @@ TEST_F(PlayerMacro, AnUnreadableMacroIsToldAndNotReportedPlayed)
     EXPECT_NE(env.log().find("Boot.json is no JSON: invalid UTF8 string at byte"), std::string::npos)
         << env.log();
     EXPECT_EQ(env.log().find("endPlayback: Boot completed"), std::string::npos) << env.log();
+}
+
+// "Play on start" ticked in the manager is in the settings file at once: the launcher's stop,
+// which drops what is only staged, does not lose it, and the next start plays the macro.
+TEST_F(PlayerMacro, PlayOnStartTickedInTheManagerOutlivesTheLaunchersStop)
+{
+    useProbe();
+    startAndWaitForInputWindow();
+    ASSERT_TRUE(run("1 startup 0")) << env.log(); // Boot
+    env.shutDownIfRunning(player);
+    EXPECT_NE(zqtest::readFile(env.dataDir() + "/tallowmers.conf").find("wyr.startup_macro=\"Boot\""),
+        std::string::npos);
+    std::filesystem::remove(env.logPath()); // the next run's lines alone
+    startAndWaitForInputWindow();
+    EXPECT_TRUE(env.waitForLog("endPlayback: Boot completed")) << env.log();
 }
 
 TEST_F(PlayerMacro, StaleStartupMacroIsLoggedAndIgnored)

@@ -17,6 +17,7 @@
 #include "cld/CldTestSupport.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
+#include "common/disk/ReadOnlyDir.h"
 #include "conf/Conf.h"
 #include "gcall/Gcall.h"
 #include "gcall/GcallTestSupport.h"
@@ -203,14 +204,25 @@ TEST_F(PlrBackendFilesTest, FeedbackIgnoredListKeepsDuplicatesAndCommitsOnlyItse
     confSetList("wyr.feedback_popup_ignored_apps", {});
     confCommit();
     confSetString("wyr.country", "staged-elsewhere");
-    backend.addToFeedbackPopupIgnoredList("com.a.b");
-    backend.addToFeedbackPopupIgnoredList("com.a.b");
+    EXPECT_TRUE(backend.addToFeedbackPopupIgnoredList("com.a.b"));
+    EXPECT_TRUE(backend.addToFeedbackPopupIgnoredList("com.a.b"));
     EXPECT_EQ(confGetListString("wyr.feedback_popup_ignored_apps"), "com.a.b,com.a.b");
     EXPECT_NE(storedConf().find("com.a.b,com.a.b"), std::string::npos);
     EXPECT_EQ(storedConf().find("staged-elsewhere"), std::string::npos);
     EXPECT_TRUE(backend.checkInFeedbackPopupIgnoredList("com.a.b"));
     EXPECT_FALSE(backend.checkInFeedbackPopupIgnoredList("com.a"));
     EXPECT_FALSE(backend.checkInFeedbackPopupIgnoredList("COM.A.B"));
+
+    // A settings file that does not take the app: the caller is told, the list reads as stored
+    // and no later commit writes it.
+    {
+        const std::string path = uitest::Environment::current().confPath();
+        zqtest::ReadOnlyDir readOnly(path.substr(0, path.rfind('/')));
+        ASSERT_TRUE(readOnly.done()) << readOnly.why();
+        EXPECT_FALSE(backend.addToFeedbackPopupIgnoredList("com.c.d"));
+    }
+    EXPECT_FALSE(backend.checkInFeedbackPopupIgnoredList("com.c.d"));
+    EXPECT_FALSE(confIsPropModified("wyr.feedback_popup_ignored_apps"));
 }
 
 TEST_F(PlrBackendFilesTest, SurveyAddressCarriesEveryValuePercentEncoded)

@@ -13,6 +13,7 @@
 
 #include "MnsManagerTestSupport.h"
 #include "PlrUiTestEnv.h"
+#include "common/disk/ReadOnlyDir.h"
 #include "conf/Conf.h"
 #include "mns/Mns.h"
 #include "mns/MnsState.h"
@@ -195,6 +196,18 @@ TEST_F(MnsManagerWindow, DeleteAsksUntilDoNotShowAgainAlsoAfterTheConfigurationI
     EXPECT_EQ(zqtest::readFile(uitest::Environment::current().confPath())
                   .find("show_gamepad_detection_message=\"0\""),
         std::string::npos);
+    // Unticked where the settings file cannot be written: the box shows the file's choice again and
+    // the question says why.
+    {
+        const std::string conf = uitest::Environment::current().confPath();
+        zqtest::ReadOnlyDir readOnly(conf.substr(0, conf.rfind('/')));
+        ASSERT_TRUE(readOnly.done()) << readOnly.why();
+        click(findItem(dialog->contentItem(), "dialogCheckBox"));
+    }
+    EXPECT_TRUE(findItem(dialog->contentItem(), "dialogCheckBox")->property("checked").toBool());
+    EXPECT_FALSE(confGetBool("wyr.show_macro_delete_warning"));
+    EXPECT_EQ(dialog->property("pNotice").toString(),
+        "Your choice could not be saved: the settings file cannot be written.");
     confDiscard();
     click(findItem(dialog->contentItem(), "dialogButtons")->childItems().at(0)->childItems().at(0));
     ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroDeleteDialog") == nullptr; }));
