@@ -195,6 +195,39 @@ TEST_F(KmmOverlay, ASwitchTheDiskCannotTakeLeavesTheOverlayAsTheFileHasIt)
     EXPECT_NE(zqtest::readFile(path).find("wyr.key_controls_overlay_enabled=\"0\""), std::string::npos);
 }
 
+// The opacity the user lets go of on a disk that cannot take it: the items show the stored one
+// again; with room the same opacity is stored and shown.
+TEST_F(KmmOverlay, AnOpacityTheDiskCannotTakeGoesBackToTheStoredOne)
+{
+    zqtest::FullDisk disk;
+    ZQ_NEED_FULL_DISK(disk);
+    const std::string path = disk.file("tallowmers.conf");
+    kmmtest::ConfFileAt conf(path);
+    ASSERT_TRUE(conf.loaded);
+    confSetI32("wyr.key_controls_overlay_opacity", 80);
+    ASSERT_EQ(confCommit(), 0);
+    show(file({ control("Tap", 10, 10, R"("Key": "A", "Key_alt1": "")") }));
+    auto opacities = [] {
+        std::vector<double> shown;
+        for (const KmmOverlayShownItem& item : kmmOverlayShownItems())
+            shown.push_back(item.item->property("controlOpacity").toDouble());
+        return shown;
+    };
+    ASSERT_EQ(opacities(), std::vector<double>({ 0.8 }));
+    // The slider moves the items as it goes, and stores its value as it is let go.
+    kmmOverlaySetOpacity(40);
+    ASSERT_EQ(opacities(), std::vector<double>({ 0.4 }));
+    ASSERT_TRUE(disk.fill());
+    EXPECT_NE(kmmStoreOverlayOpacity(40), 0);
+    EXPECT_EQ(opacities(), std::vector<double>({ 0.8 }));
+    EXPECT_EQ(confGetI32("wyr.key_controls_overlay_opacity"), 80);
+
+    disk.free();
+    EXPECT_EQ(kmmStoreOverlayOpacity(40), 0);
+    EXPECT_EQ(opacities(), std::vector<double>({ 0.4 }));
+    EXPECT_NE(zqtest::readFile(path).find("wyr.key_controls_overlay_opacity=\"40\""), std::string::npos);
+}
+
 TEST_F(KmmOverlay, OpacityAndResize)
 {
     show(file({ control("Tap", 50, 50, R"("Key": "A", "Key_alt1": "")") }));
