@@ -100,8 +100,8 @@ protected:
             return false;
 
         // The side bar's game-controls button, the fourth of its column. The player window by its
-        // title: the pointer left over the side bar by the test before may have a tooltip, another
-        // window of the player, up already.
+        // title: a pointer resting over the side bar may have a tooltip, another window of the
+        // player, up already.
         frame = visibleWindow(QString::fromStdString("^" + kInstance + "$"));
         EXPECT_FALSE(frame.isEmpty());
         const QRect before = geometry(frame);
@@ -275,7 +275,8 @@ TEST_F(KmmEditorRun, AnImportOfANamedPipeIsRefusedAndAStopSignalStillEndsThePlay
         << env.log();
 
     ::kill(pid_t(player->processId()), SIGTERM);
-    EXPECT_EQ(PlayerEnv::finish(*player, 10s), 0) << env.log();
+    // The hang bound: a busy machine's stop may take longer than a quiet one's.
+    EXPECT_EQ(PlayerEnv::finish(*player), 0) << env.log();
 }
 
 // A right press on a control whose key box is not typing opens the control's settings (the

@@ -687,11 +687,9 @@ TEST_F(KmmEditorWindow, ASaveThatCannotBeStoredIsNotShownAsSaved)
 // state); with room the same choice is stored.
 TEST_F(KmmEditorWindow, ChoicesTheFileDoesNotTakeAreToldAndShowTheFilesState)
 {
-    zqtest::FullDisk disk;
-    ZQ_NEED_FULL_DISK(disk);
-    const std::string path = disk.file("tallowmers.conf");
-    ConfFileAt conf(path);
-    ASSERT_TRUE(conf.loaded);
+    ConfOnFullDisk conf;
+    ZQ_NEED_FULL_DISK(conf.disk);
+    ASSERT_TRUE(conf.loaded());
     confSetBool("wyr.gamepad_editing_onboarding_done", false);
     confSetBool("wyr.show_scheme_delete_warning", true);
     ASSERT_EQ(confCommit(), 0);
@@ -699,7 +697,7 @@ TEST_F(KmmEditorWindow, ChoicesTheFileDoesNotTakeAreToldAndShowTheFilesState)
     kmmOnGamepadConnectionChanged(true);
     // The editor reads the notice's flag through the configuration's backend, owned by the engine.
     uiSetContextProperty("uiBackend", new UiBackend(uiGetQmlEngine()));
-    ASSERT_TRUE(disk.fill());
+    ASSERT_TRUE(conf.disk.fill());
     const QString full = "Your changes could not be saved: the disk is full.";
 
     openRealEditor();
@@ -717,11 +715,11 @@ TEST_F(KmmEditorWindow, ChoicesTheFileDoesNotTakeAreToldAndShowTheFilesState)
     EXPECT_FALSE(confIsModified());
     EXPECT_EQ(toastTexts(), QStringList({ full }));
 
-    disk.free();
+    conf.disk.free();
     ASSERT_TRUE(clickItem("dialogCheck"));
     EXPECT_TRUE(check->property("checked").toBool());
     EXPECT_FALSE(confGetBool("wyr.show_scheme_delete_warning"));
-    EXPECT_NE(zqtest::readFile(path).find("wyr.show_scheme_delete_warning=\"0\""), std::string::npos);
+    EXPECT_NE(zqtest::readFile(conf.path).find("wyr.show_scheme_delete_warning=\"0\""), std::string::npos);
     kmmOnGamepadConnectionChanged(false);
 }
 

@@ -117,11 +117,9 @@ TEST_F(KmmBackendTest, OpacityAndSwitchWrites)
 // the file has it, and the code tells why; with room the same choice is stored.
 TEST_F(KmmBackendTest, OneClickChoicesAreStoredAloneOrDroppedAndTold)
 {
-    zqtest::FullDisk disk;
-    ZQ_NEED_FULL_DISK(disk);
-    const std::string path = disk.file("tallowmers.conf");
-    kmmtest::ConfFileAt conf(path);
-    ASSERT_TRUE(conf.loaded);
+    kmmtest::ConfOnFullDisk conf;
+    ZQ_NEED_FULL_DISK(conf.disk);
+    ASSERT_TRUE(conf.loaded());
     KmmBackend backend;
     struct Case {
         const char* key;
@@ -148,16 +146,16 @@ TEST_F(KmmBackendTest, OneClickChoicesAreStoredAloneOrDroppedAndTold)
         ASSERT_EQ(confCommit(), 0);
         // Another's change staged meanwhile (a settings page's): the choice never writes it.
         confSetBool("wyr.key_controls_overlay_enabled", false);
-        ASSERT_TRUE(disk.fill());
+        ASSERT_TRUE(conf.disk.fill());
         const int err = c.choose();
         EXPECT_NE(err, 0);
         EXPECT_EQ(backend.notSavedText(err), "Your changes could not be saved: the disk is full.");
         EXPECT_EQ(read(), c.before);
         EXPECT_FALSE(confIsPropModified(c.key));
-        disk.free();
+        conf.disk.free();
         EXPECT_EQ(c.choose(), 0);
         EXPECT_EQ(read(), c.stored);
-        const std::string file = zqtest::readFile(path);
+        const std::string file = zqtest::readFile(conf.path);
         EXPECT_NE(file.find(std::string(c.key) + "=\"" + std::to_string(c.stored) + "\""), std::string::npos)
             << file;
         EXPECT_EQ(file.find("wyr.key_controls_overlay_enabled=\"0\""), std::string::npos) << file;
