@@ -695,8 +695,10 @@ TEST_F(KmmEditorWindow, ChoicesTheFileDoesNotTakeAreToldAndShowTheFilesState)
     ASSERT_EQ(confCommit(), 0);
     activate(cfgText({ { "Default", true, true }, { "Mine" } }));
     kmmOnGamepadConnectionChanged(true);
-    // The editor reads the notice's flag through the configuration's backend, owned by the engine.
-    uiSetContextProperty("uiBackend", new UiBackend(uiGetQmlEngine()));
+    // The editor reads the notice's flag through the configuration's backend (kept for the
+    // process, as the tests' shared one is).
+    static UiBackend* const configuration = new UiBackend();
+    uiSetContextProperty("uiBackend", configuration);
     ASSERT_TRUE(conf.disk.fill());
     const QString full = "Your changes could not be saved: the disk is full.";
 
