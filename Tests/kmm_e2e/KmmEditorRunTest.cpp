@@ -112,7 +112,11 @@ protected:
         move(QPoint(before.right() - 16, before.top() + 1 + 3 * 32 + 16));
         xdotool({ "click", "3" });
         editorId = visibleWindow("^Tallowmers Keymap Editor$");
-        screenshot("kmm-editor-after-click");
+        // Every test opens the editor, each in a ctest entry of its own that may run beside the
+        // others: each its own picture.
+        const std::string picture = std::string("kmm-editor-after-click-")
+            + testing::UnitTest::GetInstance()->current_test_info()->name();
+        screenshot(picture.c_str());
         EXPECT_FALSE(editorId.isEmpty()) << env.log();
         EXPECT_NE(waitForLogAfter(env, mark, "Controls editor started for " + kPackage), std::string::npos)
             << env.log();
