@@ -81,8 +81,9 @@ std::shared_ptr<KmmCfg> kmmCloneActiveCfg();
 // Nothing is ever overwritten silently.
 uint64_t kmmGetActiveGeneration();
 // Makes cfg (of the active package) active and reloads the engine; with save, first writes it
-// to the package's user file (outside the lock, whatever the outcome). -1 (logged) when cfg
-// belongs to another package or is null.
+// (kmmSaveCfgForPackage, outside the lock), and a save that fails returns its code with nothing
+// made active: the game keeps playing what the file holds. -1 (logged) when cfg belongs to
+// another package or is null.
 int kmmSetActiveCfg(const std::shared_ptr<KmmCfg>& cfg, bool save);
 
 // ---- Files --------------------------------------------------------------------------------
@@ -101,15 +102,25 @@ std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(const std::string& path, bool* versio
 bool kmmUserCfgIsForeign(const std::string& package);
 // Writes cfg, stamped, to the package's user file (its folder made when missing); when no user
 // file can be made there and none lies there, to the default file. A user file that could not
-// be replaced fails the save (-1, logged, the default file untouched): loads read it first, so
-// the change would be lost. A user file this layer cannot read but the engine can is never
-// replaced: the save is refused (-1, logged). Otherwise the last write's result.
+// be replaced fails the save (its write's code, logged, the default file untouched): loads read
+// it first, so the change would be lost. A user file this layer cannot read but the engine can is
+// never replaced: the save is refused (-1, logged). Otherwise the last write's result
+// (kmmCfgSaveToFile's codes).
 int kmmSaveCfgForPackage(const std::shared_ptr<KmmCfg>& cfg, const std::string& package);
 // Writes cfg to path atomically (temporary file, synced, renamed over), making the folder when
-// missing; with stamp, first sets cfg's ParserVersion to the stamp. -1 (logged, file
-// untouched) when the document cannot be made, when its readers would refuse the text (over
-// kImapMaxCfgBytes or kImapCfgJsonLimits), or when the file cannot be opened or the commit fails.
+// missing; with stamp, first sets cfg's ParserVersion to the stamp. 0, or (logged, the file
+// untouched) XERR_FBIG when its readers would refuse the text (over kImapMaxCfgBytes or
+// kImapCfgJsonLimits), the write's XERR code when the file cannot be opened or the commit fails
+// (XERR_NOSPC for a full disk, XERR_ACCES or XERR_ROFS for a folder that cannot be written),
+// -1 when the document cannot be made.
 int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path, bool stamp);
+// What the user is told when a change of the game controls was not saved, with the reason the
+// code gives where it names one (kmmCfgSaveToFile's and the configuration store's codes): the
+// folder cannot be written, the disk is full, the controls would be too large for their readers.
+QString kmmNotSavedText(int err);
+// How long a toast of the key-mapping windows shows text, fades included, in milliseconds: long
+// enough to notice and read it at a slow pace, growing with its length from 2 s up to 12 s.
+int kmmToastDurationMs(const QString& text);
 
 // ---- Key capture and display names (GUI thread unless said otherwise) ----------------------
 
@@ -174,12 +185,16 @@ void kmmOverlayInit(QObject* rootWindow, std::function<void()> relayout);
 // Shows the overlay when show and every other condition holds (player window visible, the
 // user's switch, key mapping on, items exist); hides it otherwise.
 void kmmOverlayShow(bool show);
-// The user's switch; with save, stored in "wyr.key_controls_overlay_enabled" and committed first.
-// 0, or the commit's failure code: then the switch, the overlay and the stored value stay as
-// they were (the caller tells the user).
+// The user's switch; with save, stored in "wyr.key_controls_overlay_enabled" and committed first
+// (that key alone). 0, or the commit's failure code: then the switch, the overlay and the stored
+// value stay as they were (the caller tells the user).
 int kmmToggleOverlayVisibility(bool show, bool save);
 // Item opacity in percent (only while items exist).
 void kmmOverlaySetOpacity(int percent);
+// The user's opacity, stored in "wyr.key_controls_overlay_opacity" and committed (that key
+// alone). 0, or the commit's failure code: then the stored value stays and the items take it
+// again (the caller tells the user).
+int kmmStoreOverlayOpacity(int percent);
 // The display's rectangle and offset inside the player window, logical pixels (any thread).
 void kmmOverlaySetGeometry(int x, int y, int width, int height);
 void kmmOverlaySetOffset(int dx, int dy);
@@ -195,10 +210,17 @@ QObject* kmmOverlayWindowObject();
 
 // ---- Game-controls popup, pan hint, editor window placement (GUI thread) --------------------
 
+// The popup takes a copy of the active configuration.
 void kmmPopupStart();
-void kmmSetActiveScheme(const QString& name);
+// Selects the scheme of that name and commits at once (saved, then activated), and the popup
+// goes on with a copy of what is active then. 0, or the save's failure code: then nothing was
+// activated, the game and the popup's copy keep the file's controls (the caller tells the user).
+int kmmSetActiveScheme(const QString& name);
+// The popup's copy takes the sensitivity (its Pan controls'; committed by kmmPopupCommit).
 void kmmSetMouseSensitivity(double x, double y);
-void kmmPopupCommit();
+// Commits the copy's changes as kmmSetActiveScheme does, and ends the popup's copy: 0 (also when
+// nothing changed), or the save's failure code, with the file's controls kept active.
+int kmmPopupCommit();
 bool kmmHasPanControl();
 double kmmPopupSensitivityX();
 double kmmPopupSensitivityY();

@@ -223,10 +223,16 @@ int kmmSetActiveCfg(const std::shared_ptr<KmmCfg>& cfg, bool save)
         XLOGE("%s: no configuration", __func__);
         return -1;
     }
-    if (save)
-        kmmSaveCfgForPackage(cfg, cfg->package);
-    // As in an activation, the engine's file is read and parsed, and freed, without the lock:
-    // a user file the save refused to replace may be large.
+    // The file first: a configuration the file did not take is not played either, or the game
+    // would run what the next start no longer has.
+    if (save) {
+        if (const int err = kmmSaveCfgForPackage(cfg, cfg->package); err != 0) {
+            XLOGE("%s: controls of %s not saved, err = %d: the active ones stay", __func__,
+                cfg->package.c_str(), err);
+            return err;
+        }
+    }
+    // As in an activation, the engine's file is read and parsed, and freed, without the lock.
     const ImapCfgFile engineFile = imapReadCfgFile(cfg->package);
     KmmLockGuard lock;
     KmmState& state = kmmState();

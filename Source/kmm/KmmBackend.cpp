@@ -9,6 +9,19 @@
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
 
+namespace
+{
+
+// Stores one key in the action; a value the file did not take is dropped again, so nothing reads
+// it as stored.
+int storeBoolOrDrop(const char* key, bool value)
+{
+    confSetBool(key, value);
+    return confCommitKeyOrDrop(key);
+}
+
+} // namespace
+
 KmmBackend::KmmBackend(QObject* parent)
     : QObject(parent)
 {
@@ -92,15 +105,34 @@ QVariantList KmmBackend::exportSchemesModel() const
     return kmmGetExportSchemesModel();
 }
 
-void KmmBackend::setActiveScheme(const QString& schemeName)
+int KmmBackend::setActiveScheme(const QString& schemeName)
 {
-    ::kmmSetActiveScheme(schemeName);
+    return ::kmmSetActiveScheme(schemeName);
 }
 
-void KmmBackend::saveOverlayOpacityInConf(int opacity)
+int KmmBackend::saveOverlayOpacityInConf(int opacity)
 {
-    confSetI32("wyr.key_controls_overlay_opacity", opacity);
-    confCommit();
+    return kmmStoreOverlayOpacity(opacity);
+}
+
+int KmmBackend::setSchemeDeleteWarning(bool show)
+{
+    return storeBoolOrDrop("wyr.show_scheme_delete_warning", show);
+}
+
+int KmmBackend::setGamepadOnboardingDone()
+{
+    return storeBoolOrDrop("wyr.gamepad_editing_onboarding_done", true);
+}
+
+QString KmmBackend::notSavedText(int err)
+{
+    return kmmNotSavedText(err);
+}
+
+int KmmBackend::toastDuration(const QString& text)
+{
+    return kmmToastDurationMs(text);
 }
 
 bool KmmBackend::toggleOverlayVisibility(bool show, bool saveConf)
@@ -123,9 +155,9 @@ void KmmBackend::kmmEditorStart()
     ::kmmEditorStart(true);
 }
 
-void KmmBackend::kmmPopupCommit()
+int KmmBackend::kmmPopupCommit()
 {
-    ::kmmPopupCommit();
+    return ::kmmPopupCommit();
 }
 
 bool KmmBackend::hasPanControl()

@@ -52,14 +52,25 @@ signals:
     void gamepadControlsSelectedChanged();
 
 public slots:
-    void setActiveScheme(const QString& schemeName);
-    void saveOverlayOpacityInConf(int opacity);
+    // kmmSetActiveScheme: 0, or the failure's code (notSavedText tells it).
+    int setActiveScheme(const QString& schemeName);
+    // kmmStoreOverlayOpacity: 0, or the failure's code.
+    int saveOverlayOpacityInConf(int opacity);
+    // The editor's "Do not show again" of the scheme delete prompt, and the gamepad notice shown
+    // once: each stored in the action; 0, or the failure's code, and the file's value stays.
+    int setSchemeDeleteWarning(bool show);
+    int setGamepadOnboardingDone();
+    // What the user is told about a change that was not saved (kmmNotSavedText).
+    QString notSavedText(int err);
+    // How long the editor shows a message: long enough to read it.
+    int toastDuration(const QString& text);
     // kmmToggleOverlayVisibility; false when the file did not take the switch.
     bool toggleOverlayVisibility(bool show, bool saveConf = true);
     void setOverlayTransparency(int opacity);
     void kmmPopupStart();
     void kmmEditorStart();
-    void kmmPopupCommit();
+    // kmmPopupCommit: 0, or the failure's code.
+    int kmmPopupCommit();
     bool hasPanControl();
     void setMouseSensitivity(double x, double y);
     void kmmEditorDeleteControl(QObject* control);

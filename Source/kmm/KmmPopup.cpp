@@ -122,13 +122,19 @@ std::shared_ptr<KmmCfg> commitTarget(const std::shared_ptr<KmmCfg>& copy)
     return newer;
 }
 
-void commit()
+// Saves and activates the popup's choices; a save that failed activates nothing (the game and
+// the next start keep the file's controls) and its code is returned for the user to be told.
+int commit()
 {
     PopupState& p = popup();
+    int err = 0;
     if (p.changed && p.cfg)
-        kmmSetActiveCfg(commitTarget(p.cfg), true);
+        err = kmmSetActiveCfg(commitTarget(p.cfg), true);
+    if (err != 0)
+        XLOGW("%s: the popup's choices were not saved, err = %d: the controls stay as stored", __func__, err);
     p.cfg.reset();
     p.sensitivity.reset();
+    return err;
 }
 
 } // namespace
@@ -141,18 +147,20 @@ void kmmPopupStart()
     scan();
 }
 
-void kmmSetActiveScheme(const QString& name)
+int kmmSetActiveScheme(const QString& name)
 {
     PopupState& p = popup();
     if (!p.cfg)
-        return;
+        return 0;
     selectByName(*p.cfg, name);
     p.changed = true;
     // The selected sensitivity belongs to the scheme left behind.
     p.sensitivity.reset();
-    commit();
+    const int err = commit();
+    // What is active now: the choice when it was saved, else what the file still holds.
     p.cfg = kmmCloneActiveCfg();
     scan();
+    return err;
 }
 
 void kmmSetMouseSensitivity(double x, double y)
@@ -165,9 +173,9 @@ void kmmSetMouseSensitivity(double x, double y)
         p.changed = true;
 }
 
-void kmmPopupCommit()
+int kmmPopupCommit()
 {
-    commit();
+    return commit();
 }
 
 bool kmmHasPanControl()

@@ -2,7 +2,12 @@
 // configuration), the pan hint, and the player window's placement beside the editor.
 #include <QCoreApplication>
 
+#include <filesystem>
+#include <optional>
+
 #include "KmmTestSupport.h"
+#include "common/disk/FullDisk.h"
+#include "common/disk/ReadOnlyDir.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "kmm/editor/KmmWindowPlace.h"
@@ -149,6 +154,84 @@ TEST_F(KmmPopup, ACommitOnAnOlderConfigurationIsAppliedOntoTheNewerOne)
     EXPECT_EQ(pan.scheme, "Default");
     EXPECT_EQ(pan.sensitivity, 2.0);
     EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "the controls changed meanwhile"));
+}
+
+// A scheme switch or a sensitivity the user file cannot take (a full disk, a folder that cannot be
+// written) is neither played nor shown: the game, the popup's copy and the next start keep the
+// file's controls, and the code says why. With room again the same choice is stored and played.
+TEST_F(KmmPopup, AChoiceTheFileDoesNotTakeIsNeitherPlayedNorShown)
+{
+    enum class Refusal { FullDisk, ReadOnlyFolder };
+    enum class Choice { Scheme, Sensitivity };
+    struct Case {
+        const char* what;
+        Refusal refusal;
+        Choice choice;
+        QString told;
+    };
+    const QString full = "Your changes could not be saved: the disk is full.";
+    const QString folder = "Your changes could not be saved: the folder cannot be written.";
+    const Case cases[] = {
+        { "a scheme, full disk", Refusal::FullDisk, Choice::Scheme, full },
+        { "a scheme, read-only folder", Refusal::ReadOnlyFolder, Choice::Scheme, folder },
+        { "the sensitivity, full disk", Refusal::FullDisk, Choice::Sensitivity, full },
+        { "the sensitivity, read-only folder", Refusal::ReadOnlyFolder, Choice::Sensitivity, folder },
+    };
+    const std::string userFile = kmmUserCfgPath(kPackage);
+    const std::string userFolder = std::filesystem::path(userFile).parent_path().string();
+    // The choice as the popup makes it: a scheme at once, the sensitivity as it closes.
+    auto choose = [](Choice choice) {
+        kmmPopupStart();
+        if (choice == Choice::Scheme)
+            return kmmSetActiveScheme("B");
+        kmmSetMouseSensitivity(2.0, 2.0);
+        return kmmPopupCommit();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kmmLibFini();
+        std::filesystem::remove_all(userFolder);
+        activateWith(file({ panScheme("A", false, true, 1, 1), panScheme("B", false, false, 3, 1) }));
+        const QByteArray stored = fileBytes(userFile);
+        const uint64_t generation = kmmGetActiveGeneration();
+        int err = 0;
+        {
+            std::optional<zqtest::FullDisk> disk;
+            std::optional<zqtest::ReadOnlyDir> readOnly;
+            if (c.refusal == Refusal::FullDisk) {
+                disk.emplace(256 * 1024, userFolder, zqtest::FullDisk::Existing::keep);
+                ZQ_NEED_FULL_DISK(*disk);
+                ASSERT_TRUE(disk->fill());
+            } else {
+                readOnly.emplace(userFolder);
+                ASSERT_TRUE(readOnly->done()) << readOnly->why();
+            }
+            err = choose(c.choice);
+            EXPECT_NE(err, 0);
+            EXPECT_EQ(kmmNotSavedText(err), c.told) << err;
+            EXPECT_EQ(kmmGetActiveGeneration(), generation) << "nothing else became active";
+            const PanView played = selectedPan(kmmGetActiveCfg());
+            EXPECT_EQ(played.scheme, "A");
+            EXPECT_EQ(played.sensitivity, 1);
+            if (c.choice == Choice::Scheme) {
+                EXPECT_EQ(selectedPan(kmmPopupCfg()).scheme, "A") << "the popup shows the stored scheme";
+                EXPECT_EQ(kmmPopupSensitivityX(), 1);
+                EXPECT_EQ(kmmPopupCommit(), 0) << "nothing of the refused choice is left to commit";
+            }
+            EXPECT_EQ(fileBytes(userFile), stored);
+        }
+        const PanView next = selectedPan(kmmLoadCfgForPackage(kPackage));
+        EXPECT_EQ(next.scheme, "A") << "the next start";
+        EXPECT_EQ(next.sensitivity, 1);
+
+        ASSERT_EQ(choose(c.choice), 0);
+        const PanView played = selectedPan(kmmGetActiveCfg());
+        EXPECT_EQ(played.scheme, c.choice == Choice::Scheme ? "B" : "A");
+        EXPECT_EQ(played.sensitivity, c.choice == Choice::Scheme ? 3 : 2);
+        EXPECT_EQ(selectedPan(kmmLoadCfgForPackage(kPackage)).sensitivity, played.sensitivity);
+        EXPECT_EQ(selectedPan(kmmLoadCfgForPackage(kPackage)).scheme, played.scheme);
+        kmmPopupCommit();
+    }
 }
 
 TEST_F(KmmPopup, PanHint)

@@ -32,6 +32,7 @@
 #include "kmm/Kmm.h"
 #include "kmm/model/KmmControls.h"
 #include "kmm/store/KmmFile.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 namespace
@@ -320,7 +321,7 @@ TEST_F(KmmStore, SavesMakeTheFolderAndFallBackToTheDefaultFile)
     std::filesystem::remove(kmmDefaultCfgPath(kOther));
     std::filesystem::create_directories(kmmDefaultCfgPath(kOther));
     log_.clear();
-    EXPECT_EQ(kmmSaveCfgForPackage(cfg, kOther), -1);
+    EXPECT_NE(kmmSaveCfgForPackage(cfg, kOther), 0);
     EXPECT_EQ(log_.count("Failed in file open : "), 2);
 }
 
@@ -333,17 +334,17 @@ TEST_F(KmmStore, ASaveSucceedsOnlyWhereTheNextLoadShowsIt)
         const char* what;
         bool userFile;
         Folder folder;
-        int result;
+        bool saved;
         const char* nextLoad; // the selected scheme a load then finds
         bool defaultWritten;
     };
     // clang-format off
     const Case cases[] = {
-        { "user file, writable folder", true, Folder::Writable, 0, "Saved", false },
-        { "user file, read-only folder", true, Folder::ReadOnly, -1, "User", false },
-        { "no user file, read-only folder", false, Folder::ReadOnly, 0, "Saved", true },
-        { "no user file, a file where the folder goes", false, Folder::AFileInItsPlace, 0, "Saved", true },
-        { "no user file, no folder", false, Folder::Missing, 0, "Saved", false },
+        { "user file, writable folder", true, Folder::Writable, true, "Saved", false },
+        { "user file, read-only folder", true, Folder::ReadOnly, false, "User", false },
+        { "no user file, read-only folder", false, Folder::ReadOnly, true, "Saved", true },
+        { "no user file, a file where the folder goes", false, Folder::AFileInItsPlace, true, "Saved", true },
+        { "no user file, no folder", false, Folder::Missing, true, "Saved", false },
     };
     // clang-format on
     const std::string userPath = kmmUserCfgPath(kPackage);
@@ -366,11 +367,15 @@ TEST_F(KmmStore, ASaveSucceedsOnlyWhereTheNextLoadShowsIt)
             ASSERT_TRUE(kmmtest::lockUserFolder(readOnly, folder, c.folder));
             result = kmmSaveCfgForPackage(cfg, kPackage);
         }
-        EXPECT_EQ(result, c.result) << c.what << "\n" << log_.text();
+        EXPECT_EQ(result == 0, c.saved) << c.what << "\n" << log_.text();
         EXPECT_EQ(selectedName(kmmLoadCfgForPackage(kPackage)), c.nextLoad) << c.what;
         EXPECT_EQ(fileBytes(kmmDefaultCfgPath(kPackage)) != cloud, c.defaultWritten) << c.what;
-        if (c.result != 0)
+        if (!c.saved) {
             EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "is read before the default file: save failed")) << c.what;
+            EXPECT_EQ(
+                kmmNotSavedText(result), "Your changes could not be saved: the folder cannot be written.")
+                << c.what << ": " << result;
+        }
     }
 }
 
@@ -388,7 +393,7 @@ TEST_F(KmmStore, ASaveReportsAFailedCommit)
         zqtest::FileSizeLimit limit(64);
         result = kmmCfgSaveToFile(cfg, path, true);
     }
-    EXPECT_EQ(result, -1);
+    EXPECT_EQ(result, XERR_FBIG);
     EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "Failed in file commit : " + path)) << log_.text();
     EXPECT_FALSE(log_.contains("Failed in file open"));
     EXPECT_EQ(fileBytes(path), "old");
@@ -405,7 +410,7 @@ TEST_F(KmmStore, AFullDiskKeepsTheUserFile)
     writeBytes(path, "old");
     ASSERT_TRUE(disk.fill());
     log_.clear();
-    EXPECT_EQ(kmmCfgSaveToFile(cfg, path, true), -1);
+    EXPECT_EQ(kmmCfgSaveToFile(cfg, path, true), XERR_NOSPC);
     EXPECT_TRUE(log_.has(XLOG_LEVEL_E, "Failed in file commit : " + path)) << log_.text();
     EXPECT_EQ(fileBytes(path), "old");
 }
@@ -443,7 +448,7 @@ TEST_F(KmmStore, ASaveNeverWritesAFileItsReadersRefuse)
             ASSERT_TRUE(read);
             EXPECT_EQ(read->Strings["en"]["long"].size(), cfg->Strings["en"]["long"].size());
         } else {
-            EXPECT_EQ(kmmCfgSaveToFile(cfg, path, true), -1);
+            EXPECT_EQ(kmmCfgSaveToFile(cfg, path, true), XERR_FBIG);
             EXPECT_TRUE(log_.contains("its readers would refuse it")) << log_.text();
             EXPECT_EQ(fileBytes(path), "old");
         }
@@ -476,7 +481,10 @@ TEST_F(KmmStore, UserFilesOnlyTheEngineReadsAreNeverOverwritten)
         activate(kPackage);
         auto copy = kmmCloneActiveCfg();
         log_.clear();
-        EXPECT_EQ(kmmSetActiveCfg(copy, true), 0) << c.what;
+        // A refused save activates nothing: the engine goes on with what the file holds.
+        const uint64_t generation = kmmGetActiveGeneration();
+        EXPECT_EQ(kmmSetActiveCfg(copy, true), c.kept ? -1 : 0) << c.what;
+        EXPECT_EQ(kmmGetActiveGeneration() == generation, c.kept) << c.what;
         EXPECT_EQ(fileBytes(kmmUserCfgPath(kPackage)) == c.user, c.kept) << c.what;
         EXPECT_EQ(log_.has(XLOG_LEVEL_E, "not replaced, save refused"), c.kept) << c.what;
         EXPECT_FALSE(std::filesystem::exists(kmmDefaultCfgPath(kPackage))) << c.what;

@@ -146,4 +146,11 @@ ConfFileAt::~ConfFileAt()
     confInit("", false);
 }
 
+ConfOnFullDisk::ConfOnFullDisk()
+    : path(disk.file("tallowmers.conf"))
+{
+    if (disk.mounted())
+        conf_.emplace(path);
+}
+
 } // namespace kmmtest

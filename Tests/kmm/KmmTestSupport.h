@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/LogCapture.h"
+#include "common/disk/FullDisk.h"
 #include "common/disk/ReadOnlyDir.h"
 #include "kmm/model/KmmModel.h"
 
@@ -65,6 +66,21 @@ public:
     ConfFileAt(const ConfFileAt&) = delete;
     ConfFileAt& operator=(const ConfFileAt&) = delete;
     bool loaded = false;
+};
+
+// The configuration kept in a file on a small disk of the test's own, for what a full disk
+// refuses (disk.fill()): loaded only where such a disk could be mounted (ZQ_NEED_FULL_DISK).
+class ConfOnFullDisk
+{
+public:
+    ConfOnFullDisk();
+    bool loaded() const { return conf_ && conf_->loaded; }
+
+    zqtest::FullDisk disk;
+    const std::string path;
+
+private:
+    std::optional<ConfFileAt> conf_;
 };
 
 } // namespace kmmtest

@@ -1,5 +1,6 @@
 // Entry point of the key-mapping whole-process tests: a private X display that the players of
-// the tests show on and this program takes its screenshots from.
+// the tests show on and this program takes its screenshots from. ctest runs each test as a
+// program run of its own, each with its own display (Xvfb picks a free one).
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 

@@ -100,8 +100,8 @@ protected:
             return false;
 
         // The side bar's game-controls button, the fourth of its column. The player window by its
-        // title: the pointer left over the side bar by the test before may have a tooltip, another
-        // window of the player, up already.
+        // title: a pointer resting over the side bar may have a tooltip, another window of the
+        // player, up already.
         frame = visibleWindow(QString::fromStdString("^" + kInstance + "$"));
         EXPECT_FALSE(frame.isEmpty());
         const QRect before = geometry(frame);
@@ -112,7 +112,11 @@ protected:
         move(QPoint(before.right() - 16, before.top() + 1 + 3 * 32 + 16));
         xdotool({ "click", "3" });
         editorId = visibleWindow("^Tallowmers Keymap Editor$");
-        screenshot("kmm-editor-after-click");
+        // Every test opens the editor, each in a ctest entry of its own that may run beside the
+        // others: each its own picture.
+        const std::string picture = std::string("kmm-editor-after-click-")
+            + testing::UnitTest::GetInstance()->current_test_info()->name();
+        screenshot(picture.c_str());
         EXPECT_FALSE(editorId.isEmpty()) << env.log();
         EXPECT_NE(waitForLogAfter(env, mark, "Controls editor started for " + kPackage), std::string::npos)
             << env.log();
@@ -275,7 +279,8 @@ TEST_F(KmmEditorRun, AnImportOfANamedPipeIsRefusedAndAStopSignalStillEndsThePlay
         << env.log();
 
     ::kill(pid_t(player->processId()), SIGTERM);
-    EXPECT_EQ(PlayerEnv::finish(*player, 10s), 0) << env.log();
+    // The hang bound: a busy machine's stop may take longer than a quiet one's.
+    EXPECT_EQ(PlayerEnv::finish(*player), 0) << env.log();
 }
 
 // A right press on a control whose key box is not typing opens the control's settings (the

@@ -15,6 +15,7 @@
 #include "E2eHarness.h"
 #include "KmmE2eSupport.h"
 #include "cld/CldTestSupport.h"
+#include "common/disk/ReadOnlyDir.h"
 #include "common/screen/Screen.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
@@ -286,17 +287,45 @@ TEST_F(KmmRun, TheGameControlsPopupSwitchesTheSchemeAndTheNextKeyLandsThere)
     EXPECT_NE(zqtest::readFile(userFile(package)).find("\"Sensitivity\": 1.01"), std::string::npos)
         << zqtest::readFile(userFile(package));
 
+    // Opens the popup and chooses the second scheme from its list; the log's mark from before
+    // the choice (npos when the popup did not take the keys).
+    const auto chooseSecondScheme = [&] {
+        box = openPopup();
+        EXPECT_TRUE(box.isValid()) << env.log();
+        const size_t mark = logMark(env);
+        clickAt(box, 100, 204);
+        // The press gives the popup the focus (the window manager's doing, after the press): the
+        // keys typed below go there once the player says its main window lost it.
+        if (waitForLogAfter(env, mark, "Main window inactive: key mapping paused") == std::string::npos)
+            return std::string::npos;
+        xdotool({ "key", "Down" });
+        xdotool({ "key", "Return" });
+        return mark;
+    };
+
+    // The second scheme chosen while the user file cannot be written: the player window says
+    // why, and nothing of the choice is stored or played (the engine loads nothing).
+    const std::string stored = zqtest::readFile(userFile(package));
+    {
+        zqtest::ReadOnlyDir readOnly(std::filesystem::path(userFile(package)).parent_path().string());
+        ASSERT_TRUE(readOnly.done()) << readOnly.why();
+        const size_t refused = chooseSecondScheme();
+        ASSERT_NE(refused, std::string::npos) << env.log();
+        EXPECT_NE(waitForLogAfter(env, refused, "controls of " + package + " not saved"), std::string::npos)
+            << env.log();
+        EXPECT_FALSE(
+            visibleWindow("^Your changes could not be saved: the folder cannot be written\\.$").isEmpty())
+            << env.log();
+        drawnScreen(before, box, "kmm-popup-scheme-refused");
+        closePopup(false);
+        EXPECT_EQ(env.log().find("package " + package + ": using cfg", refused), std::string::npos)
+            << env.log();
+    }
+    EXPECT_EQ(zqtest::readFile(userFile(package)), stored);
+
     // The second scheme chosen from the list: the user file selects it and A taps its point.
-    box = openPopup();
-    ASSERT_TRUE(box.isValid()) << env.log();
-    const size_t mark = logMark(env);
-    clickAt(box, 100, 204);
-    // The press gives the popup the focus (the window manager's doing, after the press): the keys
-    // typed below go there once the player says its main window lost it.
-    ASSERT_NE(waitForLogAfter(env, mark, "Main window inactive: key mapping paused"), std::string::npos)
-        << env.log();
-    xdotool({ "key", "Down" });
-    xdotool({ "key", "Return" });
+    const size_t mark = chooseSecondScheme();
+    ASSERT_NE(mark, std::string::npos) << env.log();
     // The choice is committed at once: the engine loads the second scheme.
     ASSERT_NE(waitForLogAfter(env, mark, "package " + package + ": using cfg"), std::string::npos)
         << env.log();

@@ -222,7 +222,9 @@ TEST_F(KmmEditor, SaveFailsWhereTheNextStartWouldNotShowTheEdit)
         }
         // The window shows "Changes saved" only while pEnableSave stays off.
         EXPECT_EQ(windowFlag("pEnableSave"), !c.saved) << c.what;
-        EXPECT_EQ(calls().contains("toast:Your changes could not be saved."), !c.saved) << c.what;
+        EXPECT_EQ(calls().contains("toast:Your changes could not be saved: the folder cannot be written."),
+            !c.saved)
+            << c.what;
         ASSERT_TRUE(kmmEditorGetEditingCfg()) << c.what;
         EXPECT_EQ(firstTap(*editing().selected)->x, 70) << c.what << ": the edit stays in the editor";
         EXPECT_EQ(firstTap(*kmmGetActiveCfg()->selected)->x, c.saved ? 70 : 10) << c.what;

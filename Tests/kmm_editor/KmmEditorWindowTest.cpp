@@ -18,11 +18,14 @@
 #include "../ui/UiTestEnv.h"
 #include "KmmEditorTestEnv.h"
 #include "common/TestUtil.h"
+#include "common/disk/FullDisk.h"
 #include "common/disk/ReadOnlyDir.h"
+#include "conf/Conf.h"
 #include "kmm/Kmm.h"
 #include "kmm/editor/KmmEditorState.h"
 #include "kmm/model/KmmControls.h"
 #include "ui/Ui.h"
+#include "ui/UiBackend.h"
 #include "ui/dialogs/UiFileDialog.h"
 
 using namespace kmmtest;
@@ -148,6 +151,23 @@ protected:
         };
         search(editorWindow_->contentItem(), false);
         return texts;
+    }
+    // How long the toast of that name stays opaque with its last text.
+    int toastStay(const char* toast) const
+    {
+        auto* item = editorWindow_->findChild<QQuickItem*>(toast);
+        QObject* stay = item ? item->findChild<QObject*>("toastStay") : nullptr;
+        return stay ? stay->property("duration").toInt() : -1;
+    }
+    // Clicks the middle of the item of that name; false when there is none.
+    bool clickItem(const char* name)
+    {
+        auto* item = editorWindow_->findChild<QQuickItem*>(name);
+        if (!item)
+            return false;
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(editorWindow_, Qt::LeftButton, Qt::NoModifier, centre);
+        return true;
     }
     KmmControl* control(int type) const
     {
@@ -653,9 +673,56 @@ TEST_F(KmmEditorWindow, ASaveThatCannotBeStoredIsNotShownAsSaved)
     ASSERT_TRUE(readOnly.done()) << readOnly.why();
     const QPoint centre = save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint();
     QTest::mouseClick(editorWindow_, Qt::LeftButton, Qt::NoModifier, centre);
-    EXPECT_EQ(toastTexts(), QStringList({ "Your changes could not be saved." }));
+    EXPECT_EQ(
+        toastTexts(), QStringList({ "Your changes could not be saved: the folder cannot be written." }));
+    EXPECT_EQ(toastStay("editorToast"),
+        kmmToastDurationMs("Your changes could not be saved: the folder cannot be written.") - 600);
     EXPECT_TRUE(editorWindow_->property("pEnableSave").toBool());
     EXPECT_EQ(kmmEditorGetEditingCfg(), editing) << "the editor goes on with its own copy";
+}
+
+// The editor's two stored choices on a disk that cannot take them: the gamepad notice shown once
+// and the delete prompt's "Do not show again". Each is told, with the reason, for as long as it
+// takes to read, and the file's value stays (the notice shows again, the box shows the file's
+// state); with room the same choice is stored.
+TEST_F(KmmEditorWindow, ChoicesTheFileDoesNotTakeAreToldAndShowTheFilesState)
+{
+    ConfOnFullDisk conf;
+    ZQ_NEED_FULL_DISK(conf.disk);
+    ASSERT_TRUE(conf.loaded());
+    confSetBool("wyr.gamepad_editing_onboarding_done", false);
+    confSetBool("wyr.show_scheme_delete_warning", true);
+    ASSERT_EQ(confCommit(), 0);
+    activate(cfgText({ { "Default", true, true }, { "Mine" } }));
+    kmmOnGamepadConnectionChanged(true);
+    // The editor reads the notice's flag through the configuration's backend (kept for the
+    // process, as the tests' shared one is).
+    static UiBackend* const configuration = new UiBackend();
+    uiSetContextProperty("uiBackend", configuration);
+    ASSERT_TRUE(conf.disk.fill());
+    const QString full = "Your changes could not be saved: the disk is full.";
+
+    openRealEditor();
+    EXPECT_EQ(toastTexts(), QStringList({ full })) << "the gamepad notice is not stored";
+    EXPECT_EQ(toastStay("editorToast"), kmmToastDurationMs(full) - 600);
+    EXPECT_FALSE(confGetBool("wyr.gamepad_editing_onboarding_done"));
+    EXPECT_FALSE(confIsModified());
+
+    QMetaObject::invokeMethod(editorWindow_, "askDelete", Q_ARG(QVariant, 1));
+    auto* check = editorWindow_->findChild<QQuickItem*>("dialogCheck");
+    ASSERT_TRUE(check && check->isVisible());
+    ASSERT_TRUE(clickItem("dialogCheck"));
+    EXPECT_FALSE(check->property("checked").toBool()) << "the prompt still shows, as the file says";
+    EXPECT_TRUE(confGetBool("wyr.show_scheme_delete_warning"));
+    EXPECT_FALSE(confIsModified());
+    EXPECT_EQ(toastTexts(), QStringList({ full }));
+
+    conf.disk.free();
+    ASSERT_TRUE(clickItem("dialogCheck"));
+    EXPECT_TRUE(check->property("checked").toBool());
+    EXPECT_FALSE(confGetBool("wyr.show_scheme_delete_warning"));
+    EXPECT_NE(zqtest::readFile(conf.path).find("wyr.show_scheme_delete_warning=\"0\""), std::string::npos);
+    kmmOnGamepadConnectionChanged(false);
 }
 
 // Where the screen does not composite, the canvas lies on a picture of the game: a scheme chosen

@@ -5,8 +5,11 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 
+#include <functional>
+
 #include "KmmTestSupport.h"
 #include "common/TestUtil.h"
+#include "common/disk/FullDisk.h"
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
@@ -32,6 +35,7 @@ TEST_F(KmmBackendTest, MetaObjectListsSignalsSlotsAndPropertiesInOrder)
         methods << QString::fromLatin1(meta.method(i).name());
     const QStringList expected = { "clipboardTextChanged", "gamepadTabSelectedChanged",
         "gamepadControlsSelectedChanged", "setActiveScheme", "saveOverlayOpacityInConf",
+        "setSchemeDeleteWarning", "setGamepadOnboardingDone", "notSavedText", "toastDuration",
         "toggleOverlayVisibility", "toggleOverlayVisibility", "setOverlayTransparency", "kmmPopupStart",
         "kmmEditorStart", "kmmPopupCommit", "hasPanControl", "setMouseSensitivity", "kmmEditorDeleteControl",
         "getNewControl", "onOpenUserfilesFolderClick", "onSchemesExport", "getImportSchemesModel",
@@ -106,6 +110,58 @@ TEST_F(KmmBackendTest, OpacityAndSwitchWrites)
     EXPECT_FALSE(confGetBool("wyr.key_controls_overlay_enabled"));
     kmmOverlayReset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The choices stored in the action (the popup's opacity, the editor's "Do not show again" and its
+// gamepad notice): each writes its own key alone; on a full disk it is dropped again, reads as
+// the file has it, and the code tells why; with room the same choice is stored.
+TEST_F(KmmBackendTest, OneClickChoicesAreStoredAloneOrDroppedAndTold)
+{
+    kmmtest::ConfOnFullDisk conf;
+    ZQ_NEED_FULL_DISK(conf.disk);
+    ASSERT_TRUE(conf.loaded());
+    KmmBackend backend;
+    struct Case {
+        const char* key;
+        bool number; // an I32 key, else a Bool one
+        std::function<int()> choose;
+        int before; // the stored value before the choice, and what it reads after a refusal
+        int stored;
+    };
+    const Case cases[] = {
+        { "wyr.key_controls_overlay_opacity", true, [&] { return backend.saveOverlayOpacityInConf(35); }, 80,
+            35 },
+        { "wyr.show_scheme_delete_warning", false, [&] { return backend.setSchemeDeleteWarning(false); }, 1,
+            0 },
+        { "wyr.gamepad_editing_onboarding_done", false, [&] { return backend.setGamepadOnboardingDone(); }, 0,
+            1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto read = [&] { return c.number ? confGetI32(c.key) : int(confGetBool(c.key)); };
+        if (c.number)
+            confSetI32(c.key, c.before);
+        else
+            confSetBool(c.key, c.before != 0);
+        ASSERT_EQ(confCommit(), 0);
+        // Another's change staged meanwhile (a settings page's): the choice never writes it.
+        confSetBool("wyr.key_controls_overlay_enabled", false);
+        ASSERT_TRUE(conf.disk.fill());
+        const int err = c.choose();
+        EXPECT_NE(err, 0);
+        EXPECT_EQ(backend.notSavedText(err), "Your changes could not be saved: the disk is full.");
+        EXPECT_EQ(read(), c.before);
+        EXPECT_FALSE(confIsPropModified(c.key));
+        conf.disk.free();
+        EXPECT_EQ(c.choose(), 0);
+        EXPECT_EQ(read(), c.stored);
+        const std::string file = zqtest::readFile(conf.path);
+        EXPECT_NE(file.find(std::string(c.key) + "=\"" + std::to_string(c.stored) + "\""), std::string::npos)
+            << file;
+        EXPECT_EQ(file.find("wyr.key_controls_overlay_enabled=\"0\""), std::string::npos) << file;
+        EXPECT_TRUE(confIsPropModified("wyr.key_controls_overlay_enabled"));
+        confDiscard();
+    }
 }
 
 } // namespace

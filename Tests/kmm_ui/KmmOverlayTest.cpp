@@ -169,16 +169,14 @@ TEST_F(KmmOverlay, TheUserSwitchIsStoredAndHoldsAcrossRebuilds)
 // it: the overlay stays as the file has it, and with room again the same switch is stored.
 TEST_F(KmmOverlay, ASwitchTheDiskCannotTakeLeavesTheOverlayAsTheFileHasIt)
 {
-    zqtest::FullDisk disk;
-    ZQ_NEED_FULL_DISK(disk);
-    const std::string path = disk.file("tallowmers.conf");
-    kmmtest::ConfFileAt conf(path);
-    ASSERT_TRUE(conf.loaded);
+    kmmtest::ConfOnFullDisk conf;
+    ZQ_NEED_FULL_DISK(conf.disk);
+    ASSERT_TRUE(conf.loaded());
     confSetBool("wyr.key_controls_overlay_enabled", true);
     ASSERT_EQ(confCommit(), 0);
     show(file({ control("Tap", 10, 10, R"("Key": "A", "Key_alt1": "")") }));
     ASSERT_TRUE(kmmOverlayIsVisible());
-    ASSERT_TRUE(disk.fill());
+    ASSERT_TRUE(conf.disk.fill());
 
     EXPECT_NE(kmmToggleOverlayVisibility(false, true), 0);
     EXPECT_TRUE(kmmOverlayIsVisible());
@@ -189,10 +187,41 @@ TEST_F(KmmOverlay, ASwitchTheDiskCannotTakeLeavesTheOverlayAsTheFileHasIt)
     QCoreApplication::processEvents();
     EXPECT_TRUE(kmmOverlayIsVisible());
 
-    disk.free();
+    conf.disk.free();
     EXPECT_EQ(kmmToggleOverlayVisibility(false, true), 0);
     EXPECT_FALSE(kmmOverlayIsVisible());
-    EXPECT_NE(zqtest::readFile(path).find("wyr.key_controls_overlay_enabled=\"0\""), std::string::npos);
+    EXPECT_NE(zqtest::readFile(conf.path).find("wyr.key_controls_overlay_enabled=\"0\""), std::string::npos);
+}
+
+// The opacity the user lets go of on a disk that cannot take it: the items show the stored one
+// again; with room the same opacity is stored and shown.
+TEST_F(KmmOverlay, AnOpacityTheDiskCannotTakeGoesBackToTheStoredOne)
+{
+    kmmtest::ConfOnFullDisk conf;
+    ZQ_NEED_FULL_DISK(conf.disk);
+    ASSERT_TRUE(conf.loaded());
+    confSetI32("wyr.key_controls_overlay_opacity", 80);
+    ASSERT_EQ(confCommit(), 0);
+    show(file({ control("Tap", 10, 10, R"("Key": "A", "Key_alt1": "")") }));
+    auto opacities = [] {
+        std::vector<double> shown;
+        for (const KmmOverlayShownItem& item : kmmOverlayShownItems())
+            shown.push_back(item.item->property("controlOpacity").toDouble());
+        return shown;
+    };
+    ASSERT_EQ(opacities(), std::vector<double>({ 0.8 }));
+    // The slider moves the items as it goes, and stores its value as it is let go.
+    kmmOverlaySetOpacity(40);
+    ASSERT_EQ(opacities(), std::vector<double>({ 0.4 }));
+    ASSERT_TRUE(conf.disk.fill());
+    EXPECT_NE(kmmStoreOverlayOpacity(40), 0);
+    EXPECT_EQ(opacities(), std::vector<double>({ 0.8 }));
+    EXPECT_EQ(confGetI32("wyr.key_controls_overlay_opacity"), 80);
+
+    conf.disk.free();
+    EXPECT_EQ(kmmStoreOverlayOpacity(40), 0);
+    EXPECT_EQ(opacities(), std::vector<double>({ 0.4 }));
+    EXPECT_NE(zqtest::readFile(conf.path).find("wyr.key_controls_overlay_opacity=\"40\""), std::string::npos);
 }
 
 TEST_F(KmmOverlay, OpacityAndResize)

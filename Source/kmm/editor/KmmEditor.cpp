@@ -327,10 +327,10 @@ int kmmEditorCommit()
     }
     // The file first: a configuration that could not be stored does not become active, and the
     // copy stays with the user.
-    if (kmmSaveCfgForPackage(editor.cfg, editor.cfg->package) != 0) {
-        XLOGE("%s: controls of %s could not be saved", __func__, editor.cfg->package.c_str());
+    if (const int err = kmmSaveCfgForPackage(editor.cfg, editor.cfg->package); err != 0) {
+        XLOGE("%s: controls of %s could not be saved, err = %d", __func__, editor.cfg->package.c_str(), err);
         kmmEditorSetWindowProperty("pEnableSave", true);
-        kmmEditorShowToast(QCoreApplication::translate("KmmEditor", "Your changes could not be saved."));
+        kmmEditorShowToast(kmmNotSavedText(err));
         return -1;
     }
     const int result = kmmSetActiveCfg(editor.cfg, false);

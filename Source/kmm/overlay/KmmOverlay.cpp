@@ -337,9 +337,8 @@ int kmmToggleOverlayVisibility(bool show, bool save)
     if (save) {
         const char* key = "wyr.key_controls_overlay_enabled";
         confSetBool(key, show);
-        if (int err = confCommit(); err != 0) {
+        if (int err = confCommitKeyOrDrop(key); err != 0) {
             XLOGE("%s: %d not stored, err = %d: the overlay stays as it was", __func__, int(show), err);
-            confDiscardKey(key);
             return err;
         }
     }
@@ -356,6 +355,20 @@ void kmmOverlaySetOpacity(int percent)
     o.opacity = percent / 100.0;
     for (QQuickItem* item : o.items.keys())
         item->setProperty("controlOpacity", o.opacity);
+}
+
+int kmmStoreOverlayOpacity(int percent)
+{
+    const char* key = "wyr.key_controls_overlay_opacity";
+    confSetI32(key, percent);
+    const int err = confCommitKeyOrDrop(key);
+    if (err != 0)
+        XLOGE("%s: %d not stored, err = %d: the stored opacity stays", __func__, percent, err);
+    // Items made later take it too.
+    const int stored = confGetI32(key);
+    overlay().opacity = stored / 100.0;
+    kmmOverlaySetOpacity(stored);
+    return err;
 }
 
 void kmmOverlaySetGeometry(int x, int y, int width, int height)

@@ -62,8 +62,10 @@ Window {
         if (kmm && kmm.gamepadTabSelected && typeof uiBackend !== "undefined"
                 && !uiBackend.confGetBool("wyr.gamepad_editing_onboarding_done")) {
             fOpenGamepadInfoPopup()
-            uiBackend.confSetBool("wyr.gamepad_editing_onboarding_done", true)
-            uiBackend.confCommit()
+            // Not stored, the notice shows again at the next opening; the user is told why.
+            var err = kmm.setGamepadOnboardingDone()
+            if (err !== 0)
+                fShowErrorMessageToast(kmm.notSavedText(err))
         }
     }
     function fReset() {
@@ -90,7 +92,12 @@ Window {
     }
     function fShowErrorMessageToast(text) {
         pUpdateCfgInProgress = false
-        topToast.fShow(String(text), 2000)
+        topToast.fShow(String(text), fToastDuration(String(text)))
+    }
+    // Long enough to read the message.
+    function fToastDuration(text) {
+        var kmm = Utils.backend()
+        return kmm ? kmm.toastDuration(text) : 2000
     }
     function fReinitWindow() {
         pEnableSave = false
@@ -232,8 +239,10 @@ Window {
         fDestroyChildWindows()
         if (kmm)
             kmm.kmmEditorSaveAndReload()
-        if (!pEnableSave)
-            bottomToast.fShow(qsTranslate("KmmEditor", "Changes saved"), 2000)
+        if (!pEnableSave) {
+            var text = qsTranslate("KmmEditor", "Changes saved")
+            bottomToast.fShow(text, fToastDuration(text))
+        }
     }
     // A left click on the free canvas: a Tap under the pointer, or the unbound one made last goes.
     function canvasClicked(mouseX, mouseY) {
@@ -538,7 +547,8 @@ Window {
         readonly property Item pArea: canvas.width >= panel.width ? canvas : panel
         x: pArea.x + (pArea.width - width) / 2
         y: (gamepadInfo.visible ? gamepadInfo.y + gamepadInfo.height : tabs.y + tabs.height) + 12
-        z: 100
+        // Above the editor's prompt too: a choice made in it may be told.
+        z: 1001
         pMaxWidth: Math.min(480, pArea.width - 16)
     }
 
@@ -594,13 +604,20 @@ Window {
                 Text { width: parent.width; wrapMode: Text.Wrap; text: dialog.pTitle; color: UiTheme.colors.primary10; font: UiTheme.fonts.titleMedium }
                 Text { width: parent.width; wrapMode: Text.Wrap; text: dialog.pText; color: UiTheme.colors.primary20; font: UiTheme.fonts.bodyMedium }
                 UiCheckBox {
+                    objectName: "dialogCheck"
                     visible: dialog.pCheckText !== ""
                     text: dialog.pCheckText
+                    // Stored at once; a choice the file did not take is taken back: the box
+                    // shows what the file still holds.
                     onToggled: {
-                        if (typeof uiBackend === "undefined")
+                        var kmm = Utils.backend()
+                        if (!kmm)
                             return
-                        uiBackend.confSetBool("wyr.show_scheme_delete_warning", !checked)
-                        uiBackend.confCommit()
+                        var err = kmm.setSchemeDeleteWarning(!checked)
+                        if (err === 0)
+                            return
+                        checked = !checked
+                        editorWin.fShowErrorMessageToast(kmm.notSavedText(err))
                     }
                 }
                 Row {

@@ -29,6 +29,8 @@ UiWindowedPopup {
         var list = kmmBackend.popupSchemes
         pSchemeIndex = list.length > 0 ? list[0] : -1
         pSchemes = list.length > 1 ? list[1] : []
+        // Also where the index stays: a choice the file did not take shows the stored scheme.
+        schemeBox.currentIndex = pSchemeIndex
         pHasPan = kmmBackend.hasPanControl()
         pHasGamepadControls = kmmBackend.hasGamepadControls
         gamepadChoice.checked = kmmBackend.gamepadControlsSelected
@@ -46,7 +48,16 @@ UiWindowedPopup {
     onClosePopup: {
         if (pHasPan)
             kmmBackend.setMouseSensitivity(sensitivityX.realValue, sensitivityY.realValue)
-        kmmBackend.kmmPopupCommit()
+        fTellIfNotSaved(kmmBackend.kmmPopupCommit())
+    }
+
+    // A choice the file did not take is not played either: the player window says why.
+    function fTellIfNotSaved(err) {
+        if (err === 0)
+            return true
+        if (pSidebar && pSidebar.pMainWindow)
+            pSidebar.pMainWindow.fShowToast(kmmBackend.notSavedText(err))
+        return false
     }
 
     // The popup's own ground: the window itself is see-through round its content.
@@ -126,7 +137,13 @@ UiWindowedPopup {
             stepSize: 1
             value: uiBackend.confGetI32("wyr.key_controls_overlay_opacity")
             onMoved: kmmBackend.setOverlayTransparency(value)
-            onPressedChanged: kmmBackend.saveOverlayOpacityInConf(value)
+            // Stored as the slider is let go; a value the file did not take goes back to the
+            // stored one.
+            onPressedChanged: {
+                if (pressed || popup.fTellIfNotSaved(kmmBackend.saveOverlayOpacityInConf(value)))
+                    return
+                value = uiBackend.confGetI32("wyr.key_controls_overlay_opacity")
+            }
         }
         UiText { text: qsTr("Controls for") }
         Column {
@@ -153,8 +170,9 @@ UiWindowedPopup {
             visible: popup.pSchemes.length > 0
             model: popup.pSchemes
             currentIndex: popup.pSchemeIndex
+            // The choice is saved at once; one the file did not take shows the stored scheme again.
             onActivated: {
-                kmmBackend.setActiveScheme(popup.pSchemes[index])
+                popup.fTellIfNotSaved(kmmBackend.setActiveScheme(popup.pSchemes[index]))
                 popup.fReload()
             }
         }

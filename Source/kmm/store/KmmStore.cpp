@@ -158,7 +158,7 @@ int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path
     if (kmmCfgToJsonText(cfg, &text) != 0) {
         XLOGE(
             "%s: %s not written: the configuration holds a control of no known type", __func__, path.c_str());
-        return -1;
+        return XERR_FAILURE;
     }
     // Its readers (this layer's and the engine's) take only so much: a file they refuse would
     // lose the configuration at the next load.
@@ -166,7 +166,7 @@ int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path
         = xjsonRefusal(std::string_view(text.constData(), text.size()), kImapMaxCfgBytes, kImapCfgJsonLimits);
         !refusal.empty()) {
         XLOGE("%s: %s not written: its readers would refuse it: %s", __func__, path.c_str(), refusal.c_str());
-        return -1;
+        return XERR_FBIG;
     }
     // The folder as the file system spells it: a chosen path need not be UTF-8.
     if (const std::string folder = std::filesystem::path(path).parent_path().string(); !folder.empty())
@@ -179,7 +179,7 @@ int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path
         XLOGE("Failed in file open : %s", xerrToString(err).c_str());
     else
         XLOGE("Failed in file commit : %s: %s", path.c_str(), xerrToString(err).c_str());
-    return -1;
+    return err;
 }
 
 bool kmmUserCfgIsForeign(const std::string& package)
@@ -190,20 +190,22 @@ bool kmmUserCfgIsForeign(const std::string& package)
 int kmmSaveCfgForPackage(const std::shared_ptr<KmmCfg>& cfg, const std::string& package)
 {
     if (!usablePackage(package, __func__))
-        return -1;
+        return XERR_FAILURE;
     const std::string userPath = kmmUserCfgPath(package);
     if (userFileIsForeign(userPath)) {
         XLOGE("%s: %s holds a configuration only the engine reads: not replaced, save refused", __func__,
             userPath.c_str());
-        return -1;
+        return XERR_FAILURE;
     }
-    if (kmmCfgSaveToFile(cfg, userPath, true) == 0)
-        return 0;
+    const int err = kmmCfgSaveToFile(cfg, userPath, true);
+    // A text its readers refuse is refused wherever it would go.
+    if (err == 0 || err == XERR_FBIG)
+        return err;
     // The default file stands in only where no user file would hide it at the next load.
     if (userFileIsThere(userPath)) {
         XLOGE("%s: %s could not be replaced and is read before the default file: save failed", __func__,
             userPath.c_str());
-        return -1;
+        return err;
     }
     return kmmCfgSaveToFile(cfg, kmmDefaultCfgPath(package), true);
 }

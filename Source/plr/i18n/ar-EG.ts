@@ -883,6 +883,18 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>تعذّر تصدير المخططات: لا يمكن كتابة الملف هناك.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved: the folder cannot be written.</source>
+        <translation>تعذّر حفظ تغييراتك: لا يمكن الكتابة في المجلد.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the disk is full.</source>
+        <translation>تعذّر حفظ تغييراتك: القرص ممتلئ.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the game controls would be too large to load.</source>
+        <translation>تعذّر حفظ تغييراتك: ستصبح عناصر التحكم في اللعبة أكبر من أن يتم تحميلها.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -883,6 +883,18 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Die Schemata konnten nicht exportiert werden: Die Datei kann dort nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved: the folder cannot be written.</source>
+        <translation>Ihre Änderungen konnten nicht gespeichert werden: In den Ordner kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the disk is full.</source>
+        <translation>Ihre Änderungen konnten nicht gespeichert werden: Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the game controls would be too large to load.</source>
+        <translation>Ihre Änderungen konnten nicht gespeichert werden: Die Spielsteuerung wäre zu groß zum Laden.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -883,6 +883,18 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>The schemes could not be exported: the file cannot be written there.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved: the folder cannot be written.</source>
+        <translation>Your changes could not be saved: the folder cannot be written.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the disk is full.</source>
+        <translation>Your changes could not be saved: the disk is full.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the game controls would be too large to load.</source>
+        <translation>Your changes could not be saved: the game controls would be too large to load.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

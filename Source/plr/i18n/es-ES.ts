@@ -883,6 +883,18 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>No se pudieron exportar los esquemas: el archivo no se puede escribir ahí.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved: the folder cannot be written.</source>
+        <translation>No se pudieron guardar los cambios: no se puede escribir en la carpeta.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the disk is full.</source>
+        <translation>No se pudieron guardar los cambios: el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the game controls would be too large to load.</source>
+        <translation>No se pudieron guardar los cambios: los controles del juego serían demasiado grandes para cargarlos.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -883,6 +883,18 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Les schémas n&apos;ont pas pu être exportés : le fichier ne peut pas être écrit à cet endroit.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved: the folder cannot be written.</source>
+        <translation>Vos modifications n&apos;ont pas pu être enregistrées : impossible d&apos;écrire dans le dossier.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the disk is full.</source>
+        <translation>Vos modifications n&apos;ont pas pu être enregistrées : le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the game controls would be too large to load.</source>
+        <translation>Vos modifications n&apos;ont pas pu être enregistrées : les commandes du jeu seraient trop volumineuses pour être chargées.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -883,6 +883,18 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Skema tidak dapat diekspor: file tidak dapat ditulis di sana.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved: the folder cannot be written.</source>
+        <translation>Perubahan Anda tidak dapat disimpan: folder tidak dapat ditulisi.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the disk is full.</source>
+        <translation>Perubahan Anda tidak dapat disimpan: disk penuh.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the game controls would be too large to load.</source>
+        <translation>Perubahan Anda tidak dapat disimpan: kontrol game akan terlalu besar untuk dimuat.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -883,6 +883,18 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Impossibile esportare gli schemi: il file non può essere scritto in quella posizione.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved: the folder cannot be written.</source>
+        <translation>Impossibile salvare le modifiche: non è possibile scrivere nella cartella.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the disk is full.</source>
+        <translation>Impossibile salvare le modifiche: il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the game controls would be too large to load.</source>
+        <translation>Impossibile salvare le modifiche: i controlli di gioco sarebbero troppo grandi per essere caricati.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -883,6 +883,18 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>スキームをエクスポートできませんでした: その場所にファイルを書き込めません。</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved: the folder cannot be written.</source>
+        <translation>変更を保存できませんでした: フォルダーに書き込めません。</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the disk is full.</source>
+        <translation>変更を保存できませんでした: ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the game controls would be too large to load.</source>
+        <translation>変更を保存できませんでした: ゲーム操作が大きすぎて読み込めなくなります。</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

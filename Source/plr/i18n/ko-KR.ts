@@ -883,6 +883,18 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>스키마를 내보낼 수 없습니다: 해당 위치에 파일을 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved: the folder cannot be written.</source>
+        <translation>변경 사항을 저장할 수 없습니다: 폴더에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the disk is full.</source>
+        <translation>변경 사항을 저장할 수 없습니다: 디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the game controls would be too large to load.</source>
+        <translation>변경 사항을 저장할 수 없습니다: 게임 컨트롤이 너무 커서 불러올 수 없게 됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -883,6 +883,18 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Nie można wyeksportować schematów: nie można zapisać pliku w tym miejscu.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved: the folder cannot be written.</source>
+        <translation>Nie można zapisać zmian: nie można zapisywać w folderze.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the disk is full.</source>
+        <translation>Nie można zapisać zmian: dysk jest pełny.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the game controls would be too large to load.</source>
+        <translation>Nie można zapisać zmian: sterowanie gry byłoby zbyt duże, aby je wczytać.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -883,6 +883,18 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Não foi possível exportar os esquemas: o arquivo não pode ser gravado nesse local.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved: the folder cannot be written.</source>
+        <translation>Não foi possível salvar as alterações: não é possível gravar na pasta.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the disk is full.</source>
+        <translation>Não foi possível salvar as alterações: o disco está cheio.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the game controls would be too large to load.</source>
+        <translation>Não foi possível salvar as alterações: os controles do jogo ficariam grandes demais para serem carregados.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

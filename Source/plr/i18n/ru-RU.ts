@@ -883,6 +883,18 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Не удалось экспортировать схемы: файл нельзя записать в это место.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved: the folder cannot be written.</source>
+        <translation>Не удалось сохранить изменения: в папку нельзя записать.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the disk is full.</source>
+        <translation>Не удалось сохранить изменения: диск заполнен.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the game controls would be too large to load.</source>
+        <translation>Не удалось сохранить изменения: игровое управление стало бы слишком большим для загрузки.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

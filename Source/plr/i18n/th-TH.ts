@@ -883,6 +883,18 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>ไม่สามารถส่งออกรูปแบบได้: ไม่สามารถเขียนไฟล์ในตำแหน่งนั้นได้</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved: the folder cannot be written.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้: ไม่สามารถเขียนลงในโฟลเดอร์ได้</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the disk is full.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้: ดิสก์เต็ม</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the game controls would be too large to load.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้: การควบคุมเกมจะมีขนาดใหญ่เกินกว่าจะโหลดได้</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

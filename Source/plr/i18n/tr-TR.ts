@@ -883,6 +883,18 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Şemalar dışa aktarılamadı: dosya oraya yazılamıyor.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved: the folder cannot be written.</source>
+        <translation>Değişiklikleriniz kaydedilemedi: klasöre yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the disk is full.</source>
+        <translation>Değişiklikleriniz kaydedilemedi: disk dolu.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the game controls would be too large to load.</source>
+        <translation>Değişiklikleriniz kaydedilemedi: oyun kontrolleri yüklenemeyecek kadar büyük olurdu.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

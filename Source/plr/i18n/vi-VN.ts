@@ -883,6 +883,18 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Không thể xuất sơ đồ: không thể ghi tệp vào vị trí đó.</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved: the folder cannot be written.</source>
+        <translation>Không thể lưu thay đổi của bạn: không thể ghi vào thư mục.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the disk is full.</source>
+        <translation>Không thể lưu thay đổi của bạn: ổ đĩa đã đầy.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the game controls would be too large to load.</source>
+        <translation>Không thể lưu thay đổi của bạn: phần điều khiển trò chơi sẽ quá lớn để tải.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -883,6 +883,18 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>無法匯出配置：無法在該位置寫入檔案。</translation>
     </message>
+    <message>
+        <source>Your changes could not be saved: the folder cannot be written.</source>
+        <translation>無法儲存您的變更：無法寫入資料夾。</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the disk is full.</source>
+        <translation>無法儲存您的變更：磁碟已滿。</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the game controls would be too large to load.</source>
+        <translation>無法儲存您的變更：遊戲控制將過大而無法載入。</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

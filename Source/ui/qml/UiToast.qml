@@ -58,7 +58,7 @@ Rectangle {
     SequentialAnimation {
         id: show
         NumberAnimation { target: toast; property: "opacity"; to: 1; duration: toast.fadeDuration }
-        PauseAnimation { id: stay; duration: 2400 }
+        PauseAnimation { id: stay; objectName: "toastStay"; duration: 2400 }
         NumberAnimation { target: toast; property: "opacity"; to: 0; duration: toast.fadeDuration }
     }
 }

@@ -169,6 +169,9 @@ const char* const kTopMessages[] = {
     "The game controls were changed while you edited them. Your changes were not saved: close the "
     "editor and open it again.",
     "Your changes could not be saved.",
+    "Your changes could not be saved: the folder cannot be written.",
+    "Your changes could not be saved: the disk is full.",
+    "Your changes could not be saved: the game controls would be too large to load.",
     "The schemes could not be exported: the file cannot be written there.",
     "Schemes exported successfully",
     "Schemes imported successfully",
