@@ -118,9 +118,6 @@ int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path
 // code gives where it names one (kmmCfgSaveToFile's and the configuration store's codes): the
 // folder cannot be written, the disk is full, the controls would be too large for their readers.
 QString kmmNotSavedText(int err);
-// How long a toast of the key-mapping windows shows text, fades included, in milliseconds: long
-// enough to notice and read it at a slow pace, growing with its length from 2 s up to 12 s.
-int kmmToastDurationMs(const QString& text);
 
 // ---- Key capture and display names (GUI thread unless said otherwise) ----------------------
 

@@ -8,6 +8,7 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
+#include "ui/UiToastTime.h"
 
 namespace
 {
@@ -132,7 +133,7 @@ QString KmmBackend::notSavedText(int err)
 
 int KmmBackend::toastDuration(const QString& text)
 {
-    return kmmToastDurationMs(text);
+    return uiToastDurationMs(text);
 }
 
 bool KmmBackend::toggleOverlayVisibility(bool show, bool saveConf)

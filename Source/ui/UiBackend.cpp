@@ -14,6 +14,7 @@
 #include "ipc/IpcClient.h"
 #include "ui/Ui.h"
 #include "ui/UiConfEdits.h"
+#include "ui/UiToastTime.h"
 #include "ui/dialogs/UiFileChooser.h"
 #include "ui/dialogs/UiListProperty.h"
 #include "utl/Utl.h"
@@ -115,6 +116,16 @@ int UiBackend::confCommitEdits(const QVariantMap& edits)
 int UiBackend::confFailureKind(int err)
 {
     return static_cast<int>(uiConfFailureOf(err));
+}
+
+QString UiBackend::confNotSavedText(int err)
+{
+    return uiConfNotSavedText(err);
+}
+
+int UiBackend::toastDurationMs(const QString& text)
+{
+    return uiToastDurationMs(text);
 }
 
 QString UiBackend::confInstanceKey(const QString& name)

@@ -35,6 +35,10 @@ public slots:
     // The kind of a failed commit's code (a UiConfFailure): 1 the disk is full, 2 the folder
     // cannot be written, 0 anything else.
     int confFailureKind(int err);
+    // What the user is told when the file did not take a change (uiConfNotSavedText).
+    QString confNotSavedText(int err);
+    // How long a toast shows text, in milliseconds (uiToastDurationMs).
+    int toastDurationMs(const QString& text);
     // The full key of the current instance's property name.
     QString confInstanceKey(const QString& name);
     void confDiscard();

@@ -1,5 +1,7 @@
-// Committing a settings page's edits in one write, and telling a failed commit's kind.
+// Committing a settings page's edits in one write, and telling a failed commit's kind and its words.
 #include "ui/UiConfEdits.h"
+
+#include <QCoreApplication>
 
 #include <string>
 #include <vector>
@@ -68,4 +70,19 @@ UiConfFailure uiConfFailureOf(int err)
     default:
         return UiConfFailure::Other;
     }
+}
+
+QString uiConfNotSavedText(int err)
+{
+    switch (uiConfFailureOf(err)) {
+    case UiConfFailure::DiskFull:
+        return QCoreApplication::translate("PlrSettingsPage",
+            "Changes could not be saved: the disk is full. Free some space and try again.");
+    case UiConfFailure::NotWritable:
+        return QCoreApplication::translate(
+            "PlrSettingsPage", "Changes could not be saved: the settings folder cannot be written to.");
+    case UiConfFailure::Other:
+        break;
+    }
+    return QCoreApplication::translate("PlrSettingsPage", "Changes could not be saved. Please try again.");
 }

@@ -2,6 +2,7 @@
 // page holds them, so the game, the guest and the other windows read only what the file holds.
 #pragma once
 
+#include <QString>
 #include <QVariantMap>
 
 // Stages every edit (full key -> value of the property's type: a bool, a number, a text; a
@@ -18,3 +19,5 @@ enum class UiConfFailure : int {
     NotWritable = 2, // the file's folder or file system refuses writes
 };
 UiConfFailure uiConfFailureOf(int err);
+// What the user is told when the file did not take a change: why, where the code says it.
+QString uiConfNotSavedText(int err);

@@ -26,6 +26,7 @@
 #include "kmm/model/KmmControls.h"
 #include "ui/Ui.h"
 #include "ui/UiBackend.h"
+#include "ui/UiToastTime.h"
 #include "ui/dialogs/UiFileDialog.h"
 
 using namespace kmmtest;
@@ -676,7 +677,7 @@ TEST_F(KmmEditorWindow, ASaveThatCannotBeStoredIsNotShownAsSaved)
     EXPECT_EQ(
         toastTexts(), QStringList({ "Your changes could not be saved: the folder cannot be written." }));
     EXPECT_EQ(toastStay("editorToast"),
-        kmmToastDurationMs("Your changes could not be saved: the folder cannot be written.") - 600);
+        uiToastDurationMs("Your changes could not be saved: the folder cannot be written.") - 600);
     EXPECT_TRUE(editorWindow_->property("pEnableSave").toBool());
     EXPECT_EQ(kmmEditorGetEditingCfg(), editing) << "the editor goes on with its own copy";
 }
@@ -704,7 +705,7 @@ TEST_F(KmmEditorWindow, ChoicesTheFileDoesNotTakeAreToldAndShowTheFilesState)
 
     openRealEditor();
     EXPECT_EQ(toastTexts(), QStringList({ full })) << "the gamepad notice is not stored";
-    EXPECT_EQ(toastStay("editorToast"), kmmToastDurationMs(full) - 600);
+    EXPECT_EQ(toastStay("editorToast"), uiToastDurationMs(full) - 600);
     EXPECT_FALSE(confGetBool("wyr.gamepad_editing_onboarding_done"));
     EXPECT_FALSE(confIsModified());
 

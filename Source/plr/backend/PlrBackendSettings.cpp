@@ -75,7 +75,7 @@ bool storeEcoModeFps(int fps)
         err = confCommitKeyOrDrop(key);
     if (err != 0) {
         XLOGE("eco-mode frame rate %d not stored, err = %d", fps, err);
-        plrCallMainWindow("fTellNotSaved");
+        plrCallMainWindow("fTellNotSaved", { err });
         return false;
     }
     return true;

@@ -15,8 +15,9 @@ UiMessageDialog {
     // The box shows what the file holds: a tick the file did not take goes again.
     onCheckBoxClicked: {
         var key = "wyr.show_gamepad_detection_message"
-        if (!transientParent.fStoreOrTell(function() { uiBackend.confSetBool(key, !checked) },
-                                          function() { uiBackend.confDiscardKey(key) }))
+        var edits = {}
+        edits[key] = !checked
+        if (!transientParent.fStoreOrTell(edits))
             pCheckBoxState = !uiBackend.confGetBool(key)
     }
     pButtonsList: DialogButtonModelList {

@@ -116,12 +116,7 @@ Item {
 
     // Why the file did not take a change, from the commit's code (undefined: not known).
     function fNotSavedText(err) {
-        var kind = err === undefined ? 0 : uiBackend.confFailureKind(Number(err))
-        if (kind === 1)
-            return qsTr("Changes could not be saved: the disk is full. Free some space and try again.")
-        if (kind === 2)
-            return qsTr("Changes could not be saved: the settings folder cannot be written to.")
-        return qsTr("Changes could not be saved. Please try again.")
+        return uiBackend.confNotSavedText(err === undefined ? 0 : Number(err))
     }
 
     // Tells the user that the file did not take the changes.

@@ -95,7 +95,8 @@ Window {
         if (pToast)
             pToast.fClosePopup()
         var component = Qt.createComponent("UiToastPopup.qml")
-        pToast = component.createObject(null, { "pToastMessage": message, "transientParent": settingsWindow })
+        pToast = component.createObject(null, { "pToastMessage": message, "pDuration": uiBackend.toastDurationMs(message),
+                                               "transientParent": settingsWindow })
         if (!pToast)
             return
         var toast = pToast

@@ -127,26 +127,26 @@ Window {
 
     // ---- Changes the user makes outside the settings window --------------------------------
 
-    // The settings pages' words for a change the file did not take.
-    function fTellNotSaved() {
-        fShowToast(qsTranslate("PlrSettingsPage", "Changes could not be saved. Make sure the disk has free space and try again."))
+    // The settings pages' words for a change the file did not take, with why where the commit's
+    // code (err) says it.
+    function fTellNotSaved(err) {
+        fShowToast(uiBackend.confNotSavedText(err === undefined ? 0 : Number(err)))
     }
 
-    // Stages one change (stage()) and commits. When the file does not take it, the change is
-    // dropped again (discard()), so nothing shows or applies what the file lacks, and the user is
-    // told: false.
-    function fStoreOrTell(stage, discard) {
-        stage()
-        if (uiBackend.confCommit() === 0)
+    // Stores one choice in the action: edits maps full keys to values (uiBackend.confCommitEdits).
+    // When the file does not take them, nothing reads them as stored, and the user is told: false.
+    function fStoreOrTell(edits) {
+        var err = uiBackend.confCommitEdits(edits)
+        if (err === 0)
             return true
-        discard()
-        fTellNotSaved()
+        fTellNotSaved(err)
         return false
     }
 
     function fStoreInstanceBoolOrTell(name, value) {
-        return fStoreOrTell(function() { uiBackend.confSetInstanceBool(name, value) },
-                            function() { uiBackend.confDiscardInstanceProp(name) })
+        var edits = {}
+        edits[uiBackend.confInstanceKey(name)] = value
+        return fStoreOrTell(edits)
     }
 
     // ---- Boot ----------------------------------------------------------------------------
@@ -236,7 +236,8 @@ Window {
         if (pToast)
             pToast.fClosePopup()
         var component = Qt.createComponent("UiToastPopup.qml")
-        pToast = component.createObject(null, { "pToastMessage": message, "transientParent": mainWindow })
+        pToast = component.createObject(null, { "pToastMessage": message, "pDuration": uiBackend.toastDurationMs(message),
+                                               "transientParent": mainWindow })
         if (!pToast)
             return
         pToast.closing.connect(function() { pToast = null })

@@ -1,5 +1,5 @@
 // A toast in a tool window of its own, under the middle of its transient parent; it closes
-// and destroys itself two seconds after its first frame reached the screen.
+// and destroys itself pDuration milliseconds after its first frame reached the screen.
 import QtQuick 2.15
 import QtQuick.Window 2.15
 
@@ -7,6 +7,9 @@ Window {
     id: popup
 
     property string pToastMessage: ""
+    // How long it shows, from its first frame: long enough to read the message (the front end
+    // sets uiBackend.toastDurationMs of it).
+    property int pDuration: 2000
     property alias pToastTimer: closeTimer
     property bool pShown: false // its first frame was swapped
 
@@ -27,7 +30,7 @@ Window {
 
     // What it says names its window too, for whatever reads window titles (a screen reader).
     title: pToastMessage
-    // The two seconds count from the first frame, not from show(): a window's first frame can
+    // Its time counts from the first frame, not from show(): a window's first frame can
     // come seconds late (a busy machine, a software renderer), and a toast closed before it is
     // never seen. The signal comes from the render thread; QML runs the handler on this one.
     onFrameSwapped: {
@@ -61,7 +64,7 @@ Window {
 
     Timer {
         id: closeTimer
-        interval: 2000
+        interval: popup.pDuration
         onTriggered: popup.fClosePopup()
     }
 }

@@ -382,8 +382,6 @@ std::string toastText()
 
 const char kDiskFull[] = "Changes could not be saved: the disk is full. Free some space and try again.";
 const char kNotWritable[] = "Changes could not be saved: the settings folder cannot be written to.";
-// What the player window says of a change outside the settings window the file did not take.
-const char kNotSaved[] = "Changes could not be saved. Make sure the disk has free space and try again.";
 
 // What the game was told by the render library's slots while the object lives: the frame-rate
 // display's and vsync's switches, in order.
@@ -703,7 +701,7 @@ TEST_F(SettingsWindowTest, AChangeOutsideSaveTheDiskCannotTakeIsToldAndNotShown)
         std::string line; // the changed key's line in the file
         std::function<std::string()> told = mainToastText;
         std::function<void()> undo = [] {};
-        const char* message = kNotSaved; // what the user is told
+        const char* message = kDiskFull; // what the user is told
     };
     // clang-format off
     const Case cases[] = {
