@@ -135,6 +135,17 @@ protected:
             editorWindow_, "fOpen", Q_ARG(QVariant, QVariant::fromValue<QObject*>(player_)));
         ASSERT_TRUE(shown(editorWindow_));
     }
+    // The import window the editor opened once the chosen file was read; null when none came.
+    QQuickWindow* waitForImportWindow() const
+    {
+        QQuickWindow* window = nullptr;
+        waitUntil([&] {
+            window = qobject_cast<QQuickWindow*>(
+                editorWindow_->property("pSchemeImportWindow").value<QObject*>());
+            return window != nullptr;
+        });
+        return window;
+    }
     // The texts the window's toasts were last given (a toast shows its text as it fades in).
     QStringList toastTexts() const
     {
@@ -310,6 +321,9 @@ TEST_F(KmmEditorWindow, ImportExportAndScriptEditorWindows)
     const std::string file = dataDir() + "import.cfg";
     writeBytes(file, cfgText({ { "Default", true }, { "Default", false }, { "Fly" } }));
     ASSERT_TRUE(kmmImportSchemesModel(QUrl::fromLocalFile(QString::fromStdString(file))));
+    QQuickWindow* offered = waitForImportWindow();
+    ASSERT_TRUE(offered) << "the file's schemes are offered";
+    EXPECT_TRUE(closedAndGone(offered));
 
     struct Case {
         const char* file;
@@ -364,8 +378,7 @@ TEST_F(KmmEditorWindow, ImportAndExportGoThroughTheFileDialog)
     EXPECT_EQ(chooser.requests[0].nameFilters, QStringList({ "Cfg files (*.cfg)" }));
     EXPECT_EQ(chooser.requests[0].acceptLabel, "Import");
     EXPECT_EQ(chooser.requests[0].parent, editorWindow_);
-    auto* importWindow
-        = qobject_cast<QQuickWindow*>(editorWindow_->property("pSchemeImportWindow").value<QObject*>());
+    QQuickWindow* importWindow = waitForImportWindow();
     ASSERT_TRUE(importWindow) << "the file's schemes are offered";
     EXPECT_EQ(kmmImportRowAt(0).name, "Fly");
     EXPECT_TRUE(closedAndGone(importWindow));
@@ -416,8 +429,7 @@ TEST_F(KmmEditorWindow, AChosenFileWhoseNameIsNotUtf8IsImportedAndExportedTo)
     ASSERT_TRUE(import);
     chooser.chooseUrls({ chosen });
     QMetaObject::invokeMethod(import, "open");
-    auto* importWindow
-        = qobject_cast<QQuickWindow*>(editorWindow_->property("pSchemeImportWindow").value<QObject*>());
+    QQuickWindow* importWindow = waitForImportWindow();
     ASSERT_TRUE(importWindow) << "the file's schemes are offered";
     EXPECT_EQ(kmmImportRowAt(0).name, "Fly");
     EXPECT_TRUE(closedAndGone(importWindow));

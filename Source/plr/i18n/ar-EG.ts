@@ -883,6 +883,10 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>تعذّر تصدير المخططات: لا يمكن كتابة الملف هناك.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>جارٍ استيراد المخططات...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

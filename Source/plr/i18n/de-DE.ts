@@ -883,6 +883,10 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Die Schemata konnten nicht exportiert werden: Die Datei kann dort nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Schemata werden importiert...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

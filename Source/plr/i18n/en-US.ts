@@ -883,6 +883,10 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>The schemes could not be exported: the file cannot be written there.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Importing schemes...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

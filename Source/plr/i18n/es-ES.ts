@@ -883,6 +883,10 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>No se pudieron exportar los esquemas: el archivo no se puede escribir ahí.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Importando esquemas...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -883,6 +883,10 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Les schémas n&apos;ont pas pu être exportés : le fichier ne peut pas être écrit à cet endroit.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Importation des schémas...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

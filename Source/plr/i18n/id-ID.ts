@@ -883,6 +883,10 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Skema tidak dapat diekspor: file tidak dapat ditulis di sana.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Mengimpor skema...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

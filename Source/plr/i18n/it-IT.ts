@@ -883,6 +883,10 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Impossibile esportare gli schemi: il file non può essere scritto in quella posizione.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Importazione degli schemi...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -883,6 +883,10 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>スキームをエクスポートできませんでした: その場所にファイルを書き込めません。</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>スキームをインポートしています...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

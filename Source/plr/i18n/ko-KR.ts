@@ -883,6 +883,10 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>스키마를 내보낼 수 없습니다: 해당 위치에 파일을 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>스키마를 가져오는 중...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

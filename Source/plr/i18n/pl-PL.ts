@@ -883,6 +883,10 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Nie można wyeksportować schematów: nie można zapisać pliku w tym miejscu.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Importowanie schematów...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

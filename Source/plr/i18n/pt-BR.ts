@@ -883,6 +883,10 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Não foi possível exportar os esquemas: o arquivo não pode ser gravado nesse local.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Importando esquemas...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

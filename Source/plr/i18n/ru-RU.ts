@@ -883,6 +883,10 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Не удалось экспортировать схемы: файл нельзя записать в это место.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Импорт схем...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

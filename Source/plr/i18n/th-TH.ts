@@ -883,6 +883,10 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>ไม่สามารถส่งออกรูปแบบได้: ไม่สามารถเขียนไฟล์ในตำแหน่งนั้นได้</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>กำลังนำเข้ารูปแบบ...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -883,6 +883,10 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Şemalar dışa aktarılamadı: dosya oraya yazılamıyor.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Şemalar içe aktarılıyor...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -883,6 +883,10 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>Không thể xuất sơ đồ: không thể ghi tệp vào vị trí đó.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Đang nhập sơ đồ...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -883,6 +883,10 @@
         <source>The schemes could not be exported: the file cannot be written there.</source>
         <translation>無法匯出配置：無法在該位置寫入檔案。</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>正在匯入配置...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
