@@ -670,6 +670,35 @@ TEST_F(KmmEditorWindow, ASaveThatCannotBeStoredIsNotShownAsSaved)
     EXPECT_EQ(kmmEditorGetEditingCfg(), editing) << "the editor goes on with its own copy";
 }
 
+// While an import's store runs the editor takes no clicks and, after a moment, says the import
+// is under way; its end takes the cover away and tells the result.
+TEST_F(KmmEditorWindow, AnImportUnderWayCoversTheEditorAndItsEndIsTold)
+{
+    activate(everyTypeCfg());
+    openRealEditor();
+    const std::string file = dataDir() + "import.cfg";
+    writeBytes(file, cfgText({ { "Fly" } }));
+    ASSERT_TRUE(kmmImportSchemesModel(QUrl::fromLocalFile(QString::fromStdString(file))));
+    QQuickWindow* offered = waitForImportWindow();
+    ASSERT_TRUE(offered);
+    auto* cover = editorWindow_->findChild<QQuickItem*>("editorBusy");
+    auto* text = editorWindow_->findChild<QQuickItem*>("editorBusyText");
+    ASSERT_TRUE(cover && text);
+    EXPECT_FALSE(cover->isVisible());
+
+    // The store waits for the engine lock, held here.
+    kmmLock();
+    const bool started = kmmImportSchemes({ 0 });
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_TRUE(waitUntil([text] { return text->isVisible(); })) << "the user is told after a moment";
+    EXPECT_EQ(matchesReference(grab(editorWindow_), "import-under-way"), QString());
+    kmmUnlock();
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(closedAndGone(offered));
+    EXPECT_TRUE(waitUntil([cover] { return !cover->isVisible(); }));
+    EXPECT_EQ(toastTexts(), QStringList({ "Schemes imported successfully" }));
+}
+
 // Where the screen does not composite, the canvas lies on a picture of the game: a scheme chosen
 // in the panel takes it again, so the canvas shows the game as it is then, and the editor is
 // back in front after.

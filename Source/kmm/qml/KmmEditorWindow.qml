@@ -603,23 +603,18 @@ Window {
         Rectangle {
             visible: busyCover.pShown
             anchors.centerIn: parent
-            width: busyRow.implicitWidth + 32
-            height: busyRow.implicitHeight + 24
+            width: busyText.implicitWidth + 32
+            height: busyText.implicitHeight + 24
             radius: 6
             color: UiTheme.colors.primary80
             border.color: UiTheme.colors.primary50
-            Row {
-                id: busyRow
+            Text {
+                id: busyText
+                objectName: "editorBusyText"
                 anchors.centerIn: parent
-                spacing: 12
-                BusyIndicator { running: busyCover.pShown; width: 28; height: 28 }
-                Text {
-                    objectName: "editorBusyText"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTranslate("KmmEditor", "Importing schemes...")
-                    color: UiTheme.colors.primary10
-                    font: UiTheme.fonts.bodyMedium
-                }
+                text: qsTranslate("KmmEditor", "Importing schemes...")
+                color: UiTheme.colors.primary10
+                font: UiTheme.fonts.bodyMedium
             }
         }
     }
