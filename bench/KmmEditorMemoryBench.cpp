@@ -1,5 +1,6 @@
 // The controls editor's memory over many openings: the editor window of the product (its QML,
-// the backend its QML calls, a package of 100 controls made active as the player makes it)
+// the backend its QML calls, a package of 100 controls of every type made active as the player
+// makes it)
 // opened over a player window and closed again as the user does, 100 times, beside a baseline
 // that opens and closes a bare QML window holding 100 bare items in the same way, the two taking
 // turns in blocks of 10 openings in one process (offscreen, software Qt Quick). The process's
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,32 +45,35 @@ constexpr int kBlock = 10;
 const int kBlocks = zqbench::sized(10, 2);
 constexpr char kPackage[] = "com.example.bench";
 
-// A scheme as games have them: mostly taps, some pads, repeated taps and scripts.
+// One record of every type the editor shows an item for (a Swipe pair shares one item), placed
+// by {x} and {y} (percent).
+const char* const kEveryType[] = {
+    R"({"Type": "Tap", "X": {x}, "Y": {y}, "Key": "K", "Key_alt1": ""})",
+    R"({"Type": "TapRepeat", "X": {x}, "Y": {y}, "Key": "R", "Key_alt1": "", "Count": 5, "Delay": 100})",
+    R"({"Type": "Dpad", "X": {x}, "Y": {y}, "Radius": 4, "KeyUp": "W", "KeyDown": "S", "KeyLeft": "A", "KeyRight": "D"})",
+    R"({"Type": "Pan", "X": {x}, "Y": {y}, "KeyStartStop": "F1", "KeyStartStop_alt1": "", "LookAroundX": 60,)"
+    R"( "LookAroundY": 25, "KeyLookAround": "V", "KeyLookAround_alt1": "", "IsLookAroundEnabled": true})",
+    R"({"Type": "Zoom", "X1": {x}, "Y1": {y}, "X2": {x}, "Y2": 90, "KeyIn": "OemPlus", "KeyOut": "OemMinus"})",
+    R"({"Type": "Rotate", "X": {x}, "Y": {y}, "XRadius": 3, "KeyClock": "X", "KeyAntiClock": "Z"})",
+    R"({"Type": "Tilt", "X": {x}, "Y": {y}, "Radius": 3})",
+    R"({"Type": "FreeLook", "X": {x}, "Y": {y}, "Key": "V", "DeviceType": 1})",
+    R"({"Type": "Scroll", "X": {x}, "Y": {y}})",
+    R"({"Type": "EdgeScroll", "X": {x}, "Y": {y}})",
+    R"({"Type": "MOBADpad", "X": {x}, "Y": {y}, "Radius": 4, "OriginX": 35, "OriginY": 35})",
+    R"({"Type": "MOBASkill", "X": {x}, "Y": {y}, "Radius": 3, "KeyActivate": "Q", "KeyActivate_alt1": ""})",
+    R"({"Type": "Script", "X": {x}, "Y": {y}, "Key": "P", "Key_alt1": "", "Commands": ["wait 100"]})",
+    R"({"Type": "Swipe", "X1": {x}, "Y1": {y}, "X2": {x}, "Y2": 2, "Key": "Up", "Key_alt1": ""})",
+};
+
+// A scheme of 100 controls, every type the editor shows in turn, spread over the display.
 std::string hundredControls()
 {
     std::string controls;
     for (int c = 0; c < kControls; ++c) {
-        const std::string at
-            = R"("X": )" + std::to_string(5 + c % 10 * 9) + R"(, "Y": )" + std::to_string(5 + c / 10 * 9);
-        controls += c ? ", " : "";
-        switch (c % 10) {
-        case 6:
-        case 7:
-            controls += R"({"Type": "Dpad", )" + at
-                + R"(, "XRadius": 6, "KeyUp": "W", "KeyDown": "S", "KeyLeft": "A", "KeyRight": "D"})";
-            break;
-        case 8:
-            controls += R"({"Type": "TapRepeat", )" + at
-                + R"(, "Key": "R", "Key_alt1": "", "Count": 5, "Delay": 50})";
-            break;
-        case 9:
-            controls += R"({"Type": "Script", )" + at
-                + R"(, "Key": "T", "Key_alt1": "", "Commands": ["wait 100"]})";
-            break;
-        default:
-            controls += R"({"Type": "Tap", )" + at + R"(, "Key": "F)" + std::to_string(c % 12 + 1)
-                + R"(", "Key_alt1": ""})";
-        }
+        QString record = QString::fromLatin1(kEveryType[size_t(c) % std::size(kEveryType)]);
+        record.replace("{x}", QString::number(5 + c % 10 * 9))
+            .replace("{y}", QString::number(5 + c / 10 * 9));
+        controls += (c ? ", " : "") + record.toStdString();
     }
     return R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Default", "BuiltIn": false,)"
            R"( "Selected": true, "Images": [], "GameControls": [)"
