@@ -257,9 +257,9 @@ TEST_F(KmmEditorRun, TheGamesPictureShowsUnderTheOpenedEditor)
                                  << env.log();
 }
 
-// An import the user names that is a named pipe is refused at once. The editor reads the file
-// it imports on the GUI thread, which a pipe without a writer held in its open, and the stop a
-// signal asks for with it.
+// An import the user names that is a named pipe is refused at once: a pipe without a writer
+// would hold the import's reader in its open, and with it the editor, which waits for the
+// import, and the stop a signal asks for.
 TEST_F(KmmEditorRun, AnImportOfANamedPipeIsRefusedAndAStopSignalStillEndsThePlayer)
 {
     ASSERT_TRUE(startAndOpenEditor(

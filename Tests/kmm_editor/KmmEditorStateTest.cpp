@@ -171,10 +171,12 @@ TEST_F(KmmEditor, SaveThatWouldReplaceAFileOnlyTheEngineReadsIsRefused)
         = cfgText({ { "Mine", false, true, { 10 } } }).replace("\"Tap\"", "\"Frobnicate\"");
     activate(engineOnly);
     openEditor();
-    EXPECT_TRUE(
-        calls().contains("toast:The game controls of this app are in a form the editor cannot read. They "
-                         "keep working, but changes made here cannot be saved."))
-        << calls().join(";").toStdString();
+    // The user file is read whole on a worker: the opening is told once it was.
+    EXPECT_TRUE(waitUntil([this] {
+        return calls().contains(
+            "toast:The game controls of this app are in a form the editor cannot read. They "
+            "keep working, but changes made here cannot be saved.");
+    })) << calls().join(";").toStdString();
     kmmEditorGetNewControl(nullptr, "Tap");
     kmmEditorSave();
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), engineOnly);

@@ -29,12 +29,14 @@ Window {
     width: 1280; height: 720
     property bool pEnableSave: false
     property bool pEnableReset: false
+    property bool pImporting: false
     property var pPalette: []
     property var pCalls: []
     function record(entry) { var list = pCalls; list.push(entry); pCalls = list }
     function fDestroyChildWindows() { record("fDestroyChildWindows") }
     function fShowErrorMessageToast(text) { record("toast:" + text) }
     function fReinitWindow() { record("fReinitWindow") }
+    function fImportFileRead(offered) { record("importRead:" + offered) }
     function fSetModelAndIndex(model, index, builtIn) { record("model:" + model.join("|") + ":" + index + ":" + builtIn) }
     Window {
         objectName: "scriptEditor"
@@ -160,6 +162,25 @@ bool KmmEditorTest::waitForQueuedCalls()
     QMetaObject::invokeMethod(
         &context, [&ran] { ran = true; }, Qt::QueuedConnection);
     return waitUntil([&] { return ran; });
+}
+
+bool KmmEditorTest::importFile(const QUrl& file)
+{
+    const int before = int(calls().filter("importRead:").size());
+    if (!kmmImportSchemesModel(file))
+        return false;
+    const bool ended = waitUntil([&] { return calls().filter("importRead:").size() > before; });
+    EXPECT_TRUE(ended) << "the file was read";
+    EXPECT_FALSE(windowFlag("pImporting"));
+    return ended && calls().filter("importRead:").last() == "importRead:true";
+}
+
+bool KmmEditorTest::importRows(const QVariantList& rows)
+{
+    if (!kmmImportSchemes(rows))
+        return false;
+    EXPECT_TRUE(waitUntil([this] { return !windowFlag("pImporting"); })) << "the import was stored";
+    return true;
 }
 
 KmmCfg& KmmEditorTest::editing() const

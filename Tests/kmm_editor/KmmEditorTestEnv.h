@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QStringList>
+#include <QUrl>
+#include <QVariantList>
 
 #include <functional>
 
@@ -62,6 +64,11 @@ protected:
     // Waits until the calls queued so far ran (Qt.callLater's among them): a call queued after
     // them runs last.
     static bool waitForQueuedCalls();
+    // The editor's Import of file, its first step: waits until the file was read; whether its
+    // schemes are offered.
+    bool importFile(const QUrl& file);
+    // The second step: false when refused at once; else waits until the copy was stored.
+    bool importRows(const QVariantList& rows);
     KmmCfg& editing() const;
     QStringList editingNames() const;
 

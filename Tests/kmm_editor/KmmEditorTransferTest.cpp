@@ -2,6 +2,7 @@
 // the user files folder and the script editor's pointer location.
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <QUrl>
 
 #include <filesystem>
@@ -135,7 +136,7 @@ TEST_F(KmmEditorTransfer, ExportAndImportTakeOnlyWholeLocalFileUrls)
             && !QDir(QString::fromStdString(dataDir()) + "a").isEmpty())
             << c.folder << c.glued;
         writeBytes(path.toStdString(), cfgText({ { "Fly" } }));
-        EXPECT_EQ(kmmImportSchemesModel(target), c.done) << c.folder << c.glued;
+        EXPECT_EQ(importFile(target), c.done) << c.folder << c.glued;
         QDir(folder).removeRecursively();
     }
 }
@@ -164,7 +165,7 @@ TEST_F(KmmEditorTransfer, ImportRowsNameTheEditedCopyAndProposeFreeNames)
         openEditor();
         const std::string file = dataDir() + "import.cfg";
         writeBytes(file, cfgText(c.file));
-        ASSERT_TRUE(kmmImportSchemesModel(url(file))) << c.what;
+        ASSERT_TRUE(importFile(url(file))) << c.what;
         EXPECT_EQ(rowTexts(), c.rows) << c.what;
         closeEditor();
     }
@@ -177,10 +178,10 @@ TEST_F(KmmEditorTransfer, FilesThatAreNoKeyMappingFileOrTooOldAreNotOffered)
     const std::string file = dataDir() + "import.cfg";
     for (const QByteArray& bytes : { cfgText({ { "Old" } }, "15"), QByteArray("{ nope"), QByteArray("[]") }) {
         writeBytes(file, bytes);
-        EXPECT_FALSE(kmmImportSchemesModel(url(file))) << bytes.toStdString();
+        EXPECT_FALSE(importFile(url(file))) << bytes.toStdString();
     }
-    EXPECT_FALSE(kmmImportSchemesModel(url(dataDir() + "missing.cfg")));
-    EXPECT_TRUE(kmmImportSchemesModel(url(fixture("parser-version-16.cfg"))));
+    EXPECT_FALSE(importFile(url(dataDir() + "missing.cfg")));
+    EXPECT_TRUE(importFile(url(fixture("parser-version-16.cfg"))));
 }
 
 TEST_F(KmmEditorTransfer, ImportAddsTheTickedSchemesUnderTheirNamesSavesAndRestarts)
@@ -190,9 +191,9 @@ TEST_F(KmmEditorTransfer, ImportAddsTheTickedSchemesUnderTheirNamesSavesAndResta
     const std::string file = dataDir() + "import.cfg";
     writeBytes(
         file, cfgText({ { "Race", true, false, { 30 } }, { "Race", false, false, { 40 } }, { "Fly" } }));
-    ASSERT_TRUE(kmmImportSchemesModel(url(file)));
+    ASSERT_TRUE(importFile(url(file)));
     clearCalls();
-    ASSERT_TRUE(kmmImportSchemes({ 2, 0, 1 }));
+    ASSERT_TRUE(importRows({ 2, 0, 1 }));
     EXPECT_EQ(editingNames(), QStringList({ "Fly", "Race!", "Race (1)", "Race (Edited)" }));
     const auto active = kmmGetActiveCfg();
     ASSERT_EQ(active->schemes.size(), 4u);
@@ -211,14 +212,95 @@ TEST_F(KmmEditorTransfer, ImportWithAClashImportsNothingAndMarksTheClashingRows)
     openEditor();
     const std::string file = dataDir() + "import.cfg";
     writeBytes(file, cfgText({ { "Fly" }, { "New" }, { "NEW" } }));
-    ASSERT_TRUE(kmmImportSchemesModel(url(file)));
-    EXPECT_FALSE(kmmImportSchemes({ 0, 1, 2 }));
+    ASSERT_TRUE(importFile(url(file)));
+    EXPECT_FALSE(importRows({ 0, 1, 2 }));
     EXPECT_FALSE(kmmImportRowAt(0).isUpdatedNameValid) << "Fly clashes with fly";
     EXPECT_TRUE(kmmImportRowAt(1).isUpdatedNameValid);
     EXPECT_FALSE(kmmImportRowAt(2).isUpdatedNameValid) << "NEW clashes with the row before";
     EXPECT_EQ(editing().schemes.size(), 2u);
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), original);
-    EXPECT_FALSE(kmmImportSchemes({ 7 })) << "a row outside the table";
+    EXPECT_FALSE(importRows({ 7 })) << "a row outside the table";
+}
+
+// A key-mapping file of one scheme, "Fly", whose "Strings" hold `texts` empty texts: seconds to
+// read and check.
+QByteArray largeCfg(int texts)
+{
+    QByteArray text = cfgText({ { "Fly", false, false, { 10, 20 } } });
+    QByteArray strings = R"({"en": {)";
+    for (int i = 0; i < texts; ++i)
+        strings += (i ? R"(,"t)" : R"("t)") + QByteArray::number(i).rightJustified(6, '0') + R"(": "")";
+    text.replace(R"("Strings": {})", R"("Strings": )" + strings + "}}");
+    return text;
+}
+
+// Both steps of an import run on workers: the GUI thread's event loop keeps turning (a timer on
+// it ticks) while a large file is read and while the store waits for the engine, and each step's
+// end is told: the file's schemes offered, then the imported scheme saved and the user told.
+TEST_F(KmmEditorTransfer, AnImportLeavesTheGuiThreadTurningAndTellsItsEnd)
+{
+    activate(cfgText({ { "Race", false, true, { 10 } } }));
+    openEditor();
+    const std::string file = dataDir() + "large.cfg";
+    writeBytes(file, largeCfg(10000));
+    int ticks = 0;
+    int ticksWhileReading = 0;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        ticksWhileReading += windowFlag("pImporting") && calls().isEmpty();
+    });
+    timer.start();
+    clearCalls();
+
+    ASSERT_TRUE(kmmImportSchemesModel(url(file)));
+    EXPECT_TRUE(windowFlag("pImporting"));
+    EXPECT_TRUE(calls().isEmpty()) << "nothing is told before the file was read";
+    ASSERT_TRUE(waitUntil([this] { return !calls().isEmpty(); }));
+    EXPECT_EQ(calls(), QStringList({ "importRead:true" }));
+    EXPECT_FALSE(windowFlag("pImporting"));
+    EXPECT_GE(ticksWhileReading, 2) << "the timer ticked while the file was read";
+    ASSERT_EQ(kmmImportRowCount(), 1);
+
+    // The store's activation waits for the engine lock, held here: the import waits with it.
+    imapLock();
+    clearCalls();
+    const bool started = kmmImportSchemes({ 0 });
+    EXPECT_TRUE(windowFlag("pImporting"));
+    const int before = ticks;
+    EXPECT_TRUE(waitUntil([&] { return ticks >= before + 5; }));
+    EXPECT_TRUE(windowFlag("pImporting")) << "the store still waits";
+    EXPECT_TRUE(calls().isEmpty());
+    imapUnlock();
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(waitUntil([this] { return !windowFlag("pImporting"); }));
+    EXPECT_TRUE(calls().contains("toast:Schemes imported successfully")) << calls().join(";").toStdString();
+    EXPECT_EQ(editingNames(), QStringList({ "Fly", "Race!" }));
+    const QByteArray saved = fileBytes(kmmUserCfgPath(kEditorPackage));
+    EXPECT_TRUE(saved.contains(R"("Name": "Fly")")) << saved.left(400).toStdString();
+    EXPECT_FALSE(saved.contains(R"("t1")")) << "the file's texts stay in it";
+}
+
+// The editor closed while the store runs: the store ends as it would have, and the closed
+// editor neither restarts nor is told.
+TEST_F(KmmEditorTransfer, AnEditorClosedDuringTheImportsStoreIsNotRestarted)
+{
+    activate(cfgText({ { "Race", false, true } }));
+    openEditor();
+    const std::string file = dataDir() + "import.cfg";
+    writeBytes(file, cfgText({ { "Fly" } }));
+    ASSERT_TRUE(importFile(url(file)));
+    imapLock();
+    const bool started = kmmImportSchemes({ 0 });
+    kmmEditorClose();
+    imapUnlock();
+    ASSERT_TRUE(started);
+    clearCalls();
+    EXPECT_TRUE(waitUntil([this] { return log_.has(XLOG_LEVEL_I, "the editor closed during the import"); }));
+    EXPECT_FALSE(kmmEditorGetEditingCfg());
+    EXPECT_TRUE(calls().isEmpty()) << calls().join(";").toStdString();
+    EXPECT_EQ(kmmGetActiveCfg()->schemes.size(), 2u) << "the store made the import active";
 }
 
 TEST_F(KmmEditorTransfer, TheRowModelShowsTheOneTableAndWritesOnlyTheRoleGiven)
@@ -227,7 +309,7 @@ TEST_F(KmmEditorTransfer, TheRowModelShowsTheOneTableAndWritesOnlyTheRoleGiven)
     openEditor();
     const std::string file = dataDir() + "import.cfg";
     writeBytes(file, cfgText({ { "Race" }, { "Fly" } }));
-    ASSERT_TRUE(kmmImportSchemesModel(url(file)));
+    ASSERT_TRUE(importFile(url(file)));
     KmmImportSchemesViewModel other;
     EXPECT_EQ(other.rowCount(), 2);
     EXPECT_TRUE(other.setData(other.index(0), "Renamed", KmmImportSchemesViewModel::NameRole));

@@ -139,6 +139,17 @@ protected:
             editorWindow_, "fOpen", Q_ARG(QVariant, QVariant::fromValue<QObject*>(player_)));
         ASSERT_TRUE(shown(editorWindow_));
     }
+    // The import window the editor opened once the chosen file was read; null when none came.
+    QQuickWindow* waitForImportWindow() const
+    {
+        QQuickWindow* window = nullptr;
+        waitUntil([&] {
+            window = qobject_cast<QQuickWindow*>(
+                editorWindow_->property("pSchemeImportWindow").value<QObject*>());
+            return window != nullptr;
+        });
+        return window;
+    }
     // The texts the window's toasts were last given (a toast shows its text as it fades in).
     QStringList toastTexts() const
     {
@@ -331,6 +342,9 @@ TEST_F(KmmEditorWindow, ImportExportAndScriptEditorWindows)
     const std::string file = dataDir() + "import.cfg";
     writeBytes(file, cfgText({ { "Default", true }, { "Default", false }, { "Fly" } }));
     ASSERT_TRUE(kmmImportSchemesModel(QUrl::fromLocalFile(QString::fromStdString(file))));
+    QQuickWindow* offered = waitForImportWindow();
+    ASSERT_TRUE(offered) << "the file's schemes are offered";
+    EXPECT_TRUE(closedAndGone(offered));
 
     struct Case {
         const char* file;
@@ -385,8 +399,7 @@ TEST_F(KmmEditorWindow, ImportAndExportGoThroughTheFileDialog)
     EXPECT_EQ(chooser.requests[0].nameFilters, QStringList({ "Cfg files (*.cfg)" }));
     EXPECT_EQ(chooser.requests[0].acceptLabel, "Import");
     EXPECT_EQ(chooser.requests[0].parent, editorWindow_);
-    auto* importWindow
-        = qobject_cast<QQuickWindow*>(editorWindow_->property("pSchemeImportWindow").value<QObject*>());
+    QQuickWindow* importWindow = waitForImportWindow();
     ASSERT_TRUE(importWindow) << "the file's schemes are offered";
     EXPECT_EQ(kmmImportRowAt(0).name, "Fly");
     EXPECT_TRUE(closedAndGone(importWindow));
@@ -437,8 +450,7 @@ TEST_F(KmmEditorWindow, AChosenFileWhoseNameIsNotUtf8IsImportedAndExportedTo)
     ASSERT_TRUE(import);
     chooser.chooseUrls({ chosen });
     QMetaObject::invokeMethod(import, "open");
-    auto* importWindow
-        = qobject_cast<QQuickWindow*>(editorWindow_->property("pSchemeImportWindow").value<QObject*>());
+    QQuickWindow* importWindow = waitForImportWindow();
     ASSERT_TRUE(importWindow) << "the file's schemes are offered";
     EXPECT_EQ(kmmImportRowAt(0).name, "Fly");
     EXPECT_TRUE(closedAndGone(importWindow));
@@ -724,6 +736,35 @@ TEST_F(KmmEditorWindow, ChoicesTheFileDoesNotTakeAreToldAndShowTheFilesState)
     EXPECT_FALSE(confGetBool("wyr.show_scheme_delete_warning"));
     EXPECT_NE(zqtest::readFile(conf.path).find("wyr.show_scheme_delete_warning=\"0\""), std::string::npos);
     kmmOnGamepadConnectionChanged(false);
+}
+
+// While an import's store runs the editor takes no clicks and, after a moment, says the import
+// is under way; its end takes the cover away and tells the result.
+TEST_F(KmmEditorWindow, AnImportUnderWayCoversTheEditorAndItsEndIsTold)
+{
+    activate(everyTypeCfg());
+    openRealEditor();
+    const std::string file = dataDir() + "import.cfg";
+    writeBytes(file, cfgText({ { "Fly" } }));
+    ASSERT_TRUE(kmmImportSchemesModel(QUrl::fromLocalFile(QString::fromStdString(file))));
+    QQuickWindow* offered = waitForImportWindow();
+    ASSERT_TRUE(offered);
+    auto* cover = editorWindow_->findChild<QQuickItem*>("editorBusy");
+    auto* text = editorWindow_->findChild<QQuickItem*>("editorBusyText");
+    ASSERT_TRUE(cover && text);
+    EXPECT_FALSE(cover->isVisible());
+
+    // The store waits for the engine lock, held here.
+    kmmLock();
+    const bool started = kmmImportSchemes({ 0 });
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_TRUE(waitUntil([text] { return text->isVisible(); })) << "the user is told after a moment";
+    EXPECT_EQ(matchesReference(grab(editorWindow_), "import-under-way"), QString());
+    kmmUnlock();
+    ASSERT_TRUE(started);
+    EXPECT_TRUE(closedAndGone(offered));
+    EXPECT_TRUE(waitUntil([cover] { return !cover->isVisible(); }));
+    EXPECT_EQ(toastTexts(), QStringList({ "Schemes imported successfully" }));
 }
 
 // Where the screen does not composite, the canvas lies on a picture of the game: a scheme chosen

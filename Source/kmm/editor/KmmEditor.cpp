@@ -12,6 +12,7 @@
 #include "kmm/KmmSeams.h"
 #include "kmm/editor/KmmEditorState.h"
 #include "xpl/Xlog.h"
+#include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_KMM);
 
@@ -33,9 +34,7 @@ void onControlEdited()
 // Gamepad combinations arrive on the engine's thread.
 void onGamepadCombo(const QString& combo)
 {
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(
-            app, [combo] { kmmEditorAssignGamepadKey(combo); }, Qt::QueuedConnection);
+    kmmEditorPostToGui([combo] { kmmEditorAssignGamepadKey(combo); });
 }
 
 void showOverlay(bool show)
@@ -73,6 +72,30 @@ QStringList schemeNames(const KmmCfg& cfg)
     for (const std::shared_ptr<KmmScheme>& scheme : cfg.schemes)
         names.append(scheme->Name);
     return names;
+}
+
+// The user file is read whole to tell whether only the engine reads it (seconds for a large one):
+// on a worker, and the opening it was made for is told.
+void tellWhenForeign(const std::string& package)
+{
+    if (package.empty())
+        return;
+    const uint64_t opening = kmmEditor().opening;
+    kmmEditorRunOffGui("kmm-edcheck", [package, opening] {
+        if (!kmmUserCfgIsForeign(package))
+            return;
+        kmmEditorPostToGui([package, opening] {
+            if (opening != kmmEditor().opening)
+                return;
+            // What the engine plays is not what the editor shows, and a save would lose it.
+            XLOGW("kmmEditorStart: the user file of %s is one only the engine reads: shown as loaded, never "
+                  "saved over",
+                package.c_str());
+            kmmEditorShowToast(QCoreApplication::translate("KmmEditor",
+                "The game controls of this app are in a form the editor cannot read. They keep working, but "
+                "changes made here cannot be saved."));
+        });
+    });
 }
 
 } // namespace
@@ -141,6 +164,17 @@ void kmmEditorShowToast(const QString& text)
         kmmEditorCall(window, "fShowErrorMessageToast", { text });
 }
 
+void kmmEditorPostToGui(std::function<void()> work)
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+}
+
+void kmmEditorRunOffGui(const char* name, std::function<void()> work)
+{
+    xthrStart(name, std::move(work)).detach();
+}
+
 void kmmEditorSendSchemeList()
 {
     KmmEditorState& editor = kmmEditor();
@@ -196,6 +230,7 @@ void kmmEditorInit(QObject* rootWindow)
 void kmmEditorStart(bool resize)
 {
     KmmEditorState& editor = kmmEditor();
+    ++editor.opening;
     if (editor.window)
         kmmEditorCall(editor.window, "fDestroyChildWindows");
     showOverlay(false);
@@ -221,14 +256,7 @@ void kmmEditorStart(bool resize)
     kmmEditorSetWindowProperty("pPalette", kmmEditorPalette());
     kmmEditorUpdateResetEnabled();
     kmmEditorLoadControlProps();
-    if (!editor.cfg->package.empty() && kmmUserCfgIsForeign(editor.cfg->package)) {
-        // What the engine plays is not what the editor shows, and a save would lose it.
-        XLOGW("%s: the user file of %s is one only the engine reads: shown as loaded, never saved over",
-            __func__, editor.cfg->package.c_str());
-        kmmEditorShowToast(QCoreApplication::translate("KmmEditor",
-            "The game controls of this app are in a form the editor cannot read. They keep working, but "
-            "changes made here cannot be saved."));
-    }
+    tellWhenForeign(editor.cfg->package);
     imapSetGamepadButtonForward(true);
     editor.focusedSettingsWindow = nullptr;
     editor.focusedVisualItem = nullptr;
@@ -247,6 +275,8 @@ void kmmEditorClose()
     kmmEditorDeleteAllVisualItems();
     kmmEditorDropCfg();
     editor.importCfg.reset();
+    ++editor.importStep;
+    ++editor.opening;
     editor.gamepadTab = false;
     editor.focusedSettingsWindow = nullptr;
     editor.focusedVisualItem = nullptr;
@@ -307,6 +337,45 @@ void kmmEditorUpdateResetEnabled()
     kmmEditorSetWindowProperty("pEnableReset", enable);
 }
 
+KmmEditorStoreResult kmmEditorStore(const std::shared_ptr<KmmCfg>& cfg)
+{
+    const uint64_t active = kmmGetActiveGeneration();
+    if (cfg->generation != active) {
+        XLOGW("%s: controls of %s changed while editing (copy of generation %llu, active %llu): not saved",
+            __func__, cfg->package.c_str(), static_cast<unsigned long long>(cfg->generation),
+            static_cast<unsigned long long>(active));
+        return { KmmEditorStored::ChangedMeanwhile };
+    }
+    // The file first: a configuration that could not be stored does not become active, and the
+    // copy stays with the user.
+    if (const int err = kmmSaveCfgForPackage(cfg, cfg->package); err != 0) {
+        XLOGE("%s: controls of %s could not be saved, err = %d", __func__, cfg->package.c_str(), err);
+        return { KmmEditorStored::NotSaved, err };
+    }
+    return { kmmSetActiveCfg(cfg, false) == 0 ? KmmEditorStored::Stored : KmmEditorStored::NotActive };
+}
+
+int kmmEditorTellStored(const KmmEditorStoreResult& stored)
+{
+    switch (stored.what) {
+    case KmmEditorStored::ChangedMeanwhile:
+        kmmEditorSetWindowProperty("pEnableSave", true);
+        kmmEditorShowToast(QCoreApplication::translate("KmmEditor",
+            "The game controls were changed while you edited them. Your changes were not "
+            "saved: close the editor and open it again."));
+        return -1;
+    case KmmEditorStored::NotSaved:
+        kmmEditorSetWindowProperty("pEnableSave", true);
+        kmmEditorShowToast(kmmNotSavedText(stored.err));
+        return -1;
+    case KmmEditorStored::Stored:
+    case KmmEditorStored::NotActive:
+        break;
+    }
+    kmmEditorDropCfg();
+    return stored.what == KmmEditorStored::Stored ? 0 : -1;
+}
+
 int kmmEditorCommit()
 {
     KmmEditorState& editor = kmmEditor();
@@ -314,28 +383,7 @@ int kmmEditorCommit()
         XLOGE("%s: no editing copy", __func__);
         return -1;
     }
-    const uint64_t active = kmmGetActiveGeneration();
-    if (editor.cfg->generation != active) {
-        XLOGW("%s: controls of %s changed while editing (copy of generation %llu, active %llu): not saved",
-            __func__, editor.cfg->package.c_str(), static_cast<unsigned long long>(editor.cfg->generation),
-            static_cast<unsigned long long>(active));
-        kmmEditorSetWindowProperty("pEnableSave", true);
-        kmmEditorShowToast(QCoreApplication::translate("KmmEditor",
-            "The game controls were changed while you edited them. Your changes were not "
-            "saved: close the editor and open it again."));
-        return -1;
-    }
-    // The file first: a configuration that could not be stored does not become active, and the
-    // copy stays with the user.
-    if (const int err = kmmSaveCfgForPackage(editor.cfg, editor.cfg->package); err != 0) {
-        XLOGE("%s: controls of %s could not be saved, err = %d", __func__, editor.cfg->package.c_str(), err);
-        kmmEditorSetWindowProperty("pEnableSave", true);
-        kmmEditorShowToast(kmmNotSavedText(err));
-        return -1;
-    }
-    const int result = kmmSetActiveCfg(editor.cfg, false);
-    kmmEditorDropCfg();
-    return result;
+    return kmmEditorTellStored(kmmEditorStore(editor.cfg));
 }
 
 void kmmEditorSave()

@@ -1,6 +1,8 @@
 // The controls editor's entry points: its state and saving, its visual items, the scheme
-// operations behind its window and the import, export and script-editor windows. All run on
-// the GUI thread; KmmBackend forwards QML's calls here.
+// operations behind its window and the import, export and script-editor windows. All are called
+// on the GUI thread (KmmBackend forwards QML's calls here); the work that reads a whole file (an
+// import, the check of the user file at an opening) runs on workers, which hand their results
+// back to the GUI thread.
 #pragma once
 
 #include <QString>
@@ -111,7 +113,16 @@ void kmmEditorGetNewControl(QQuickItem* visualItem, const QString& type);
 QVariantList kmmEditorPalette();
 QVariantList kmmGetExportSchemesModel();
 void kmmExportSchemes(const QUrl& dest, const QVariantList& schemes);
+// The import's first step: starts reading the chosen file on a worker ("kmm-import") and
+// returns true; false (nothing started) when src names no local file. The window's
+// "pImporting" is true until the end, when the file's rows are set up (kmmImportRowAt) if it can
+// be imported and the window's "fImportFileRead"(offered) is called.
 bool kmmImportSchemesModel(const QUrl& src);
+// The import's second step, given the ticked rows in the order they were ticked: false when no
+// file was read or a row cannot be imported under its name (those rows marked invalid). Else the
+// schemes are added to the editing copy and true returned, while a worker ("kmm-impsave") stores
+// a copy of it and makes it active ("pImporting" true until then); the end is told as a save's,
+// and once stored the editor restarts on it and says the schemes were imported.
 bool kmmImportSchemes(const QVariantList& rows);
 void kmmEditorValidateScriptCommands(const QString& commands);
 void kmmOnUpdateCfgClicked();

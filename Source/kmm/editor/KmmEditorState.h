@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -41,6 +43,12 @@ struct KmmEditorState {
     std::vector<QPointer<QQuickItem>> subItems;
     // The file being imported between its two steps.
     std::shared_ptr<KmmCfg> importCfg;
+    // The import step running on a worker, by number: each step takes the next, and the editor's
+    // close the one after, so a step's result that comes after either is dropped.
+    uint64_t importStep = 0;
+    // The opening of the editor, by number (each start and each close takes the next): what a
+    // worker finds about one opening is shown only while that opening lasts.
+    uint64_t opening = 0;
     // The model of the last file offered for import (owned by the QML engine).
     QPointer<KmmImportSchemesViewModel> importModel;
     KmmEditorHooks hooks;
@@ -57,8 +65,31 @@ bool kmmEditorCall(QObject* target, const char* function, const QVariantList& ar
 void kmmEditorSetWindowProperty(const char* name, const QVariant& value);
 // The editor window's toast.
 void kmmEditorShowToast(const QString& text);
+// Queues work for the GUI thread (any thread); dropped once the application object is gone.
+void kmmEditorPostToGui(std::function<void()> work);
+// Runs work on a new thread named name (at most 15 characters, a literal) that nobody joins: it
+// hands its result back with kmmEditorPostToGui.
+void kmmEditorRunOffGui(const char* name, std::function<void()> work);
 // Sends the editing copy's scheme list to the window's "fSetModelAndIndex".
 void kmmEditorSendSchemeList();
+// What storing an editing copy came to.
+enum class KmmEditorStored {
+    Stored, // written and made active
+    NotActive, // written, but another package is active now
+    ChangedMeanwhile, // another configuration became active since the copy was taken: nothing written
+    NotSaved, // the file could not be written: nothing written, nothing made active
+};
+struct KmmEditorStoreResult {
+    KmmEditorStored what = KmmEditorStored::NotSaved;
+    int err = 0; // NotSaved: why the file was not written (kmmSaveCfgForPackage's code)
+};
+// Writes cfg to its package's file and makes it active, logging a refusal. Any thread: the files
+// are read and written outside the engine lock, which the activation takes. Nobody else may use
+// cfg meanwhile.
+KmmEditorStoreResult kmmEditorStore(const std::shared_ptr<KmmCfg>& cfg);
+// Tells the open editor what storing its copy came to: 0 when it is stored and active; -1
+// otherwise. A written copy is dropped; one that was not keeps the user's changes and Save lit.
+int kmmEditorTellStored(const KmmEditorStoreResult& stored);
 // Makes `scheme` the selected scheme of cfg (the previous one loses its flag).
 void kmmEditorSelectScheme(KmmCfg& cfg, const std::shared_ptr<KmmScheme>& scheme);
 // Keeps an object of the model alive until the items deleted before this call are gone.

@@ -1,21 +1,18 @@
-// What the editor exchanges with files and the cloud: scheme export and two-step import, the
-// script check, the cloud's fresh configuration and the user files folder.
+// What the editor exchanges with files and the cloud: scheme export, the script check, the
+// cloud's fresh configuration and the user files folder (the import is KmmEditorImport.cpp).
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlApplicationEngine>
 
 #include "cld/Cld.h"
 #include "imap/Imap.h"
 #include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/editor/KmmEditorState.h"
-#include "kmm/editor/KmmImportSchemesViewModel.h"
 #include "kmm/store/KmmFile.h"
-#include "ui/Ui.h"
 #include "ui/dialogs/UiFileChooser.h"
 #include "xpl/Xlog.h"
 
@@ -34,42 +31,6 @@ std::string localPath(const QUrl& url)
     return uiLocalFilePathOfUrl(url);
 }
 
-// The name a ticked row takes in the editor's copy.
-QString targetName(const KmmImportSchemeRow& row)
-{
-    return row.isRenameRequired ? row.updatedName : row.displayName;
-}
-
-// Marks the failing rows; true when every row can be imported under its name.
-bool validateRows(const QVariantList& rows, QStringList taken)
-{
-    bool ok = true;
-    for (const QVariant& value : rows) {
-        const int index = value.toInt();
-        const KmmImportSchemeRow row = kmmImportRowAt(index);
-        const QString name = targetName(row);
-        const bool valid = index >= 0 && index < kmmImportRowCount() && row.isUpdatedNameValid
-            && !name.isEmpty() && !taken.contains(name, Qt::CaseInsensitive);
-        if (!valid) {
-            ok = false;
-            if (KmmImportSchemesViewModel* model = kmmEditor().importModel.data())
-                model->setData(
-                    model->index(index, 0), false, KmmImportSchemesViewModel::IsUpdatedNameValidRole);
-            continue;
-        }
-        taken.append(name);
-    }
-    return ok;
-}
-
-std::shared_ptr<KmmScheme> findImported(const KmmCfg& cfg, const KmmImportSchemeRow& row)
-{
-    for (const std::shared_ptr<KmmScheme>& scheme : cfg.schemes)
-        if (scheme->Name == row.name && scheme->BuiltIn == row.isBuiltIn)
-            return scheme;
-    return nullptr;
-}
-
 void showToastWhenOpen(const QString& text)
 {
     if (kmmEditor().window)
@@ -80,12 +41,6 @@ void showExportFailed()
 {
     kmmEditorShowToast(QCoreApplication::translate(
         "KmmEditor", "The schemes could not be exported: the file cannot be written there."));
-}
-
-void postToGui(std::function<void()> work)
-{
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
 }
 
 } // namespace
@@ -151,70 +106,6 @@ void kmmExportSchemes(const QUrl& dest, const QVariantList& schemes)
     kmmEditorShowToast(QCoreApplication::translate("KmmEditor", "Schemes exported successfully"));
 }
 
-// ---- Import ---------------------------------------------------------------------------------
-
-bool kmmImportSchemesModel(const QUrl& src)
-{
-    KmmEditorState& editor = kmmEditor();
-    const std::string path = localPath(src);
-    if (path.empty()) {
-        XLOGW("%s: not a local file: %s", __func__, src.toString().toUtf8().constData());
-        return false;
-    }
-    auto* model = new KmmImportSchemesViewModel(uiGetQmlEngine());
-    bool compatible = false;
-    editor.importCfg = kmmCfgLoadFromFile(path, &compatible);
-    if (!editor.importCfg || !compatible) {
-        XLOGW("%s: %s cannot be imported (%s)", __func__, path.c_str(),
-            editor.importCfg ? "parser version too old" : "not a key-mapping file");
-        editor.importCfg.reset();
-        return false;
-    }
-    kmmImportModelSetup(model, editor.importCfg, editor.cfg);
-    editor.importModel = model;
-    uiSetContextProperty(QStringLiteral("kmmImportSchemesModel"), model);
-    return true;
-}
-
-bool kmmImportSchemes(const QVariantList& rows)
-{
-    KmmEditorState& editor = kmmEditor();
-    if (!editor.cfg || !editor.importCfg) {
-        XLOGW("%s: nothing to import into", __func__);
-        return false;
-    }
-    QStringList taken;
-    for (const std::shared_ptr<KmmScheme>& scheme : editor.cfg->schemes)
-        taken.append(scheme->Name);
-    if (!validateRows(rows, taken))
-        return false;
-    for (const QVariant& value : rows) {
-        const KmmImportSchemeRow row = kmmImportRowAt(value.toInt());
-        const std::shared_ptr<KmmScheme> source = findImported(*editor.importCfg, row);
-        if (!source) {
-            XLOGW("%s: the file has no scheme %s", __func__, qUtf8Printable(row.name));
-            continue;
-        }
-        std::shared_ptr<KmmScheme> copy = kmmCloneScheme(*source, editor.cfg);
-        copy->Name = targetName(row);
-        copy->BuiltIn = false;
-        copy->IsBookMarked = false;
-        copy->Selected = false;
-        editor.cfg->schemes.push_back(copy);
-    }
-    const bool anySelected = std::any_of(editor.cfg->schemes.begin(), editor.cfg->schemes.end(),
-        [](const std::shared_ptr<KmmScheme>& scheme) { return scheme->Selected; });
-    if (!anySelected && !editor.cfg->schemes.empty())
-        kmmEditorSelectScheme(*editor.cfg, editor.cfg->schemes.front());
-    editor.importCfg.reset();
-    if (kmmEditorCommit() != 0)
-        return false;
-    kmmEditorStart(false);
-    kmmEditorShowToast(QCoreApplication::translate("KmmEditor", "Schemes imported successfully"));
-    kmmEditorSendSchemeList();
-    return true;
-}
-
 // ---- Script check ---------------------------------------------------------------------------
 
 void kmmEditorValidateScriptCommands(const QString& commands)
@@ -248,14 +139,14 @@ void kmmOnUpdateCfgClicked()
 void kmmOnUpdateCfgReply(const std::string& package, int status, const QByteArray& body)
 {
     if (status == -1) {
-        postToGui([] {
+        kmmEditorPostToGui([] {
             showToastWhenOpen(QCoreApplication::translate(
                 "KmmEditor", "An unexpected error has occurred while updating controls."));
         });
         return;
     }
     const QByteArray answer = status == 0 ? body : QByteArray();
-    postToGui([answer, package] { kmmApplyUpdatedCfg(answer, package); });
+    kmmEditorPostToGui([answer, package] { kmmApplyUpdatedCfg(answer, package); });
 }
 
 void kmmApplyUpdatedCfg(const QByteArray& body, const std::string& package)

@@ -20,6 +20,8 @@ Window {
     property bool pEnableReset: false
     property bool pEnableSave: false
     property bool pUpdateCfgInProgress: false
+    // An import's step runs off the GUI thread (native code sets it): the editor waits for it.
+    property bool pImporting: false
     property var pSchemeExportWindow: null
     property var pSchemeImportWindow: null
     property int pDeleteSchemeIndex: -1
@@ -76,6 +78,7 @@ Window {
         pEnableSave = false
         pEnableReset = false
         pUpdateCfgInProgress = false
+        pImporting = false
         pDeleteSchemeIndex = -1
         pDeleteSchemeName = ""
         panelFlick.contentY = 0
@@ -112,6 +115,22 @@ Window {
         pBuiltinIndex = builtInCount
     }
     function fOpenGamepadInfoPopup() { gamepadInfo.visible = true }
+    // The chosen file was read: its schemes are offered, or the user is told why not.
+    function fImportFileRead(offered) {
+        if (offered) {
+            // A window of the editor's: the window manager raises the window it belongs to
+            // with it, and the player window raised would hide the editor.
+            var component = Qt.createComponent("KmmSchemesImportWindow.qml")
+            pSchemeImportWindow = component.createObject(editorWin)
+            if (pSchemeImportWindow)
+                pSchemeImportWindow.show()
+            return
+        }
+        showDialog(qsTranslate("KmmEditor", "Incompatible control scheme"),
+            qsTranslate("KmmEditor", "You can only import and use Control Schemes exported from Tallowmers version 4.180 and above."),
+            [{ text: qsTranslate("KmmEditor", "Learn why"), action: function() { if (typeof uiBackend !== "undefined") uiBackend.openHelpArticle("invalid_scheme") } },
+             { text: qsTranslate("KmmEditor", "Okay"), action: function() {} }])
+    }
     // The scheme chosen in the panel becomes the one edited, over the game as it is now.
     function fSwitchScheme(name) {
         var kmm = Utils.backend()
@@ -560,20 +579,53 @@ Window {
         nameFilters: [ "Cfg files (*.cfg)" ]
         acceptLabel: qsTranslate("KmmEditor", "Import")
         onAccepted: {
+            // The file is read off the GUI thread; fImportFileRead tells how it went.
             var kmm = Utils.backend()
-            if (kmm && kmm.getImportSchemesModel(fileUrls[0])) {
-                // A window of the editor's: the window manager raises the window it belongs to
-                // with it, and the player window raised would hide the editor.
-                var component = Qt.createComponent("KmmSchemesImportWindow.qml")
-                editorWin.pSchemeImportWindow = component.createObject(editorWin)
-                if (editorWin.pSchemeImportWindow)
-                    editorWin.pSchemeImportWindow.show()
-                return
+            if (!kmm || !kmm.getImportSchemesModel(fileUrls[0]))
+                editorWin.fImportFileRead(false)
+        }
+    }
+
+    // While an import's step runs: nothing in the editor takes input, and after a moment the
+    // user sees that the import is under way.
+    Rectangle {
+        id: busyCover
+        objectName: "editorBusy"
+        property bool pShown: false
+        visible: editorWin.pImporting
+        z: 900
+        anchors.fill: parent
+        color: pShown ? "#80000000" : "transparent"
+        focus: visible
+        Keys.onPressed: event.accepted = true
+        onVisibleChanged: pShown = false
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel.accepted = true
+        }
+        Timer {
+            interval: 400
+            running: busyCover.visible && !busyCover.pShown
+            onTriggered: busyCover.pShown = true
+        }
+        Rectangle {
+            visible: busyCover.pShown
+            anchors.centerIn: parent
+            width: busyText.implicitWidth + 32
+            height: busyText.implicitHeight + 24
+            radius: 6
+            color: UiTheme.colors.primary80
+            border.color: UiTheme.colors.primary50
+            Text {
+                id: busyText
+                objectName: "editorBusyText"
+                anchors.centerIn: parent
+                text: qsTranslate("KmmEditor", "Importing schemes...")
+                color: UiTheme.colors.primary10
+                font: UiTheme.fonts.bodyMedium
             }
-            editorWin.showDialog(qsTranslate("KmmEditor", "Incompatible control scheme"),
-                qsTranslate("KmmEditor", "You can only import and use Control Schemes exported from Tallowmers version 4.180 and above."),
-                [{ text: qsTranslate("KmmEditor", "Learn why"), action: function() { if (typeof uiBackend !== "undefined") uiBackend.openHelpArticle("invalid_scheme") } },
-                 { text: qsTranslate("KmmEditor", "Okay"), action: function() {} }])
         }
     }
 

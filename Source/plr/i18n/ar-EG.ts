@@ -895,6 +895,10 @@
         <source>Your changes could not be saved: the game controls would be too large to load.</source>
         <translation>تعذّر حفظ تغييراتك: ستصبح عناصر التحكم في اللعبة أكبر من أن يتم تحميلها.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>جارٍ استيراد المخططات...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

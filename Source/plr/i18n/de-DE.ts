@@ -895,6 +895,10 @@
         <source>Your changes could not be saved: the game controls would be too large to load.</source>
         <translation>Ihre Änderungen konnten nicht gespeichert werden: Die Spielsteuerung wäre zu groß zum Laden.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Schemata werden importiert...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -895,6 +895,10 @@
         <source>Your changes could not be saved: the game controls would be too large to load.</source>
         <translation>Your changes could not be saved: the game controls would be too large to load.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Importing schemes...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -895,6 +895,10 @@
         <source>Your changes could not be saved: the game controls would be too large to load.</source>
         <translation>No se pudieron guardar los cambios: los controles del juego serían demasiado grandes para cargarlos.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Importando esquemas...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -895,6 +895,10 @@
         <source>Your changes could not be saved: the game controls would be too large to load.</source>
         <translation>Vos modifications n&apos;ont pas pu être enregistrées : les commandes du jeu seraient trop volumineuses pour être chargées.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Importation des schémas...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -895,6 +895,10 @@
         <source>Your changes could not be saved: the game controls would be too large to load.</source>
         <translation>Perubahan Anda tidak dapat disimpan: kontrol game akan terlalu besar untuk dimuat.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Mengimpor skema...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

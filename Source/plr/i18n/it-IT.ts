@@ -895,6 +895,10 @@
         <source>Your changes could not be saved: the game controls would be too large to load.</source>
         <translation>Impossibile salvare le modifiche: i controlli di gioco sarebbero troppo grandi per essere caricati.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Importazione degli schemi...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -895,6 +895,10 @@
         <source>Your changes could not be saved: the game controls would be too large to load.</source>
         <translation>変更を保存できませんでした: ゲーム操作が大きすぎて読み込めなくなります。</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>スキームをインポートしています...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

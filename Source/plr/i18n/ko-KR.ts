@@ -895,6 +895,10 @@
         <source>Your changes could not be saved: the game controls would be too large to load.</source>
         <translation>변경 사항을 저장할 수 없습니다: 게임 컨트롤이 너무 커서 불러올 수 없게 됩니다.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>스키마를 가져오는 중...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -895,6 +895,10 @@
         <source>Your changes could not be saved: the game controls would be too large to load.</source>
         <translation>Nie można zapisać zmian: sterowanie gry byłoby zbyt duże, aby je wczytać.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Importowanie schematów...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

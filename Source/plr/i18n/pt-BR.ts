@@ -895,6 +895,10 @@
         <source>Your changes could not be saved: the game controls would be too large to load.</source>
         <translation>Não foi possível salvar as alterações: os controles do jogo ficariam grandes demais para serem carregados.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Importando esquemas...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

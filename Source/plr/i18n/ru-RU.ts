@@ -895,6 +895,10 @@
         <source>Your changes could not be saved: the game controls would be too large to load.</source>
         <translation>Не удалось сохранить изменения: игровое управление стало бы слишком большим для загрузки.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Импорт схем...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -895,6 +895,10 @@
         <source>Your changes could not be saved: the game controls would be too large to load.</source>
         <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้: การควบคุมเกมจะมีขนาดใหญ่เกินกว่าจะโหลดได้</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>กำลังนำเข้ารูปแบบ...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -895,6 +895,10 @@
         <source>Your changes could not be saved: the game controls would be too large to load.</source>
         <translation>Değişiklikleriniz kaydedilemedi: oyun kontrolleri yüklenemeyecek kadar büyük olurdu.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Şemalar içe aktarılıyor...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

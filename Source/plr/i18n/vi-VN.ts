@@ -895,6 +895,10 @@
         <source>Your changes could not be saved: the game controls would be too large to load.</source>
         <translation>Không thể lưu thay đổi của bạn: phần điều khiển trò chơi sẽ quá lớn để tải.</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>Đang nhập sơ đồ...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -895,6 +895,10 @@
         <source>Your changes could not be saved: the game controls would be too large to load.</source>
         <translation>無法儲存您的變更：遊戲控制將過大而無法載入。</translation>
     </message>
+    <message>
+        <source>Importing schemes...</source>
+        <translation>正在匯入配置...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

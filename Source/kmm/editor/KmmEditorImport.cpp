@@ -1,0 +1,174 @@
+// The import of schemes from a chosen file, in two steps that each run on a worker: reading the
+// file into the rows the import window offers, then adding the ticked schemes to the editing copy
+// and storing it. The editor waits meanwhile ("pImporting"), and each step's end is told to it.
+#include <QCoreApplication>
+#include <QQmlApplicationEngine>
+
+#include <algorithm>
+
+#include "kmm/Kmm.h"
+#include "kmm/editor/KmmEditorState.h"
+#include "kmm/editor/KmmImportSchemesViewModel.h"
+#include "ui/Ui.h"
+#include "ui/dialogs/UiFileChooser.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_KMM);
+
+namespace
+{
+
+// What the worker read of a chosen file.
+struct ImportRead {
+    std::shared_ptr<KmmCfg> cfg;
+    bool compatible = false;
+};
+
+// The name a ticked row takes in the editor's copy.
+QString targetName(const KmmImportSchemeRow& row)
+{
+    return row.isRenameRequired ? row.updatedName : row.displayName;
+}
+
+// Marks the failing rows; true when every row can be imported under its name.
+bool validateRows(const QVariantList& rows, QStringList taken)
+{
+    bool ok = true;
+    for (const QVariant& value : rows) {
+        const int index = value.toInt();
+        const KmmImportSchemeRow row = kmmImportRowAt(index);
+        const QString name = targetName(row);
+        const bool valid = index >= 0 && index < kmmImportRowCount() && row.isUpdatedNameValid
+            && !name.isEmpty() && !taken.contains(name, Qt::CaseInsensitive);
+        if (!valid) {
+            ok = false;
+            if (KmmImportSchemesViewModel* model = kmmEditor().importModel.data())
+                model->setData(
+                    model->index(index, 0), false, KmmImportSchemesViewModel::IsUpdatedNameValidRole);
+            continue;
+        }
+        taken.append(name);
+    }
+    return ok;
+}
+
+std::shared_ptr<KmmScheme> findImported(const KmmCfg& cfg, const KmmImportSchemeRow& row)
+{
+    for (const std::shared_ptr<KmmScheme>& scheme : cfg.schemes)
+        if (scheme->Name == row.name && scheme->BuiltIn == row.isBuiltIn)
+            return scheme;
+    return nullptr;
+}
+
+// The next step of the import starts: the editor waits for it.
+uint64_t beginStep()
+{
+    kmmEditorSetWindowProperty("pImporting", true);
+    return ++kmmEditor().importStep;
+}
+
+// A step's result is the editor's when no later step and no close came since it began.
+bool stepIsCurrent(uint64_t step)
+{
+    if (step != kmmEditor().importStep)
+        return false;
+    kmmEditorSetWindowProperty("pImporting", false);
+    return true;
+}
+
+// The first step's end (GUI thread): the rows of a file that can be imported, and the window told.
+void offerRows(uint64_t step, const std::string& path, const ImportRead& read)
+{
+    KmmEditorState& editor = kmmEditor();
+    if (!stepIsCurrent(step))
+        return;
+    const bool offered = read.cfg && read.compatible;
+    if (!offered) {
+        XLOGW("%s: %s cannot be imported (%s)", __func__, path.c_str(),
+            read.cfg ? "parser version too old" : "not a key-mapping file");
+    } else {
+        auto* model = new KmmImportSchemesViewModel(uiGetQmlEngine());
+        editor.importCfg = read.cfg;
+        kmmImportModelSetup(model, editor.importCfg, editor.cfg);
+        editor.importModel = model;
+        uiSetContextProperty(QStringLiteral("kmmImportSchemesModel"), model);
+    }
+    if (editor.window)
+        kmmEditorCall(editor.window, "fImportFileRead", { offered });
+}
+
+// The second step's end (GUI thread): the editor restarted on what was stored, and the user told.
+void tellImported(uint64_t step, const KmmEditorStoreResult& stored)
+{
+    if (!stepIsCurrent(step)) {
+        XLOGI("%s: the editor closed during the import", __func__);
+        return;
+    }
+    if (kmmEditorTellStored(stored) != 0)
+        return;
+    kmmEditorStart(false);
+    kmmEditorShowToast(QCoreApplication::translate("KmmEditor", "Schemes imported successfully"));
+    kmmEditorSendSchemeList();
+}
+
+} // namespace
+
+bool kmmImportSchemesModel(const QUrl& src)
+{
+    const std::string path = uiLocalFilePathOfUrl(src);
+    if (path.empty()) {
+        XLOGW("%s: not a local file: %s", __func__, src.toString().toUtf8().constData());
+        return false;
+    }
+    kmmEditor().importCfg.reset();
+    const uint64_t step = beginStep();
+    XLOGI("%s: reading %s", __func__, path.c_str());
+    // A large file takes seconds to read and check.
+    kmmEditorRunOffGui("kmm-import", [step, path] {
+        auto read = std::make_shared<ImportRead>();
+        read->cfg = kmmCfgLoadFromFile(path, &read->compatible);
+        kmmEditorPostToGui([step, path, read] { offerRows(step, path, *read); });
+    });
+    return true;
+}
+
+bool kmmImportSchemes(const QVariantList& rows)
+{
+    KmmEditorState& editor = kmmEditor();
+    if (!editor.cfg || !editor.importCfg) {
+        XLOGW("%s: nothing to import into", __func__);
+        return false;
+    }
+    QStringList taken;
+    for (const std::shared_ptr<KmmScheme>& scheme : editor.cfg->schemes)
+        taken.append(scheme->Name);
+    if (!validateRows(rows, taken))
+        return false;
+    for (const QVariant& value : rows) {
+        const KmmImportSchemeRow row = kmmImportRowAt(value.toInt());
+        const std::shared_ptr<KmmScheme> source = findImported(*editor.importCfg, row);
+        if (!source) {
+            XLOGW("%s: the file has no scheme %s", __func__, qUtf8Printable(row.name));
+            continue;
+        }
+        std::shared_ptr<KmmScheme> copy = kmmCloneScheme(*source, editor.cfg);
+        copy->Name = targetName(row);
+        copy->BuiltIn = false;
+        copy->IsBookMarked = false;
+        copy->Selected = false;
+        editor.cfg->schemes.push_back(copy);
+    }
+    const bool anySelected = std::any_of(editor.cfg->schemes.begin(), editor.cfg->schemes.end(),
+        [](const std::shared_ptr<KmmScheme>& scheme) { return scheme->Selected; });
+    if (!anySelected && !editor.cfg->schemes.empty())
+        kmmEditorSelectScheme(*editor.cfg, editor.cfg->schemes.front());
+    editor.importCfg.reset();
+    // The worker stores a copy of its own: the editor's stays with the user should the store fail.
+    const std::shared_ptr<KmmCfg> stored = editor.cfg->clone();
+    const uint64_t step = beginStep();
+    kmmEditorRunOffGui("kmm-impsave", [step, stored] {
+        const KmmEditorStoreResult result = kmmEditorStore(stored);
+        kmmEditorPostToGui([step, result] { tellImported(step, result); });
+    });
+    return true;
+}
