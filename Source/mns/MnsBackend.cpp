@@ -13,8 +13,8 @@
 #include "mns/MnsState.h"
 #include "mns/list/MnsImportExport.h"
 #include "mns/list/MnsImportRun.h"
-#include "mns/list/MnsUnifyRun.h"
 #include "mns/list/MnsKv4.h"
+#include "mns/list/MnsUnifyRun.h"
 #include "mns/store/MnsNames.h"
 #include "mns/store/MnsStore.h"
 #include "xpl/Xlog.h"
@@ -337,7 +337,8 @@ void MnsBackend::takeImportScan(uint64_t scan, MnsImportScanResult result)
 
 void MnsBackend::convertAndAddMacro(const QString& filePath, const QString& macroName, bool isNewMacro)
 {
-    mnsImportInBackground({ { QFile::encodeName(filePath).toStdString(), macroName, isNewMacro, nullptr } }, false);
+    mnsImportInBackground(
+        { { QFile::encodeName(filePath).toStdString(), macroName, isNewMacro, nullptr } }, false);
 }
 
 void MnsBackend::deleteMacroInTurn(const QString& macroName)

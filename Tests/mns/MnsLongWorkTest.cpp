@@ -37,8 +37,8 @@ std::string macroFile(int count)
     QJsonObject macro = mnsIndexRecord("");
     macro.remove("Name");
     macro.insert("MacroSchemaVersion", 3);
-    macro.insert(
-        "Events", QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile(times))).object()["Events"]);
+    macro.insert("Events",
+        QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile(times))).object()["Events"]);
     return QJsonDocument(macro).toJson().toStdString();
 }
 
@@ -123,8 +123,9 @@ TEST_F(MnsLongWork, TheGuiThreadTurnsWhileALargeImportAndExportRun)
     const std::string out = dir_.path() + "/out";
     std::filesystem::create_directories(out);
     root_.clear();
-    const int exportTurns = turnsWhile(
-        [&] { backend.onMacroExport(QUrl::fromLocalFile(QString::fromStdString(out)), { "Big", "A" }); });
+    const int exportTurns = turnsWhile([&] {
+        backend.onMacroExport(QUrl::fromLocalFile(QString::fromStdString(out)), { "Big", "A" });
+    });
     EXPECT_GE(exportTurns, 2);
     EXPECT_EQ(root_.calls(), (QStringList { "fShowMacroMessageToast(8)", "fShowMacroMessageToast(8)" }));
     const QJsonObject exported
@@ -225,10 +226,12 @@ TEST_F(MnsLongWork, TheIndexLoadsInCreationOrderHoweverItIsOrdered)
         QStringList listed;
     } cases[] = {
         { "ascending",
-            { record("a", "20240101T000000"), record("b", "20240102T000000"), record("c", "20240103T000000") },
+            { record("a", "20240101T000000"), record("b", "20240102T000000"),
+                record("c", "20240103T000000") },
             { "a", "b", "c" } },
         { "descending",
-            { record("c", "20240103T000000"), record("b", "20240102T000000"), record("a", "20240101T000000") },
+            { record("c", "20240103T000000"), record("b", "20240102T000000"),
+                record("a", "20240101T000000") },
             { "a", "b", "c" } },
         { "same times keep index order",
             { record("y", "20240102T000000"), record("x", "20240101T000000"), record("z", "20240102T000000"),

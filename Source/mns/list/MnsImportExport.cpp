@@ -35,11 +35,12 @@ bool exportOne(MnsMacroViewModel& copy, const QString& name, const std::string& 
         XLOGE("%s: \"%s\" is no stored macro; not exported", "mnsExportMacros", name.toUtf8().constData());
         return false;
     }
-    const std::string destination = (fs::path(folderPath) / QFile::encodeName(name + ".json").toStdString()).string();
+    const std::string destination
+        = (fs::path(folderPath) / QFile::encodeName(name + ".json").toStdString()).string();
     const int result = mnsConvertMacroToSingleFile(copy, name, destination);
     if (result != 0)
-        XLOGE("Failed to copy macro file %s to %s. Err = %d", mnsMacroFilePath(name).c_str(), destination.c_str(),
-            result);
+        XLOGE("Failed to copy macro file %s to %s. Err = %d", mnsMacroFilePath(name).c_str(),
+            destination.c_str(), result);
     return result == 0;
 }
 
@@ -112,8 +113,8 @@ MnsImportScanResult mnsImportMacroScan(const QList<QUrl>& files, const QStringLi
             XLOGW("%s: %s is not offered: its name cannot be a macro name", __func__, path.c_str());
             continue;
         }
-        std::vector<MnsImportMacroItem>& rows = storedNames.contains(name, Qt::CaseInsensitive) ? result.rename
-                                                                                                 : result.valid;
+        std::vector<MnsImportMacroItem>& rows
+            = storedNames.contains(name, Qt::CaseInsensitive) ? result.rename : result.valid;
         rows.emplace_back(name, path, &rows == &result.rename ? mnsMakeUniqueMacroName(name) : QString());
         // The import takes what was read here; past what the scan keeps, a file is read again then.
         keptEvents += macro->events.size();

@@ -7,8 +7,8 @@ std::unique_ptr<MnsMacroInfo> mnsDetachedInfo(const MnsMacroInfo& info)
 {
     auto copy = std::make_unique<MnsMacroInfo>(info);
     for (MnsMergeConfigrationRef& step : copy->MergeConfigurations)
-        step = std::make_shared<MnsMergeConfigration>(
-            step->names(), step->LoopIterations, step->LoopInterval, step->DelayNextScript, step->Acceleration);
+        step = std::make_shared<MnsMergeConfigration>(step->names(), step->LoopIterations, step->LoopInterval,
+            step->DelayNextScript, step->Acceleration);
     return copy;
 }
 

@@ -104,7 +104,8 @@ void mnsUnifyInBackground(const QString& name)
         const MnsMacroViewModel& list = *mnsState().macroList;
         const int row = list.indexOfMacro(name);
         if (row >= list.count()) {
-            XLOGE("%s: %s is no stored macro; nothing to unify", "mnsUnifyInBackground", name.toUtf8().constData());
+            XLOGE("%s: %s is no stored macro; nothing to unify", "mnsUnifyInBackground",
+                name.toUtf8().constData());
             tell(MnsBackend::ToastNotSaved);
             return {};
         }

@@ -61,7 +61,8 @@ void storeRecording(std::unique_ptr<MnsMacro> recording, bool full)
     mnsQueueLongWork("recording's save", [macro, full]() -> MnsLongWorkFn {
         return [macro, full](MnsLongWorkProgress&) -> MnsLongWorkDone {
             auto events = std::make_shared<MnsStagedEvents>();
-            const bool staged = mnsStageMacroEvents(*macro, QStringLiteral("the recording"), events.get()) == 0;
+            const bool staged
+                = mnsStageMacroEvents(*macro, QStringLiteral("the recording"), events.get()) == 0;
             return [macro, full, events, staged] { placeRecording(*macro, *events, staged, full); };
         };
     });

@@ -36,7 +36,8 @@ std::string newTempName(const char* base)
 
 void logFailure(const char* function, const char* what, const QString& name, int err)
 {
-    XLOGE("%s: %s %s, err = %d [%s]", function, what, name.toUtf8().constData(), err, xerrToString(err).c_str());
+    XLOGE("%s: %s %s, err = %d [%s]", function, what, name.toUtf8().constData(), err,
+        xerrToString(err).c_str());
 }
 
 // The names of the index's records, lower case (names compare without regard to case).
@@ -107,10 +108,11 @@ void mnsSettleStagedEvents(MnsStagedEvents& events)
 void mnsTakeBackStagedEvents(MnsStagedEvents& events)
 {
     if (!events.placed.empty()) {
-        const int err = events.kept.empty() ? xfileDelete(events.placed) : xfileMove(events.kept, events.placed);
+        const int err
+            = events.kept.empty() ? xfileDelete(events.placed) : xfileMove(events.kept, events.placed);
         if (err != 0)
-            XLOGE("%s: %s could not be given back what it held, err = %d [%s]", __func__, events.placed.c_str(),
-                err, xerrToString(err).c_str());
+            XLOGE("%s: %s could not be given back what it held, err = %d [%s]", __func__,
+                events.placed.c_str(), err, xerrToString(err).c_str());
     }
     if (!events.staged.empty())
         xfileDelete(events.staged);
