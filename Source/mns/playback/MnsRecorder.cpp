@@ -34,12 +34,14 @@ void placeRecording(MnsMacro& recording, MnsStagedEvents& events, bool staged, b
     if (!staged || mnsPlaceStagedEvents(events, name) != 0 || mnsSaveToMacroMetaData({ change }) != 0) {
         // The list shows only what the next start will.
         mnsTakeBackStagedEvents(events);
-        XLOGE("%s: %s could not be stored; the recording is dropped", __func__, name.toUtf8().constData());
+        XLOGE("%s: %s could not be stored; the recording is dropped", "storeRecording",
+            name.toUtf8().constData());
         mnsInvokeQml("fShowMacroMessageToast", { kToastRecordingNotSaved });
         return;
     }
     mnsSettleStagedEvents(events);
-    XLOGI("%s: recorded %s with %zu events", __func__, name.toUtf8().constData(), recording.events.size());
+    XLOGI("%s: recorded %s with %zu events", "storeRecording", name.toUtf8().constData(),
+        recording.events.size());
     s.macroList->addMacro(std::move(recording.info));
     if (full)
         mnsInvokeQml("fShowMacroMessageToast", { kToastRecordingFull });
