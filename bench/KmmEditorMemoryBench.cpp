@@ -51,8 +51,8 @@ const char* const kEveryType[] = {
     R"({"Type": "Tap", "X": {x}, "Y": {y}, "Key": "K", "Key_alt1": ""})",
     R"({"Type": "TapRepeat", "X": {x}, "Y": {y}, "Key": "R", "Key_alt1": "", "Count": 5, "Delay": 100})",
     R"({"Type": "Dpad", "X": {x}, "Y": {y}, "Radius": 4, "KeyUp": "W", "KeyDown": "S", "KeyLeft": "A", "KeyRight": "D"})",
-    R"({"Type": "Pan", "X": {x}, "Y": {y}, "KeyStartStop": "F1", "KeyStartStop_alt1": "", "LookAroundX": 60,)"
-    R"( "LookAroundY": 25, "KeyLookAround": "V", "KeyLookAround_alt1": "", "IsLookAroundEnabled": true})",
+    (R"({"Type": "Pan", "X": {x}, "Y": {y}, "KeyStartStop": "F1", "KeyStartStop_alt1": "", "LookAroundX": 60,)"
+     R"( "LookAroundY": 25, "KeyLookAround": "V", "KeyLookAround_alt1": "", "IsLookAroundEnabled": true})"),
     R"({"Type": "Zoom", "X1": {x}, "Y1": {y}, "X2": {x}, "Y2": 90, "KeyIn": "OemPlus", "KeyOut": "OemMinus"})",
     R"({"Type": "Rotate", "X": {x}, "Y": {y}, "XRadius": 3, "KeyClock": "X", "KeyAntiClock": "Z"})",
     R"({"Type": "Tilt", "X": {x}, "Y": {y}, "Radius": 3})",

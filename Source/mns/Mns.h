@@ -2,9 +2,10 @@
 //
 // Threads: the taps run on the GUI thread and on the input mapper's timer thread (which holds
 // the input mapper's lock: that lock comes before the mns mutex, never after it). Recorder
-// control, shortcuts and the manager backend run on the GUI thread; mnsOnAnyMacroChanged on
-// the IPC server thread; mnsPlayStartupMacro on the guest-call worker. No call waits for a peer
-// or the guest.
+// control, shortcuts and the manager backend run on the GUI thread (an import, an export, a
+// unify and a recording's save do their file work on "mns-longwork", MnsLongWork.h);
+// mnsOnAnyMacroChanged on the IPC server thread; mnsPlayStartupMacro on the guest-call worker.
+// No call waits for a peer or the guest.
 #pragma once
 
 #include <cstdint>

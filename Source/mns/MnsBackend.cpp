@@ -9,9 +9,12 @@
 #include <thread>
 
 #include "conf/Conf.h"
+#include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsImportExport.h"
+#include "mns/list/MnsImportRun.h"
 #include "mns/list/MnsKv4.h"
+#include "mns/list/MnsUnifyRun.h"
 #include "mns/store/MnsNames.h"
 #include "mns/store/MnsStore.h"
 #include "xpl/Xlog.h"
@@ -26,11 +29,6 @@ namespace
 MnsIndexChange updateOf(const MnsMacroInfo& info)
 {
     return { MnsIndexChange::Update, info.Name, {}, info.toJson() };
-}
-
-MnsIndexChange saveLastOf(const MnsMacroViewModel& list, const QString& name)
-{
-    return { MnsIndexChange::SaveLast, name, {}, list.at(list.indexOfMacro(name)).toJson() };
 }
 
 // A change the store did not take (logged where it failed) is shown to the user.
@@ -233,22 +231,12 @@ void MnsBackend::unflatten(const Snapshot& was)
 
 void MnsBackend::onMacroUnify(const QString& macroName, bool unifyOnDeletingDependent)
 {
-    Snapshot was;
-    const Flattening flattening = flatten(macroName, &was);
-    const bool flattened = flattening == Flattening::Done;
-    if (unifyOnDeletingDependent)
-        return; // the delete writes the index and tells the user
-    if (flattened && mnsSaveToMacroMetaData(updatesFor({ macroName })) == 0) {
-        mnsInvokeQml("fShowMacroMessageToast", { int(ToastUnified) });
+    if (!unifyOnDeletingDependent) {
+        mnsUnifyInBackground(macroName);
         return;
     }
-    // The next start would show it merged: so does the list, over the events file it had.
-    if (flattened)
-        unflatten(was);
-    if (flattening == Flattening::TooLarge)
-        mnsInvokeQml("fShowMacroMessageToast", { int(ToastTooLargeToUnify) });
-    else
-        tellNotSaved();
+    Snapshot was;
+    flatten(macroName, &was); // the delete writes the index and tells the user
 }
 
 bool MnsBackend::storeStartupMacro(const QString& name)
@@ -365,7 +353,7 @@ int MnsBackend::isMacroNameValid(const QString& macroName, int index)
 
 void MnsBackend::onMacroExport(const QUrl& dest, const QStringList& macros)
 {
-    mnsExportMacros(*macroList_, dest, macros);
+    mnsExportMacros(dest, macros);
 }
 
 void MnsBackend::clearImportMacroModels()
@@ -409,102 +397,47 @@ void MnsBackend::takeImportScan(uint64_t scan, MnsImportScanResult result)
     mnsInvokeQml("fImportMacros");
 }
 
-bool MnsBackend::importOne(
-    const std::string& filePath, const QString& macroName, bool isNewMacro, std::optional<Snapshot>* replaced)
-{
-    if (!mnsIsSafeMacroName(macroName)) {
-        XLOGE("%s: refused to import as \"%s\": not a macro name", __func__, macroName.toUtf8().constData());
-        return false;
-    }
-    std::unique_ptr<MnsMacro> macro = mnsConvertAllMacroFileVersions(filePath);
-    if (!macro)
-        return false;
-    macro->info->isNew = true;
-    macro->info->Name = macroName;
-    // A merged macro of the current form whose steps reach itself once it joins is refused.
-    if (const MnsMergeCheck check = macroList_->mergeCheck(*macro->info); check != MnsMergeCheck::Fine) {
-        XLOGE("%s: refused %s: %s", __func__, filePath.c_str(), mnsMergeCheckText(check));
-        return false;
-    }
-    const int row = isNewMacro ? macroList_->count() : macroList_->indexOfMacro(macroName);
-    std::optional<Snapshot> old;
-    if (row < macroList_->count())
-        old = snapshot(row);
-    if (mnsSaveMacroEventsFile(*macro, macroName) != 0)
-        return false;
-    if (row < macroList_->count())
-        macroList_->removeMacro(macroName);
-    *replaced = std::move(old);
-    macroList_->addMacro(std::move(macro->info));
-    return true;
-}
-
-void MnsBackend::takeBackImport(const QString& macroName, const std::optional<Snapshot>& replaced)
-{
-    // The list drops it again, a new name's events file goes with it and a replaced macro gets
-    // its row and its events back.
-    macroList_->removeMacro(macroName);
-    if (!replaced || replaced->macro.info->Name != macroName)
-        mnsDeleteMacroEventsFile(macroName);
-    if (!replaced)
-        return;
-    restoreEventsFile(replaced->macro, replaced->hadFile);
-    macroList_->addMacro(std::make_unique<MnsMacroInfo>(*replaced->macro.info));
-}
-
 void MnsBackend::convertAndAddMacro(const QString& filePath, const QString& macroName, bool isNewMacro)
 {
-    std::optional<Snapshot> replaced;
-    if (importOne(QFile::encodeName(filePath).toStdString(), macroName, isNewMacro, &replaced)) {
-        if (mnsSaveToMacroMetaData({ saveLastOf(*macroList_, macroName) }) == 0)
-            return;
-        takeBackImport(macroName, replaced);
+    mnsImportInBackground(
+        { { QFile::encodeName(filePath).toStdString(), macroName, isNewMacro, nullptr } }, false);
+}
+
+void MnsBackend::deleteMacroInTurn(const QString& macroName)
+{
+    QPointer<MnsBackend> self(this);
+    mnsQueueLongWork("delete", [self, macroName]() -> MnsLongWorkFn {
+        if (self)
+            self->onMacroDeleteClick(macroName);
+        return {};
+    });
+}
+
+bool MnsBackend::renameMacroWhenIdle(const QString& macroName, int index)
+{
+    if (mnsLongWorkBusy()) {
+        XLOGW("%s: refused to rename a macro while long macro work runs", __func__);
+        tellNotSaved();
+        return false;
     }
-    mnsInvokeQml("fShowMacroImportFailureToast", { 0, 1 });
+    return onRenameMacro(macroName, index);
 }
 
 void MnsBackend::importMacros()
 {
-    // What each stored row left behind, to be taken back when the index cannot name them.
-    struct Stored {
-        QString name;
-        std::optional<Snapshot> replaced; // the macro a "Replace" took the place of
-    };
-    std::vector<Stored> stored;
-    int ticked = 0;
-    auto importRow = [&](const MnsImportMacroItem& row, const QString& name, bool isNewMacro) {
-        ++ticked;
-        std::optional<Snapshot> replaced;
-        if (importOne(row.filePath, name, isNewMacro, &replaced))
-            stored.push_back({ name, std::move(replaced) });
+    std::vector<MnsImportChoice> choices;
+    auto choose = [&choices](const MnsImportMacroItem& row, const QString& name, bool isNewMacro) {
+        choices.push_back({ row.filePath, name, isNewMacro, row.macro });
     };
     if (rename_)
         for (const MnsImportMacroItem& row : rename_->rows())
             if (row.isChecked)
-                importRow(row, row.isRename ? row.newName : row.name, row.isRename);
+                choose(row, row.isRename ? row.newName : row.name, row.isRename);
     if (valid_)
         for (const MnsImportMacroItem& row : valid_->rows())
             if (row.isChecked)
-                importRow(row, row.name, true);
-    std::vector<MnsIndexChange> changes;
-    changes.reserve(stored.size());
-    for (const Stored& macro : stored)
-        changes.push_back(saveLastOf(*macroList_, macro.name));
-    if (!changes.empty() && mnsSaveToMacroMetaData(changes) != 0) {
-        // The next start would not show them.
-        XLOGE("%s: the index could not be written; the %zu macros stored are taken back", __func__,
-            stored.size());
-        for (auto macro = stored.rbegin(); macro != stored.rend(); ++macro)
-            takeBackImport(macro->name, macro->replaced);
-        stored.clear();
-    }
-    const int imported = static_cast<int>(stored.size());
-    if (imported < ticked)
-        mnsInvokeQml("fShowMacroImportFailureToast", { imported, ticked - imported });
-    else if (imported == 1)
-        mnsInvokeQml("fShowMacroImportSuccessToast", { int(ToastImportedOne), 1 });
-    else
-        mnsInvokeQml("fShowMacroImportSuccessToast", { int(ToastImportedMany), imported });
+                choose(row, row.name, true);
+    mnsImportInBackground(std::move(choices));
 }
 
 int MnsBackend::validateImportMacroName(const QString& macroName)

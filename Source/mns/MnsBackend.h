@@ -59,10 +59,16 @@ public slots:
     // The delete dialog's "do not show again": stored in the settings file at once; false (the
     // key as the file holds it) when the file does not take it.
     bool storeDeleteWarning(bool show);
+    // The manager's delete: at once, or after the long macro work that runs or waits (an export
+    // of the macro reads it to its end).
+    void deleteMacroInTurn(const QString& macroName);
     void onMacroUnify(const QString& macroName, bool unifyOnDeletingDependent);
     void onMacroSettingsSave(const MnsMacroSettings& macroSettings, int index);
     // False when the store refused the rename (the user was told; the macro keeps its name).
     bool onRenameMacro(QString macroName, int index);
+    // The manager's rename: refused and told while long macro work runs or waits (it may be
+    // reading or writing the macro's files).
+    bool renameMacroWhenIdle(const QString& macroName, int index);
     int isMacroNameValid(const QString& macroName, int index);
     void onMacroExport(const QUrl& dest, const QStringList& macros);
     void clearImportMacroModels();
@@ -115,13 +121,6 @@ private:
     Flattening flatten(const QString& macroName, Snapshot* was);
     // Gives a flattened macro its record and its events file back.
     void unflatten(const Snapshot& was);
-    // Converts the file and stores its events under the name and its record in the list (the
-    // index is the caller's); false when nothing was stored. A macro it replaces goes to
-    // *replaced (null: a new name).
-    bool importOne(const std::string& filePath, const QString& macroName, bool isNewMacro,
-        std::optional<Snapshot>* replaced);
-    // Takes back what importOne stored, once the index would not name it.
-    void takeBackImport(const QString& macroName, const std::optional<Snapshot>& replaced);
 
     std::shared_ptr<MnsMacroViewModel> macroList_;
     std::unique_ptr<MnsImportMacroViewModel> rename_;

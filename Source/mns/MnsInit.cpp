@@ -15,6 +15,7 @@
 #include "mns/MnsState.h"
 #include "mns/list/MnsListModels.h"
 #include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsStaging.h"
 #include "mns/store/MnsStore.h"
 #include "mns/sync/MnsSync.h"
 #include "ui/Ui.h"
@@ -166,6 +167,7 @@ int mnsInit(const std::string& instanceName, QObject* qmlRoot)
     s.macroList = std::make_shared<MnsMacroViewModel>();
     // One read of the index feeds the list and the check of the files beside it.
     const MnsIndexContent index = mnsReadMacroIndex();
+    mnsSweepStaging(index);
     s.macroList->loadMacros(mnsMacroInfosOf(index));
     mnsCheckMacroFiles(index);
     delete s.backend;

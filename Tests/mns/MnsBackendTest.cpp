@@ -222,6 +222,7 @@ TEST_F(MnsBackendTest, ExportWritesSelfContainedFilesAndSaysWhenItFails)
     const std::string out = dir_.path() + "/out";
     std::filesystem::create_directories(out);
     backend_->onMacroExport(QUrl::fromLocalFile(QString::fromStdString(out)), { "M" });
+    ASSERT_TRUE(mnsSettleLongWork());
     const QJsonObject exported
         = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(out + "/M.json"))).object();
     EXPECT_FALSE(exported.contains("Name"));
@@ -257,6 +258,7 @@ TEST_F(MnsBackendTest, AnExportThatFailsTellsTheUser)
         root_.clear();
         zqtest::LogCapture log;
         backend_->onMacroExport(QUrl::fromLocalFile(QString::fromStdString(c.folder)), c.names);
+        ASSERT_TRUE(mnsSettleLongWork());
         EXPECT_EQ(root_.calls(), c.toasts) << c.folder;
         for (const QString& name : c.names)
             EXPECT_EQ(std::filesystem::exists(c.folder + "/" + name.toStdString() + ".json"),
@@ -292,6 +294,7 @@ TEST_F(MnsBackendTest, ExportTakesOnlyWholeLocalFolderUrls)
         const QUrl url = c.glued ? QUrl("file://" + path) : QUrl::fromLocalFile(path);
         root_.clear();
         backend_->onMacroExport(url, { "M" });
+        ASSERT_TRUE(mnsSettleLongWork());
         EXPECT_EQ(std::filesystem::exists(folder + "/M.json"), c.exported) << c.folder << c.glued;
         EXPECT_FALSE(std::filesystem::exists(dir_.path() + "/a/M.json")) << c.folder << c.glued;
         EXPECT_EQ(root_.calls(),
@@ -321,6 +324,7 @@ TEST_F(MnsBackendTest, ImportSortsFilesAndStoresTheChosenOnes)
     auto* rename = backend_->renameImportModel();
     rename->setData(rename->index(0), true, MnsImportMacroViewModel::IsRenameRole);
     backend_->importMacros();
+    ASSERT_TRUE(mnsSettleLongWork());
     EXPECT_TRUE(root_.calls().contains("fShowMacroImportSuccessToast(7,2)"));
     EXPECT_EQ(indexNames(file("MetaData.json")), (QStringList { "A", "B", "M", "a (1)", "fresh" }));
     EXPECT_EQ(mnsLoadMacroEvents("fresh").size(), 1u);
@@ -362,6 +366,7 @@ TEST_F(MnsBackendTest, ImportCountsTheMacrosStoredAndSaysWhatFailed)
         const std::string index = zqtest::readFile(file("MetaData.json"));
         root_.clear();
         backend_->importMacros(); // B's row is ticked as "Replace"
+        ASSERT_TRUE(mnsSettleLongWork());
         EXPECT_EQ(root_.calls(), QStringList { c.toast });
         QStringList names = mnsListNames();
         names.sort();
@@ -392,6 +397,7 @@ TEST_F(MnsBackendTest, AnImportOnAFullDiskSaysNothingWasImported)
     scan({ importFile("Fresh.json") });
     ASSERT_TRUE(disk.fill());
     backend_->importMacros();
+    ASSERT_TRUE(mnsSettleLongWork());
     EXPECT_EQ(root_.calls(), QStringList { "fShowMacroImportFailureToast(0,1)" });
     EXPECT_EQ(mnsListNames(), (QStringList { "A", "B", "M" }));
     EXPECT_EQ(zqtest::readFile(disk.file("MetaData.json")), index);
@@ -400,6 +406,7 @@ TEST_F(MnsBackendTest, AnImportOnAFullDiskSaysNothingWasImported)
     disk.free();
     root_.clear();
     backend_->importMacros();
+    ASSERT_TRUE(mnsSettleLongWork());
     EXPECT_EQ(root_.calls(), QStringList { "fShowMacroImportSuccessToast(11,1)" });
     EXPECT_EQ(indexNames(disk.file("MetaData.json")), (QStringList { "A", "B", "M", "Fresh" }));
 }
@@ -469,9 +476,11 @@ TEST_F(MnsBackendTest, AnImportOrAUnifyPastTheByteCapIsRefusedAndTheStoreKept)
 
     mnsSetMaxFileBytesForTest(compact.size());
     backend_->importMacros();
+    ASSERT_TRUE(mnsSettleLongWork());
     // Room for the events of A, not for M's flattened run of both A and B twice.
     mnsSetMaxFileBytesForTest(int64_t(zqtest::readFile(file("A.json")).size()));
     backend_->onMacroUnify("M", false);
+    ASSERT_TRUE(mnsSettleLongWork());
     mnsSetMaxFileBytesForTest(0);
     EXPECT_EQ(
         root_.calls(), (QStringList { "fShowMacroImportFailureToast(0,1)", "fShowMacroMessageToast(17)" }));
@@ -483,7 +492,9 @@ TEST_F(MnsBackendTest, AnImportOrAUnifyPastTheByteCapIsRefusedAndTheStoreKept)
 
     root_.clear();
     backend_->importMacros();
+    ASSERT_TRUE(mnsSettleLongWork());
     backend_->onMacroUnify("M", false);
+    ASSERT_TRUE(mnsSettleLongWork());
     EXPECT_EQ(
         root_.calls(), (QStringList { "fShowMacroImportSuccessToast(11,1)", "fShowMacroMessageToast(12)" }));
     EXPECT_EQ(mnsLoadMacroEvents("Fresh").size(), 30u);
@@ -497,6 +508,7 @@ TEST_F(MnsBackendTest, AUnifyWithAPartThatCannotBeReadIsRefused)
     const std::string merged = zqtest::readFile(file("M.json"));
     zqtest::writeFile(file("A.json"), "{\"Events\": [");
     backend_->onMacroUnify("M", false);
+    ASSERT_TRUE(mnsSettleLongWork());
     EXPECT_EQ(root_.calls(), (QStringList { "fShowMacroMessageToast(5)" }));
     EXPECT_EQ(zqtest::readFile(file("MetaData.json")), index);
     EXPECT_EQ(zqtest::readFile(file("M.json")), merged);
@@ -636,6 +648,7 @@ TEST_F(MnsBackendTest, ChangesTheStoreTakesReachTheListAndTheIndex)
         backend_->setMacroViewModel(mnsState().macroList);
         root_.clear();
         c.change(*backend_);
+        ASSERT_TRUE(mnsSettleLongWork());
         EXPECT_EQ(root_.calls(), c.doneToast.isEmpty() ? QStringList() : QStringList { c.doneToast });
         c.done(list());
     }
@@ -680,6 +693,7 @@ TEST_F(MnsBackendTest, AChangeTheStoreRefusesIsToldAndChangesNothing)
                 files = mnsFolderState(where);
                 root_.clear();
                 c.change(*backend_);
+                ASSERT_TRUE(mnsSettleLongWork());
             }
             EXPECT_EQ(root_.calls(), QStringList { c.refusedToast });
             EXPECT_EQ(mnsListRecords(list()), records);

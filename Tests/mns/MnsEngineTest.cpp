@@ -153,6 +153,7 @@ protected:
     void TearDown() override
     {
         mnsStopMacro();
+        EXPECT_TRUE(mnsSettleLongWork());
         waitForPlaybackEnd();
         mnsState().qmlRoot = nullptr;
         mnsSetPlayObserver(nullptr);
@@ -195,6 +196,7 @@ TEST_F(MnsEngine, RecordingCutsPausesAndStoresMacroOne)
     mnsHandleUiEvent("UiHome");
     mnsRecordGamepadAnalog(7, 1, 2, 3, 4, 5, 6, 8);
     mnsStopMacro();
+    ASSERT_TRUE(mnsSettleLongWork());
 
     const MnsEventList events = mnsLoadMacroEvents("Macro (1)");
     std::vector<std::string> got;
@@ -220,6 +222,7 @@ TEST_F(MnsEngine, RecordingCutsPausesAndStoresMacroOne)
     root_.clear();
     mnsStartRecording();
     mnsStopMacro();
+    ASSERT_TRUE(mnsSettleLongWork());
     EXPECT_EQ(root_.calls(),
         (QStringList { "fTopbarMacroControlVisibility(true,true,true)",
             "fTopbarMacroControlVisibility(false,false,false)", "fOpenMacroManagerWindow()",
@@ -227,6 +230,7 @@ TEST_F(MnsEngine, RecordingCutsPausesAndStoresMacroOne)
     mnsStartRecording();
     mnsHandleImeText("hi");
     mnsStopMacro();
+    ASSERT_TRUE(mnsSettleLongWork());
     EXPECT_EQ(mnsState().macroList->at(1).Name, "Macro (2)");
 }
 
@@ -252,6 +256,7 @@ TEST_F(MnsEngine, ARecordingThatCannotBeStoredSaysSoAndIsNotListed)
             mnsHandleKey(kVkA, true);
             root_.clear();
             mnsStopMacro();
+            ASSERT_TRUE(mnsSettleLongWork());
         }
         EXPECT_EQ(root_.calls(),
             (QStringList { "fTopbarMacroControlVisibility(false,false,false)", "fOpenMacroManagerWindow()",
@@ -270,6 +275,7 @@ TEST_F(MnsEngine, RecordingStartsOnlyFromIdle)
     mnsStartRecording(); // refused: the recording and its event stay
     EXPECT_FALSE(mnsCanOpenMacroManager());
     mnsStopMacro();
+    ASSERT_TRUE(mnsSettleLongWork());
     EXPECT_EQ(mnsLoadMacroEvents("Macro (1)").size(), 1u);
     EXPECT_TRUE(mnsCanOpenMacroManager());
 }
@@ -288,6 +294,7 @@ TEST_F(MnsEngine, ARecordingStopsAtWhatItsFileMayHoldAndSaysSo)
     }
     zqtest::LogCapture log;
     QCoreApplication::processEvents(); // the stop the full recording posted
+    ASSERT_TRUE(mnsSettleLongWork());
     EXPECT_TRUE(log.contains("the recording reached what a macro file may hold")) << log.text();
     const QStringList calls = root_.calls();
     EXPECT_LT(calls.indexOf("fOpenMacroManagerWindow()"), calls.indexOf("fShowMacroMessageToast(16)"))
@@ -307,6 +314,7 @@ TEST_F(MnsEngine, ARecordingStopsAtWhatItsFileMayHoldAndSaysSo)
     mnsStartRecording();
     mnsRecordGamepadAnalog(1, 0, 0, 0, 0, 0, 0, 0);
     mnsStopMacro();
+    ASSERT_TRUE(mnsSettleLongWork());
     EXPECT_FALSE(root_.calls().contains("fShowMacroMessageToast(16)"));
     EXPECT_EQ(mnsLoadMacroEvents("Macro (2)").size(), 1u);
 }
@@ -757,6 +765,7 @@ TEST_F(MnsEngineSteady, ReloadWaitsForTheEndOfPlayback)
     EXPECT_EQ(mnsState().macroList.get(), before);
     EXPECT_TRUE(mnsState().reloadPending.load());
     mnsStopMacro();
+    ASSERT_TRUE(mnsSettleLongWork());
     waitForPlaybackEnd();
     QCoreApplication::processEvents();
     EXPECT_FALSE(mnsState().reloadPending.load());
@@ -771,6 +780,7 @@ TEST_F(MnsEngine, StopOfARecordingRunsAPendingReloadFirst)
     put("MetaData.json", mnsIndexFile({ mnsIndexRecord("FromElsewhere") }));
     std::thread(mnsOnAnyMacroChanged).join(); // queued to this thread, not yet run
     mnsStopMacro(); // must neither hang nor lose either macro
+    ASSERT_TRUE(mnsSettleLongWork());
     const MnsMacroViewModel& list = *mnsState().macroList;
     ASSERT_EQ(list.count(), 2);
     EXPECT_TRUE(list.hasMacro("FromElsewhere"));

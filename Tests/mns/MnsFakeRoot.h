@@ -44,6 +44,8 @@ public:
     Q_INVOKABLE void fShowMacroNotReadToast(QVariant a) { add(__func__, { a }); }
     Q_INVOKABLE void fShowMacroNotDeletedToast(QVariant a) { add(__func__, { a }); }
     Q_INVOKABLE void fImportMacros() { add(__func__, {}); }
+    // Shown only when work takes over a second: not recorded, so no test depends on the speed.
+    Q_INVOKABLE void fShowMacroProgress(QVariant, QVariant) { }
     Q_INVOKABLE void fStopMacro()
     {
         add(__func__, {});

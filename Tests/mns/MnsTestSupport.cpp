@@ -1,11 +1,16 @@
 // The macro tests' shared fixture and file builders.
 #include "MnsTestSupport.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTimer>
 
+#include "common/HangBound.h"
 #include "conf/Conf.h"
+#include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "mns/store/MnsStore.h"
@@ -36,6 +41,7 @@ void MnsTest::SetUp()
 
 void MnsTest::TearDown()
 {
+    EXPECT_TRUE(mnsSettleLongWork()) << "long macro work never ended";
     mnsFlushSiblingNotifications();
     mnsSetMacroFolder("");
 }
@@ -136,4 +142,16 @@ MnsStoreRefusal::~MnsStoreRefusal()
 {
     readOnly_.reset();
     disk_.free();
+}
+
+bool mnsSettleLongWork()
+{
+    // Each job's end is posted to this thread, which wakes the loop; the watchdog wakes it once
+    // more, so work that never ends fails instead of hanging.
+    QDeadlineTimer deadline(zqtest::hangBoundMs());
+    QTimer watchdog;
+    watchdog.start(zqtest::hangBoundMs());
+    while (mnsLongWorkBusy() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return !mnsLongWorkBusy();
 }

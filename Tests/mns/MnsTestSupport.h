@@ -76,6 +76,9 @@ std::string mnsIndexFile(const QJsonArray& records);
 std::vector<int64_t> mnsEventTimes(const MnsEventList& events);
 // The names in the macro list, in its order.
 QStringList mnsListNames();
+// Runs the GUI thread's events until no long macro work (import, export, unify, a recording's
+// save) runs or waits; false when it did not end within the hang bound.
+bool mnsSettleLongWork();
 
 // Makes the store's writes into a macro folder fail while it lives: its index cannot be read (the
 // events files are still written, the index is not), its disk is full (the folder is the disk's),

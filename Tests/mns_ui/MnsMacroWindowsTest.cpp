@@ -493,6 +493,7 @@ TEST_F(MacroWindows, MergeWindowInEditModeUndoesOnCloseAndSettlesOnUpdateAndUnif
     root().clear();
     emit prompt->buttonsList()->buttonList()[0]->clicked();
     waitGone(window);
+    ASSERT_TRUE(mnsSettleLongWork());
     EXPECT_EQ(removed.count(), 0);
     EXPECT_TRUE(m().MergeConfigurations.empty());
     EXPECT_TRUE(root().calls().contains("fShowMacroMessageToast(12)"));
@@ -596,6 +597,7 @@ TEST_F(MacroImportWindow, RenameChoicesAreCheckedBeforeImport)
 
     click(window, "importButton");
     waitGone(window);
+    ASSERT_TRUE(mnsSettleLongWork());
     EXPECT_TRUE(root().calls().contains("fShowMacroImportSuccessToast(7,3)"));
     for (const char* name : { "Fresh", "Other", "New", "A", "B" })
         EXPECT_TRUE(list->hasMacro(name)) << name;
@@ -668,6 +670,7 @@ TEST_F(MacroWindows, ExportWritesTheMacrosInTheOrderTheyWereChecked)
     EXPECT_EQ(chooser.requests[0].mode, UiFileRequest::Mode::Folder);
     EXPECT_EQ(chooser.requests[0].parent, exportWindow);
     waitGone(window);
+    ASSERT_TRUE(mnsSettleLongWork());
     EXPECT_EQ(root().calls(),
         (QStringList {
             "fShowMacroMessageToast(8)", "fShowMacroMessageToast(8)", "fShowMacroMessageToast(8)" }));

@@ -6,8 +6,10 @@
 
 #include <filesystem>
 
+#include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsKv4.h"
+#include "mns/list/MnsListSnapshot.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "mns/store/MnsJson.h"
 #include "mns/store/MnsNames.h"
@@ -26,6 +28,22 @@ namespace
 constexpr int kToastExported = 8;
 constexpr int kToastNotExported = 13;
 
+// Writes the single file of one macro of the copy into the folder; false (logged) when it was not.
+bool exportOne(MnsMacroViewModel& copy, const QString& name, const std::string& folderPath)
+{
+    if (!mnsIsSafeMacroName(name) || !copy.hasMacro(name)) {
+        XLOGE("%s: \"%s\" is no stored macro; not exported", "mnsExportMacros", name.toUtf8().constData());
+        return false;
+    }
+    const std::string destination
+        = (fs::path(folderPath) / QFile::encodeName(name + ".json").toStdString()).string();
+    const int result = mnsConvertMacroToSingleFile(copy, name, destination);
+    if (result != 0)
+        XLOGE("Failed to copy macro file %s to %s. Err = %d", mnsMacroFilePath(name).c_str(),
+            destination.c_str(), result);
+    return result == 0;
+}
+
 } // namespace
 
 int mnsConvertMacroToSingleFile(MnsMacroViewModel& list, const QString& name, const std::string& path)
@@ -43,47 +61,51 @@ int mnsConvertMacroToSingleFile(MnsMacroViewModel& list, const QString& name, co
     return mnsWriteJsonFile(path, object);
 }
 
-int mnsExportMacros(MnsMacroViewModel& list, const QUrl& folder, const QStringList& names)
+void mnsExportMacros(const QUrl& folder, const QStringList& names)
 {
     const std::string folderPath = uiLocalFilePathOfUrl(folder);
     if (folderPath.empty()) {
         XLOGE(
             "%s: not a local folder: %s; nothing exported", __func__, folder.toString().toUtf8().constData());
         mnsInvokeQml("fShowMacroMessageToast", { kToastNotExported });
-        return static_cast<int>(names.size());
+        return;
     }
-    int failed = 0;
-    for (const QString& name : names) {
-        if (!mnsIsSafeMacroName(name) || !list.hasMacro(name)) {
-            XLOGE("%s: \"%s\" is no stored macro; not exported", __func__, name.toUtf8().constData());
-            ++failed;
-            continue;
-        }
-        const std::string destination
-            = (fs::path(folderPath) / QFile::encodeName(name + ".json").toStdString()).string();
-        const int result = mnsConvertMacroToSingleFile(list, name, destination);
-        if (result != 0) {
-            XLOGE("Failed to copy macro file %s to %s. Err = %d", mnsMacroFilePath(name).c_str(),
-                destination.c_str(), result);
-            ++failed;
-            continue;
-        }
-        mnsInvokeQml("fShowMacroMessageToast", { kToastExported });
-    }
-    if (failed > 0)
-        mnsInvokeQml("fShowMacroMessageToast", { kToastNotExported });
-    return failed;
+    // The macros as the list holds them when the export's turn comes: a later change of the list
+    // does not reach the files being written.
+    mnsQueueLongWork("export", [folderPath, names]() -> MnsLongWorkFn {
+        std::shared_ptr<MnsMacroViewModel> copy = mnsListSnapshot(*mnsState().macroList);
+        return [folderPath, names, copy](MnsLongWorkProgress& progress) -> MnsLongWorkDone {
+            progress.total = int(names.size());
+            auto exported = std::make_shared<std::vector<bool>>();
+            for (const QString& name : names) {
+                exported->push_back(exportOne(*copy, name, folderPath));
+                ++progress.done;
+            }
+            return [exported, copy] {
+                int failed = 0;
+                for (const bool one : *exported)
+                    if (one)
+                        mnsInvokeQml("fShowMacroMessageToast", { kToastExported });
+                    else
+                        ++failed;
+                if (failed > 0)
+                    mnsInvokeQml("fShowMacroMessageToast", { kToastNotExported });
+            };
+        };
+    });
 }
 
 MnsImportScanResult mnsImportMacroScan(const QList<QUrl>& files, const QStringList& storedNames)
 {
     MnsImportScanResult result;
+    size_t keptEvents = 0;
     for (const QUrl& url : files) {
         const std::string local = uiLocalFilePathOfUrl(url);
         const std::string path = local.empty() ? url.toString().toStdString() : local;
         const QString name = QFile::decodeName(QByteArray::fromStdString(fs::path(path).filename().string()))
                                  .section('.', 0, 0);
-        if (!mnsConvertAllMacroFileVersions(path)) {
+        std::shared_ptr<const MnsMacro> macro = mnsConvertAllMacroFileVersions(path);
+        if (!macro) {
             result.invalid.emplace_back(name, path, QString());
             continue;
         }
@@ -91,10 +113,13 @@ MnsImportScanResult mnsImportMacroScan(const QList<QUrl>& files, const QStringLi
             XLOGW("%s: %s is not offered: its name cannot be a macro name", __func__, path.c_str());
             continue;
         }
-        if (storedNames.contains(name, Qt::CaseInsensitive))
-            result.rename.emplace_back(name, path, mnsMakeUniqueMacroName(name));
-        else
-            result.valid.emplace_back(name, path, QString());
+        std::vector<MnsImportMacroItem>& rows
+            = storedNames.contains(name, Qt::CaseInsensitive) ? result.rename : result.valid;
+        rows.emplace_back(name, path, &rows == &result.rename ? mnsMakeUniqueMacroName(name) : QString());
+        // The import takes what was read here; past what the scan keeps, a file is read again then.
+        keptEvents += macro->events.size();
+        if (keptEvents <= kMnsImportKeptEvents)
+            rows.back().macro = std::move(macro);
     }
     return result;
 }

@@ -16,9 +16,10 @@ class MnsMacroViewModel;
 
 // Writes the macro's single file; 0, or -1 when it could not be flattened or written (logged).
 int mnsConvertMacroToSingleFile(MnsMacroViewModel& list, const QString& name, const std::string& path);
-// Exports each name into the folder; a toast per exported macro, and one more when any failed.
-// The number that failed.
-int mnsExportMacros(MnsMacroViewModel& list, const QUrl& folder, const QStringList& names);
+// Exports each name into the folder as long work (GUI thread), from the list as it is when the
+// work's turn comes; at its end a toast per exported macro, and one more when any failed. A
+// folder that is no local one is told at once.
+void mnsExportMacros(const QUrl& folder, const QStringList& names);
 
 // The three lists an import scan fills.
 struct MnsImportScanResult {
@@ -26,6 +27,9 @@ struct MnsImportScanResult {
     std::vector<MnsImportMacroItem> valid;
     std::vector<MnsImportMacroItem> invalid;
 };
-// Converts each file once and sorts it; storedNames is a copy of the macro list's names taken
-// on the GUI thread. Runs on any thread and touches no shared state.
+// The events of the scanned macros a scan keeps for the import, added up (about 130 MB).
+constexpr size_t kMnsImportKeptEvents = 2000000;
+// Converts each file once and sorts it, keeping each conversion for the import while the
+// events kept stay within kMnsImportKeptEvents; storedNames is a copy of the macro list's names
+// taken on the GUI thread. Runs on any thread and touches no shared state.
 MnsImportScanResult mnsImportMacroScan(const QList<QUrl>& files, const QStringList& storedNames);

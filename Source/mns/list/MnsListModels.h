@@ -70,6 +70,8 @@ struct MnsImportMacroItem {
     bool isChecked = true;
     bool isRename = false;
     QString newName;
+    // The scan's conversion of the file, taken by the import (null: the import reads the file).
+    std::shared_ptr<const MnsMacro> macro;
 };
 
 class MnsImportMacroViewModel : public QAbstractListModel

@@ -3,6 +3,7 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 
 #include "mns/store/MnsStore.h"
@@ -282,21 +283,27 @@ void MnsMacroViewModel::loadMacros(MnsInfoList infos)
     macros_.clear();
     dependents_.clear();
     const std::string startup = mnsStartupMacro();
-    for (std::unique_ptr<MnsMacroInfo>& info : infos) {
+    for (std::unique_ptr<MnsMacroInfo>& info : infos)
         info->isPlayOnStart = info->Name.toStdString() == startup;
-        const int row = insertPosition(*info);
-        macros_.insert(macros_.begin() + row, std::move(info));
-    }
+    // In creation order, records of the same time in index order: what adding them one by one
+    // gives, in n log n however the index orders them.
+    std::stable_sort(infos.begin(), infos.end(),
+        [](const std::unique_ptr<MnsMacroInfo>& a, const std::unique_ptr<MnsMacroInfo>& b) {
+            return a->CreationTime < b->CreationTime;
+        });
+    macros_ = std::move(infos);
     // A merged macro that runs itself could never finish; it is kept on disk but not offered.
     // Every record is judged against the whole list before any is left out.
     const std::vector<MnsMergeCheck> checks = mergeGraph().checks();
     XlogRefusals refusals(kXlogModule, "merged macros");
-    for (size_t row = macros_.size(); row-- > 0;)
-        if (checks[row] != MnsMergeCheck::Fine) {
+    size_t kept = 0;
+    for (size_t row = 0; row < macros_.size(); ++row)
+        if (checks[row] != MnsMergeCheck::Fine)
             XLOGE_REFUSAL("%s: refused the merged macro %s: %s", __func__,
                 macros_[row]->Name.toUtf8().constData(), mnsMergeCheckText(checks[row]));
-            macros_.erase(macros_.begin() + row);
-        }
+        else
+            macros_[kept++] = std::move(macros_[row]);
+    macros_.resize(kept);
     for (const std::unique_ptr<MnsMacroInfo>& info : macros_)
         registerDependencies(*info);
 }

@@ -1,8 +1,8 @@
 // The list of stored macros: one settings record per row, in creation order, with the map of
 // which merged macros run which macro; also the list model the manager window shows.
 //
-// Lives on the GUI thread; nothing else reads or changes it (playback and the import scan work
-// on copies taken on the GUI thread).
+// Lives on the GUI thread; nothing else reads or changes it (playback, the import scan and long
+// macro work use copies taken on the GUI thread, MnsListSnapshot.h).
 #pragma once
 
 #include <QAbstractListModel>

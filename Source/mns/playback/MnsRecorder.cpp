@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QUrl>
 
+#include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "mns/store/MnsNames.h"
+#include "mns/store/MnsStaging.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);
@@ -20,32 +22,52 @@ constexpr int kToastNothingRecorded = 5;
 constexpr int kToastRecordingFull = 16;
 constexpr int kToastRecordingNotSaved = 18;
 
-void storeRecording(std::unique_ptr<MnsMacro> recording, bool full)
+// The GUI thread's part of the save: the staged events take the next free name "Macro (N)"
+// and the index names them.
+void placeRecording(MnsMacro& recording, MnsStagedEvents& events, bool staged, bool full)
 {
     MnsState& s = mnsState();
-    // However the stop came (the top bar hides its control itself), the control goes.
-    mnsInvokeQml("fTopbarMacroControlVisibility", { false, false, false });
-    if (recording->events.empty()) {
-        mnsInvokeQml("fOpenMacroManagerWindow");
-        mnsInvokeQml("fShowMacroMessageToast", { kToastNothingRecorded });
-        return;
-    }
     const QString name = mnsMakeUniqueMacroName(QStringLiteral("Macro"));
-    recording->info->Name = name;
-    recording->info->isNew = true;
-    if (mnsSaveMacroToFile(*recording, name, true) != 0) {
+    recording.info->Name = name;
+    recording.info->isNew = true;
+    MnsIndexChange change { MnsIndexChange::SaveLast, name, {}, recording.info->toJson() };
+    if (!staged || mnsPlaceStagedEvents(events, name) != 0 || mnsSaveToMacroMetaData({ change }) != 0) {
         // The list shows only what the next start will.
-        XLOGE("%s: %s could not be stored; the recording is dropped", __func__, name.toUtf8().constData());
-        mnsInvokeQml("fOpenMacroManagerWindow");
+        mnsTakeBackStagedEvents(events);
+        XLOGE("%s: %s could not be stored; the recording is dropped", "storeRecording",
+            name.toUtf8().constData());
         mnsInvokeQml("fShowMacroMessageToast", { kToastRecordingNotSaved });
         return;
     }
-    XLOGI("%s: recorded %s with %zu events", __func__, name.toUtf8().constData(), recording->events.size());
-    s.macroList->addMacro(std::move(recording->info));
-    mnsInvokeQml("fOpenMacroManagerWindow");
+    mnsSettleStagedEvents(events);
+    XLOGI("%s: recorded %s with %zu events", "storeRecording", name.toUtf8().constData(),
+        recording.events.size());
+    s.macroList->addMacro(std::move(recording.info));
     if (full)
         mnsInvokeQml("fShowMacroMessageToast", { kToastRecordingFull });
     emit s.macroList->scrollToViewEnd();
+}
+
+void storeRecording(std::unique_ptr<MnsMacro> recording, bool full)
+{
+    // However the stop came (the top bar hides its control itself), the control goes.
+    mnsInvokeQml("fTopbarMacroControlVisibility", { false, false, false });
+    // The manager shows the save's progress and its end.
+    mnsInvokeQml("fOpenMacroManagerWindow");
+    if (recording->events.empty()) {
+        mnsInvokeQml("fShowMacroMessageToast", { kToastNothingRecorded });
+        return;
+    }
+    // Its events are written on the long-work thread; the name is taken when they are in place.
+    std::shared_ptr<MnsMacro> macro(std::move(recording));
+    mnsQueueLongWork("recording's save", [macro, full]() -> MnsLongWorkFn {
+        return [macro, full](MnsLongWorkProgress&) -> MnsLongWorkDone {
+            auto events = std::make_shared<MnsStagedEvents>();
+            const bool staged
+                = mnsStageMacroEvents(*macro, QStringLiteral("the recording"), events.get()) == 0;
+            return [macro, full, events, staged] { placeRecording(*macro, *events, staged, full); };
+        };
+    });
 }
 
 } // namespace

@@ -23,6 +23,10 @@ Window {
     property var pLoadingScreen: null
     property var pDialog: null
     property var pChildWindow: null
+    // The progress of long macro work (an import, an export, a unify, a recording's save) that
+    // takes over a second: shown while it goes on, with the share done when it is known (-1).
+    property bool pProgressShown: false
+    property int pProgressPercent: -1
     readonly property int pContentWidth: 860
     readonly property int pContentHeight: 520
 
@@ -64,6 +68,11 @@ Window {
     function fShowToast(text) {
         pToastText = text
         toast.fShow(text, 4000)
+    }
+
+    function fShowProgress(shown, percent) {
+        pProgressShown = shown === true
+        pProgressPercent = Number(percent)
     }
 
     function fShowMacroMessageToast(code) {
@@ -225,7 +234,7 @@ Window {
             return oldName
         }
         // A rename the store refused keeps the old name (the backend showed why).
-        if (name !== oldName && !mnsBackend.onRenameMacro(name, row))
+        if (name !== oldName && !mnsBackend.renameMacroWhenIdle(name, row))
             return oldName
         return name
     }
@@ -322,7 +331,7 @@ Window {
                         onClicked: {
                             var name = dialog.pMacroName
                             dialog.close()
-                            mnsBackend.onMacroDeleteClick(name)
+                            mnsBackend.deleteMacroInTurn(name)
                         }
                     },
                     DialogButtonModel {
@@ -478,6 +487,44 @@ Window {
                         pColor: UiTheme.buttons.colors.tertiary
                         text: qsTranslate("QObject", "Import")
                         onClicked: managerWindow.fOpenImportDialog()
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "macroProgress"
+                visible: managerWindow.pProgressShown
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 72
+                width: 280
+                height: progressColumn.implicitHeight + 24
+                radius: 4
+                color: UiTheme.colors.primary70
+                border.color: UiTheme.colors.primary60
+
+                Column {
+                    id: progressColumn
+                    anchors.centerIn: parent
+                    spacing: 8
+                    UiText {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTranslate("QObject", "Processing macros")
+                        font: UiTheme.fonts.bodyLarge
+                    }
+                    Rectangle {
+                        objectName: "macroProgressBar"
+                        visible: managerWindow.pProgressPercent >= 0
+                        width: 240
+                        height: 6
+                        radius: 3
+                        color: UiTheme.colors.primary60
+                        Rectangle {
+                            width: parent.width * Math.max(0, Math.min(100, managerWindow.pProgressPercent)) / 100
+                            height: parent.height
+                            radius: parent.radius
+                            color: UiTheme.colors.primary10
+                        }
                     }
                 }
             }

@@ -341,11 +341,16 @@ int mnsSaveMacroEventsFile(const MnsMacro& macro, const QString& name)
         XLOGE("%s: refused a name that cannot be a macro name: \"%s\"", __func__, name.toUtf8().constData());
         return -1;
     }
+    return mnsSaveMacroEventsAt(macro, mnsMacroFilePath(name), name);
+}
+
+int mnsSaveMacroEventsAt(const MnsMacro& macro, const std::string& path, const QString& name)
+{
     QByteArray text;
     if (!eventsText(macro.events, name, &text))
         return -2;
     ensureFolder();
-    return mnsWriteFile(mnsMacroFilePath(name), text);
+    return mnsWriteFile(path, text);
 }
 
 bool mnsEventsFileFits(size_t count, size_t eventBytes)

@@ -74,6 +74,8 @@ int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJson
 // Writes the macro's events file; 0, -1 (logged), or -2 (logged, the file as it was) when the
 // macro holds more events than a macro may or its text would pass mnsMaxFileBytes().
 int mnsSaveMacroEventsFile(const MnsMacro& macro, const QString& name);
+// The same at a path of the macro folder (name only tells the log whose events they are).
+int mnsSaveMacroEventsAt(const MnsMacro& macro, const std::string& path, const QString& name);
 // Whether an events file of count events whose writtenBytesBound() add up to eventBytes is
 // within what the readers take (the recorder asks before it adds an event).
 bool mnsEventsFileFits(size_t count, size_t eventBytes);

@@ -535,6 +535,11 @@ Window {
         else
             fShowToast(text)
     }
+    // The progress of long macro work: the manager keeps it while hidden, so an opening shows it.
+    function fShowMacroProgress(shown, percent) {
+        if (pMacroManagerWindowKept)
+            pMacroManagerWindowKept.fShowProgress(shown, percent)
+    }
     function fImportMacros() {
         if (pMacroManagerWindow)
             pMacroManagerWindow.fImportMacros()

@@ -86,7 +86,16 @@ int fillTemp(
     return err;
 }
 
+// Counts the temporary names this process made; any thread.
+std::atomic<unsigned> g_tempCount { 0 };
+
 } // namespace
+
+std::string xfileTempNameBeside(const std::string& path)
+{
+    return path + std::string(kXfileReplaceTempMark) + std::to_string(getpid()) + "-"
+        + std::to_string(g_tempCount.fetch_add(1));
+}
 
 int xfileReplace(const std::string& path, std::string_view bytes)
 {
@@ -107,9 +116,7 @@ int xfileReplaceAt(const std::string& path, std::string_view bytes, XfileReplace
     struct stat existing {
     };
     const bool replacing = stat(target.c_str(), &existing) == 0;
-    static std::atomic<unsigned> counter { 0 };
-    const std::string temp = target + std::string(kXfileReplaceTempMark) + std::to_string(getpid()) + "-"
-        + std::to_string(counter.fetch_add(1));
+    const std::string temp = xfileTempNameBeside(target);
     const char* step = "create";
     int fd = -1;
     if (replacing && S_ISDIR(existing.st_mode)) {

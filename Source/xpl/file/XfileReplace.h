@@ -9,6 +9,11 @@
 // a count of its replaces.
 inline constexpr std::string_view kXfileReplaceTempMark = "-temp-";
 
+// A new name beside path of the temporary kind ("<path>-temp-<pid>-<n>", counted with the
+// replaces' own): a file this process writes there and later renames into place is removed by
+// the sweep below once the process is gone, if it died first. Any thread.
+std::string xfileTempNameBeside(const std::string& path);
+
 // Writes bytes to a new temporary file beside path, syncs it and renames it over path, so a
 // reader (this process, another instance, the next start) sees the old or the new contents,
 // never a part and never an empty file. Every step is checked: a full disk, a failed write,

@@ -404,6 +404,32 @@ TEST_F(MnsManagerWindow, ForwardsTheEngineToastsToTheOpenManagerOnly)
         "The macro \"Gamma\" could not be read, so it did not play.");
 }
 
+// Long macro work's progress reaches the manager, also while it is hidden: its text, and a bar
+// only when the share done is known; it goes at the work's end.
+TEST_F(MnsManagerWindow, ShowsTheProgressOfLongWorkUntilItsEnd)
+{
+    QQuickWindow* main = plrtest::mainWindow();
+    QQuickItem* progress = findItem(managerWindow()->contentItem(), "macroProgress");
+    ASSERT_TRUE(progress);
+    QQuickItem* bar = findItem(progress, "macroProgressBar");
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(progress->isVisible());
+    plrInvokeQml(main, "fShowMacroProgress", { true, -1 });
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_FALSE(bar->isVisible());
+    managerWindow()->close();
+    ASSERT_TRUE(uitest::waitFor([] { return managerWindow() == nullptr; }));
+    plrInvokeQml(main, "fShowMacroProgress", { true, 40 });
+    QMetaObject::invokeMethod(main, "fOpenMacroManagerWindow");
+    ASSERT_TRUE(managerWindow());
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_TRUE(bar->isVisible());
+    ASSERT_FALSE(bar->childItems().isEmpty());
+    EXPECT_DOUBLE_EQ(bar->childItems().first()->width(), bar->width() * 0.4);
+    plrInvokeQml(main, "fShowMacroProgress", { false, 0 });
+    EXPECT_FALSE(progress->isVisible());
+}
+
 TEST_F(MnsManagerWindow, RunningRowStopsThePlayback)
 {
     const QJsonArray held { QJsonObject {

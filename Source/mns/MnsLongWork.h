@@ -1,0 +1,28 @@
+// Long macro work off the GUI thread: import, export, unify and a recording's save. One job
+// runs at a time on the thread "mns-longwork", later ones wait their turn in order; the macro
+// manager shows a job's progress once it takes over a second; each job's result is applied on
+// the GUI thread, where the macro list lives.
+//
+// Every call runs on the GUI thread.
+#pragma once
+
+#include <atomic>
+#include <functional>
+
+// How far a job has come: written by its worker, read by the GUI thread. A total of 0: not
+// known (the manager shows that work goes on, without a share).
+struct MnsLongWorkProgress {
+    std::atomic<int> done { 0 };
+    std::atomic<int> total { 0 };
+};
+
+// What a job's worker hands back: run on the GUI thread once the work is done.
+using MnsLongWorkDone = std::function<void()>;
+// A job's work on the worker thread. It touches neither the macro list nor QML.
+using MnsLongWorkFn = std::function<MnsLongWorkDone(MnsLongWorkProgress&)>;
+
+// Queues a job named what (a literal, for the log). When its turn comes, start runs on the GUI
+// thread with the list as it is then and returns the work (empty: the job is over at once).
+void mnsQueueLongWork(const char* what, std::function<MnsLongWorkFn()> start);
+// A job runs or waits.
+bool mnsLongWorkBusy();

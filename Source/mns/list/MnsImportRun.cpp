@@ -1,0 +1,152 @@
+// The import of chosen macro files: conversion and events files on the long-work thread, the
+// list and the one index write on the GUI thread.
+#include "mns/list/MnsImportRun.h"
+
+#include "mns/MnsBackend.h"
+#include "mns/MnsLongWork.h"
+#include "mns/MnsState.h"
+#include "mns/list/MnsKv4.h"
+#include "mns/list/MnsListSnapshot.h"
+#include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsNames.h"
+#include "mns/store/MnsStaging.h"
+#include "xpl/Xlog.h"
+#include "xpl/file/Xfile.h"
+
+XLOG_MODULE(XLOG_MOD_MNS);
+
+namespace
+{
+
+// One file's way through the import.
+struct Imported {
+    MnsImportChoice choice;
+    std::shared_ptr<const MnsMacro> macro; // null: the file could not be taken
+    MnsStagedEvents events;
+    std::unique_ptr<MnsMacroInfo> replaced; // the record a "Replace" took the place of
+};
+
+// The worker's part: the macro of the file and its events under a temporary name.
+void convertAndStage(Imported& one)
+{
+    const MnsImportChoice& choice = one.choice;
+    if (!mnsIsSafeMacroName(choice.name)) {
+        XLOGE("%s: refused to import as \"%s\": not a macro name", "mnsImportInBackground",
+            choice.name.toUtf8().constData());
+        return;
+    }
+    std::shared_ptr<const MnsMacro> macro = choice.scanned;
+    // The scan's conversion stands for the file the user chose, as long as the file is there.
+    if (macro && xfileExists(choice.filePath) != 0) {
+        XLOGE("%s: %s is gone since it was chosen", "mnsImportInBackground", choice.filePath.c_str());
+        return;
+    }
+    if (!macro)
+        macro = mnsConvertAllMacroFileVersions(choice.filePath);
+    if (!macro || mnsStageMacroEvents(*macro, choice.name, &one.events) != 0)
+        return;
+    one.macro = std::move(macro);
+}
+
+// The GUI thread's part for one file: its record joins the list in place of the one of its
+// name when it replaces it. False (its events dropped) when the list refuses it.
+bool takeIntoList(MnsMacroViewModel& list, Imported& one)
+{
+    std::unique_ptr<MnsMacroInfo> info = mnsDetachedInfo(*one.macro->info);
+    info->isNew = true;
+    info->Name = one.choice.name;
+    // A merged macro of the current form whose steps reach itself once it joins is refused.
+    if (const MnsMergeCheck check = list.mergeCheck(*info); check != MnsMergeCheck::Fine) {
+        XLOGE("%s: refused %s: %s", "mnsImportInBackground", one.choice.filePath.c_str(),
+            mnsMergeCheckText(check));
+        return false;
+    }
+    const QString& name = one.choice.name;
+    const int row = one.choice.isNewMacro ? list.count() : list.indexOfMacro(name);
+    if (row < list.count()) {
+        one.replaced = std::make_unique<MnsMacroInfo>(list.at(row));
+        list.removeMacro(name);
+    }
+    list.addMacro(std::move(info));
+    return true;
+}
+
+void takeOutOfList(MnsMacroViewModel& list, Imported& one)
+{
+    list.removeMacro(one.choice.name);
+    if (one.replaced)
+        list.addMacro(std::move(one.replaced));
+}
+
+void tell(int imported, int chosen, bool tellSuccess)
+{
+    if (imported < chosen)
+        mnsInvokeQml("fShowMacroImportFailureToast", { imported, chosen - imported });
+    else if (!tellSuccess)
+        return;
+    else if (imported == 1)
+        mnsInvokeQml("fShowMacroImportSuccessToast", { int(MnsBackend::ToastImportedOne), 1 });
+    else
+        mnsInvokeQml("fShowMacroImportSuccessToast", { int(MnsBackend::ToastImportedMany), imported });
+}
+
+// Takes the staged files into the list and the folder and names them in one index write; what
+// the index does not take goes again. The number imported.
+int store(std::vector<Imported>& all)
+{
+    MnsMacroViewModel& list = *mnsState().macroList;
+    std::vector<Imported*> stored;
+    for (Imported& one : all) {
+        if (!one.macro)
+            continue;
+        if (!takeIntoList(list, one)) {
+            mnsTakeBackStagedEvents(one.events);
+            continue;
+        }
+        if (mnsPlaceStagedEvents(one.events, one.choice.name) != 0) {
+            mnsTakeBackStagedEvents(one.events);
+            takeOutOfList(list, one);
+            continue;
+        }
+        stored.push_back(&one);
+    }
+    std::vector<MnsIndexChange> changes;
+    for (const Imported* one : stored)
+        changes.push_back({ MnsIndexChange::SaveLast, one->choice.name, {},
+            list.at(list.indexOfMacro(one->choice.name)).toJson() });
+    if (!changes.empty() && mnsSaveToMacroMetaData(changes) != 0) {
+        // The next start would not show them.
+        XLOGE("%s: the index could not be written; the %zu macros stored are taken back",
+            "mnsImportInBackground", stored.size());
+        for (auto one = stored.rbegin(); one != stored.rend(); ++one) {
+            mnsTakeBackStagedEvents((*one)->events);
+            takeOutOfList(list, **one);
+        }
+        return 0;
+    }
+    for (Imported* one : stored)
+        mnsSettleStagedEvents(one->events);
+    return int(stored.size());
+}
+
+} // namespace
+
+void mnsImportInBackground(std::vector<MnsImportChoice> choices, bool tellSuccess)
+{
+    mnsQueueLongWork("import", [choices = std::move(choices), tellSuccess]() mutable -> MnsLongWorkFn {
+        if (choices.empty()) {
+            tell(0, 0, tellSuccess);
+            return {};
+        }
+        return [choices = std::move(choices), tellSuccess](MnsLongWorkProgress& progress) -> MnsLongWorkDone {
+            auto all = std::make_shared<std::vector<Imported>>();
+            progress.total = int(choices.size());
+            for (const MnsImportChoice& choice : choices) {
+                all->push_back({ choice, nullptr, {}, nullptr });
+                convertAndStage(all->back());
+                ++progress.done;
+            }
+            return [all, tellSuccess] { tell(store(*all), int(all->size()), tellSuccess); };
+        };
+    });
+}

@@ -1,0 +1,40 @@
+// Events files on their way into the store. They are written into the macro folder's
+// ".staging" folder under temporary names; placing one links it as the macro's events file (its
+// staged name stays a second link to it) just before the index write, and once the index took
+// the change the staged name goes. A writer killed before that leaves a staged file the start
+// finds (mnsSweepStaging): it removes the staged files of writers that are gone and every events
+// file still linked to one that the index does not name.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+#include "mns/store/MnsModel.h"
+
+struct MnsIndexContent;
+
+// One macro's events file from its write to the index write. Used by one thread at a time: the
+// worker writes it, the GUI thread places, settles or takes it back.
+struct MnsStagedEvents {
+    std::string staged; // the written file under its temporary name; "" when none
+    std::string placed; // once placed: the events file of the name
+    std::string kept; // once placed: the file it replaced, as a second link ("" when none)
+};
+
+// Writes the macro's events under a temporary name (any thread): 0, -1 (logged) or -2 (logged,
+// nothing written) as mnsSaveMacroEventsFile; name only names the events in the log.
+int mnsStageMacroEvents(const MnsMacro& macro, const QString& name, MnsStagedEvents* out);
+// Makes the staged file the events file of name (a safe macro name), the file it replaces kept
+// as a second link. 0, or -1 (logged) with the folder as it was.
+int mnsPlaceStagedEvents(MnsStagedEvents& events, const QString& name);
+// The index took the change: the staged and the replaced file's second names go.
+void mnsSettleStagedEvents(MnsStagedEvents& events);
+// The index did not take the change (or the events are not wanted): a placed file goes and the
+// one it replaced comes back; the staged file goes.
+void mnsTakeBackStagedEvents(MnsStagedEvents& events);
+
+// The start's part (GUI thread, before the list is made): removes the staged files of writers
+// that are gone, and each events file linked to one of them that the index does not name (a
+// placement the index write never followed). The number of events files removed.
+int mnsSweepStaging(const MnsIndexContent& index);

@@ -1,0 +1,247 @@
+// Long macro work: the GUI thread keeps turning while a large import and export run, a kill
+// during an import leaves no events file the index does not name, and the index loads in
+// creation order however it is ordered.
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
+
+#include <filesystem>
+#include <functional>
+
+#include "MnsFakeRoot.h"
+#include "MnsTestSupport.h"
+#include "common/FileWait.h"
+#include "common/HangBound.h"
+#include "common/LogCapture.h"
+#include "mns/MnsBackend.h"
+#include "mns/MnsLongWork.h"
+#include "mns/MnsState.h"
+#include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsStaging.h"
+#include "mns/store/MnsStore.h"
+#include "utl/Utl.h"
+#include "xpl/proc/XmutexNamed.h"
+
+namespace
+{
+
+// A macro file as export writes it, of count key presses.
+std::string macroFile(int count)
+{
+    std::vector<int64_t> times;
+    for (int i = 0; i < count; ++i)
+        times.push_back(i);
+    QJsonObject macro = mnsIndexRecord("");
+    macro.remove("Name");
+    macro.insert("MacroSchemaVersion", 3);
+    macro.insert("Events",
+        QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile(times))).object()["Events"]);
+    return QJsonDocument(macro).toJson().toStdString();
+}
+
+std::string readLine(QProcess& child)
+{
+    while (!child.canReadLine())
+        if (!child.waitForReadyRead(zqtest::hangBoundMs()))
+            return "(no line: " + child.readAllStandardError().toStdString() + ")";
+    return child.readLine().trimmed().toStdString();
+}
+
+// The events files of the folder the index does not name.
+QStringList unnamedEventsFiles(const std::string& folder)
+{
+    const QStringList named = [] {
+        QStringList names;
+        for (const std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata())
+            names.append(info->Name + ".json");
+        return names;
+    }();
+    QStringList unnamed;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const QString name = QString::fromStdString(entry.path().filename().string());
+        if (name.endsWith(".json") && name != "MetaData.json" && !named.contains(name))
+            unnamed.append(name);
+    }
+    unnamed.sort();
+    return unnamed;
+}
+
+} // namespace
+
+class MnsLongWork : public MnsTest
+{
+protected:
+    void SetUp() override
+    {
+        MnsTest::SetUp();
+        put("A.json", mnsKeyEventsFile({ 0 }));
+        put("MetaData.json", mnsIndexFile({ mnsIndexRecord("A") }));
+        mnsInit("Nougat64", nullptr);
+        mnsState().qmlRoot = &root_;
+    }
+    void TearDown() override
+    {
+        mnsState().qmlRoot = nullptr;
+        MnsTest::TearDown();
+    }
+    // Runs action, then the GUI thread until the long work it queued ended; the turns the GUI
+    // thread's loop made meanwhile (a timer that fires on every turn counts them).
+    int turnsWhile(const std::function<void()>& action)
+    {
+        int turns = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&turns] { ++turns; });
+        ticker.start(0);
+        action();
+        const int atReturn = turns;
+        EXPECT_TRUE(mnsSettleLongWork());
+        return turns - atReturn;
+    }
+
+    MnsFakeRoot root_;
+};
+
+// The slots return at once; the GUI thread goes on turning while the worker reads, converts and
+// writes tens of thousands of events, and the result reaches the list, the files and the user.
+TEST_F(MnsLongWork, TheGuiThreadTurnsWhileALargeImportAndExportRun)
+{
+    constexpr int kEvents = 10000;
+    const std::string in = dir_.path() + "/in/Big.json";
+    std::filesystem::create_directories(dir_.path() + "/in");
+    zqtest::writeFile(in, macroFile(kEvents));
+    MnsBackend& backend = *mnsState().backend;
+
+    const int importTurns
+        = turnsWhile([&] { backend.convertAndAddMacro(QString::fromStdString(in), "Big", true); });
+    EXPECT_GE(importTurns, 2);
+    EXPECT_EQ(mnsLoadMacroEvents("Big").size(), size_t(kEvents));
+    EXPECT_TRUE(mnsState().macroList->hasMacro("Big"));
+
+    const std::string out = dir_.path() + "/out";
+    std::filesystem::create_directories(out);
+    root_.clear();
+    const int exportTurns = turnsWhile([&] {
+        backend.onMacroExport(QUrl::fromLocalFile(QString::fromStdString(out)), { "Big", "A" });
+    });
+    EXPECT_GE(exportTurns, 2);
+    EXPECT_EQ(root_.calls(), (QStringList { "fShowMacroMessageToast(8)", "fShowMacroMessageToast(8)" }));
+    const QJsonObject exported
+        = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(out + "/Big.json"))).object();
+    EXPECT_EQ(exported["Events"].toArray().size(), kEvents);
+}
+
+// Work queued behind other work runs in order, each job on the list as its turn finds it; a
+// delete asked meanwhile waits for the export of the macro, which writes it whole.
+TEST_F(MnsLongWork, WorkQueuedMeanwhileRunsInOrderAndADeleteWaitsForTheExport)
+{
+    const std::string in = dir_.path() + "/in/Big.json";
+    std::filesystem::create_directories(dir_.path() + "/in");
+    zqtest::writeFile(in, macroFile(5000));
+    MnsBackend& backend = *mnsState().backend;
+    const std::string out = dir_.path() + "/out";
+    std::filesystem::create_directories(out);
+    root_.clear();
+    backend.convertAndAddMacro(QString::fromStdString(in), "Big", true);
+    backend.onMacroExport(QUrl::fromLocalFile(QString::fromStdString(out)), { "Big" });
+    backend.deleteMacroInTurn("Big");
+    EXPECT_TRUE(mnsLongWorkBusy());
+    EXPECT_FALSE(backend.renameMacroWhenIdle("Other", 0)); // refused and told while work runs
+    ASSERT_TRUE(mnsSettleLongWork());
+    EXPECT_EQ(root_.calls(), (QStringList { "fShowMacroMessageToast(5)", "fShowMacroMessageToast(8)" }));
+    EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(out + "/Big.json")))
+                  .object()["Events"]
+                  .toArray()
+                  .size(),
+        5000);
+    EXPECT_EQ(mnsListNames(), QStringList { "A" });
+    EXPECT_FALSE(std::filesystem::exists(file("Big.json")));
+}
+
+// An instance killed while its import waits for the index (its events file in place, the index
+// write to come) leaves a file the next start removes; the index, the other macros and the
+// user's own files stay as they were.
+TEST_F(MnsLongWork, AnImportKilledBeforeItsIndexWriteLeavesNoFileTheIndexDoesNotName)
+{
+    const std::string in = dir_.path() + "/in/Fresh.json";
+    std::filesystem::create_directories(dir_.path() + "/in");
+    zqtest::writeFile(in, macroFile(100));
+    put("Mine.json", mnsKeyEventsFile({ 7 })); // a file of the user's, no macro of the index
+    const std::string index = zqtest::readFile(file("MetaData.json"));
+    QProcess child;
+    child.start(MNS_IMPORT_HELPER, { QString::fromStdString(folder()) });
+    ASSERT_EQ(readLine(child), "ready");
+    XmutexNamed indexLock;
+    ASSERT_EQ(indexLock.init(utlGlobalObjectName("mns_macros")), 0);
+    indexLock.lock();
+    child.write((in + " Fresh\n").c_str());
+    ASSERT_TRUE(child.waitForBytesWritten(zqtest::hangBoundMs()));
+    const bool placed = zqtest::waitForFiles(
+        folder(), [&] { return std::filesystem::exists(file("Fresh.json")); }, zqtest::hangBound());
+    child.kill();
+    child.waitForFinished(zqtest::hangBoundMs());
+    indexLock.unlock();
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(unnamedEventsFiles(folder()), (QStringList { "Fresh.json", "Mine.json" }));
+
+    zqtest::LogCapture log;
+    mnsInit("Nougat64", nullptr); // the next start
+    EXPECT_TRUE(log.contains("Fresh.json was put in place by a writer that died")) << log.text();
+    EXPECT_EQ(unnamedEventsFiles(folder()), QStringList { "Mine.json" });
+    EXPECT_TRUE(std::filesystem::is_empty(folder() + "/.staging"));
+    EXPECT_EQ(zqtest::readFile(file("MetaData.json")), index);
+    EXPECT_EQ(mnsListNames(), QStringList { "A" });
+}
+
+// The start leaves a placement of a writer that still runs: its index write may yet come.
+TEST_F(MnsLongWork, TheStartKeepsTheFilesOfAWriterThatRuns)
+{
+    MnsMacro macro;
+    macro.events = mnsLoadMacroEvents("A");
+    MnsStagedEvents events;
+    ASSERT_EQ(mnsStageMacroEvents(macro, "Running", &events), 0);
+    ASSERT_EQ(mnsPlaceStagedEvents(events, "Running"), 0);
+    EXPECT_EQ(mnsSweepStaging(mnsReadMacroIndex()), 0);
+    EXPECT_TRUE(std::filesystem::exists(file("Running.json")));
+    EXPECT_TRUE(std::filesystem::exists(events.staged));
+    mnsTakeBackStagedEvents(events);
+    EXPECT_FALSE(std::filesystem::exists(file("Running.json")));
+    EXPECT_TRUE(std::filesystem::is_empty(folder() + "/.staging"));
+}
+
+// The list is in creation order, macros of the same time in index order, whatever order the
+// index holds them in.
+TEST_F(MnsLongWork, TheIndexLoadsInCreationOrderHoweverItIsOrdered)
+{
+    auto record = [](const char* name, const char* time) {
+        QJsonObject r = mnsIndexRecord(name);
+        r["CreationTime"] = time;
+        return r;
+    };
+    const struct {
+        const char* name;
+        QJsonArray records;
+        QStringList listed;
+    } cases[] = {
+        { "ascending",
+            { record("a", "20240101T000000"), record("b", "20240102T000000"),
+                record("c", "20240103T000000") },
+            { "a", "b", "c" } },
+        { "descending",
+            { record("c", "20240103T000000"), record("b", "20240102T000000"),
+                record("a", "20240101T000000") },
+            { "a", "b", "c" } },
+        { "same times keep index order",
+            { record("y", "20240102T000000"), record("x", "20240101T000000"), record("z", "20240102T000000"),
+                record("w", "20240101T000000") },
+            { "x", "w", "y", "z" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        put("MetaData.json", mnsIndexFile(c.records));
+        mnsReloadMacroList();
+        EXPECT_EQ(mnsListNames(), c.listed);
+    }
+}
