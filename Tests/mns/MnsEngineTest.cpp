@@ -517,6 +517,7 @@ TEST_F(MnsEngine, AUnifiedMacroPlaysOnTheMergedMacrosSchedule)
 
         root_.clear();
         mnsState().backend->onMacroUnify(name, false);
+        ASSERT_TRUE(mnsSettleLongWork());
         ASSERT_EQ(root_.calls(), QStringList { "fShowMacroMessageToast(12)" });
         const std::vector<int64_t> written = mnsEventTimes(mnsLoadMacroEvents(name));
         ASSERT_LE(written.size(), merged.size());
