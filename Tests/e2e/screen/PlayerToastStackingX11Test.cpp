@@ -36,7 +36,8 @@ constexpr char kCfg[]
 constexpr char kNotice[] = "Gamepad connected";
 
 // The probe runs each new line of probe-commands.txt beside it and logs "probe done: <line>":
-// "<n> tile" logs "probe tile <n>: <x> <y>", the global middle of the editor palette's Tap tile;
+// "<n> tile" logs "probe tile <n>: <x> <y>", the middle of the editor palette's Tap tile in the
+// editor window (the X server's place of the window is the test's: Qt's may lag behind);
 // "<n> toast <text>" has the player window show its toast with the text.
 const char* const kProbe = R"(import QtQuick 2.15
 Item {
@@ -73,7 +74,7 @@ Item {
                 var tile = editor ? probe.first(editor.contentItem, "objectName", "paletteTileTap") : null
                 if (!tile)
                     return // asked again on the next tick
-                var at = tile.mapToGlobal(tile.width / 2, tile.height / 2)
+                var at = tile.mapToItem(null, tile.width / 2, tile.height / 2)
                 console.info("probe tile " + parts[0] + ": " + Math.round(at.x) + " " + Math.round(at.y))
             } else if (parts[1] === "toast") {
                 probe.pRoot.fShowToast(parts.slice(2).join(" "))
@@ -148,7 +149,8 @@ protected:
             + std::to_string(shown);
     }
     // Right-clicks the side bar's game-controls element (right of the display, below the top bar)
-    // once the game shows; true once the editor stands above the player window.
+    // once the game shows; true once the editor stands above the player window, at its top left
+    // corner (the player window moves beside the editor's panel, and the editor follows it).
     bool openEditor()
     {
         const QRect display = e2e::windowGeometry(inputWindow);
@@ -160,7 +162,12 @@ protected:
         EXPECT_FALSE(editorId.isEmpty()) << env.log();
         return !editorId.isEmpty()
             && zqtest::waitOnRoot(
-                nullptr, SubstructureNotifyMask, [&](Display* d) { return wrongStacking(d, 0).empty(); },
+                nullptr, SubstructureNotifyMask,
+                [&](Display* d) {
+                    const QRect editor = zqtest::windowOnScreen(editorId.toULong());
+                    return wrongStacking(d, 0).empty() && !editor.isNull()
+                        && editor.topLeft() == zqtest::windowOnScreen(playerWindow.toULong()).topLeft();
+                },
                 zqtest::hangBound());
     }
 
@@ -177,10 +184,13 @@ TEST_P(PlayerToastStacking, ANoticeDuringAnEditorDragLeavesTheEditorOnTop)
     ASSERT_TRUE(openEditor()) << env.log();
     ASSERT_TRUE(run(1, "tile")) << env.log();
     const QRegularExpressionMatch tile
-        = QRegularExpression("probe tile 1: (\\d+) (\\d+)").match(QString::fromStdString(env.log()));
+        = QRegularExpression("probe tile 1: (-?\\d+) (-?\\d+)").match(QString::fromStdString(env.log()));
     ASSERT_TRUE(tile.hasMatch()) << env.log();
+    const QPoint press = zqtest::windowOnScreen(editorId.toULong()).topLeft()
+        + QPoint(tile.captured(1).toInt(), tile.captured(2).toInt());
+    ASSERT_TRUE(e2e::editorPanel(zqtest::windowOnScreen(editorId.toULong())).contains(press)) << env.log();
     const QRect display = e2e::windowGeometry(inputWindow);
-    xdotool({ "mousemove", tile.captured(1), tile.captured(2) });
+    xdotool({ "mousemove", QString::number(press.x()), QString::number(press.y()) });
     xdotool({ "mousedown", "1" });
     xdotool({ "mousemove", QString::number(display.center().x()), QString::number(display.center().y()) });
 
