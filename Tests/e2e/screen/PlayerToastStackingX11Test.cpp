@@ -37,7 +37,8 @@ constexpr char kNotice[] = "Gamepad connected";
 
 // The probe runs each new line of probe-commands.txt beside it and logs "probe done: <line>":
 // "<n> tile" logs "probe tile <n>: <x> <y>", the middle of the editor palette's Tap tile in the
-// editor window (the X server's place of the window is the test's: Qt's may lag behind);
+// editor window once the panel is laid out (the X server's place of the window is the test's: Qt's
+// may lag behind);
 // "<n> toast <text>" has the player window show its toast with the text.
 const char* const kProbe = R"(import QtQuick 2.15
 Item {
@@ -75,6 +76,8 @@ Item {
                 if (!tile)
                     return // asked again on the next tick
                 var at = tile.mapToItem(null, tile.width / 2, tile.height / 2)
+                if (at.x < 0 || at.x >= editor.width)
+                    return // the panel is not laid out yet: asked again on the next tick
                 console.info("probe tile " + parts[0] + ": " + Math.round(at.x) + " " + Math.round(at.y))
             } else if (parts[1] === "toast") {
                 probe.pRoot.fShowToast(parts.slice(2).join(" "))
