@@ -232,16 +232,27 @@ Window {
         sidebar.pIsEcoModeEnabled = enable
     }
 
+    // The one of the player's windows that lies on top: the controls editor while it is open (it
+    // is modal), else this window.
+    function fTopWindow() {
+        var editor = sidebar ? sidebar.pControlsEditorWindow : null
+        return editor && editor.visible ? editor : mainWindow
+    }
+
+    // The toast lies under the middle of this window but belongs to the window on top: a window
+    // manager stacks a window together with the one it belongs to (openbox raises the owner with
+    // a modal window and stacks a window's tree by its owner), so a toast of this window could
+    // bring it over the controls editor; one of the window on top can only lift that one.
     function fShowToast(message) {
         if (pToast)
             pToast.fClosePopup()
         var component = Qt.createComponent("UiToastPopup.qml")
         pToast = component.createObject(null, { "pToastMessage": message, "pDuration": uiBackend.toastDurationMs(message),
-                                               "transientParent": mainWindow })
+                                               "transientParent": fTopWindow() })
         if (!pToast)
             return
         pToast.closing.connect(function() { pToast = null })
-        pToast.fShowMessage(sidebar.visible ? pSidebarWidth : 0)
+        pToast.fShowMessage(sidebar.visible ? pSidebarWidth : 0, mainWindow)
     }
 
     function fShowDialog(type, title, description, buttonText, image) {

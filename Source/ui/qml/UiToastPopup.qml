@@ -13,8 +13,10 @@ Window {
     property alias pToastTimer: closeTimer
     property bool pShown: false // its first frame was swapped
 
-    function fShowMessage(widthOffset) {
-        var parentWindow = popup.transientParent
+    // Shows the toast under the middle of over (the transient parent when none is given), moved
+    // widthOffset pixels left.
+    function fShowMessage(widthOffset, over) {
+        var parentWindow = over || popup.transientParent
         if (parentWindow) {
             x = parentWindow.x + parentWindow.width / 2 - width / 2 - (widthOffset || 0)
             y = parentWindow.y + parentWindow.height * 0.85
