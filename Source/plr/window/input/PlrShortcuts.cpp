@@ -6,6 +6,7 @@
 
 #include "conf/Conf.h"
 #include "gr/Gr.h"
+#include "kmm/Kmm.h"
 #include "kmm/KmmBackend.h"
 #include "mns/Mns.h"
 #include "plr/core/PlrContext.h"
@@ -64,10 +65,11 @@ void toggleGameControls()
 void toggleKeyOverlay()
 {
     bool show = !confGetBool("wyr.key_controls_overlay_enabled");
-    KmmBackend* kmm = plrCtx().objects.kmmBackend;
-    if (kmm && !kmm->toggleOverlayVisibility(show, true)) {
-        plrCallMainWindow("fTellNotSaved");
-        return;
+    if (plrCtx().objects.kmmBackend) {
+        if (const int err = kmmToggleOverlayVisibility(show, true); err != 0) {
+            plrCallMainWindow("fTellNotSaved", { err });
+            return;
+        }
     }
     plrCallMainWindowChild("sidebar", "fToggleGameControlsVisibility", { show });
 }
