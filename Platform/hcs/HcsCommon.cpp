@@ -1,12 +1,9 @@
 // The service's records, injected faults, UTF-16 texts, operations and error records.
 #include <QString>
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -18,35 +15,25 @@
 #include "xpl/Xlog.h"
 #include "xpl/proc/Xthr.h"
 
-namespace fs = std::filesystem;
-
 namespace
 {
 
 std::mutex recordLock;
 
-std::string libraryDir()
-{
-    Dl_info info {};
-    if (dladdr(reinterpret_cast<void*>(&libraryDir), &info) && info.dli_fname)
-        return fs::absolute(info.dli_fname).parent_path().string();
-    return ".";
-}
-
 } // namespace
 
 std::string hcsRecordsDir()
 {
-    const char* env = std::getenv("WYR_STANDIN_RECORDS");
-    return env && *env ? env : libraryDir() + "/standin-records";
+    return standinRecordsDir().string();
 }
 
 void hcsRecord(const std::vector<std::string>& fields)
 {
     std::lock_guard lock(recordLock);
-    std::error_code ec;
-    fs::create_directories(hcsRecordsDir(), ec);
-    std::ofstream out(hcsRecordsDir() + "/HostCompute.log", std::ios::app);
+    const std::string records = hcsRecordsDir();
+    if (records.empty())
+        return;
+    std::ofstream out(records + "/HostCompute.log", std::ios::app);
     for (size_t i = 0; i < fields.size(); ++i)
         out << (i ? "\t" : "") << fields[i];
     out << "\n";
@@ -57,8 +44,8 @@ std::optional<HRESULT> hcsFault(const std::string& step, HRESULT fallback)
     std::optional<std::string> value;
     if (const char* env = std::getenv("WYR_HCS_FAIL"))
         value = standinFindItem(env, step);
-    if (!value) {
-        std::ifstream file(hcsRecordsDir() + "/HostCompute.fail");
+    if (const std::string records = hcsRecordsDir(); !value && !records.empty()) {
+        std::ifstream file(records + "/HostCompute.fail");
         std::stringstream contents;
         contents << file.rdbuf();
         value = standinFindItem(contents.str(), step);
@@ -156,9 +143,8 @@ void HcsOperationHandle::runAsync(std::function<HRESULT(std::string* document)> 
 void hcsOpenServiceLog()
 {
     static const int opened = [] {
-        std::error_code ec;
-        fs::create_directories(hcsRecordsDir(), ec);
-        return xlogLibInit(nullptr, hcsRecordsDir() + "/ZQ-HostComputeService.log");
+        const std::string records = hcsRecordsDir();
+        return records.empty() ? 0 : xlogLibInit(nullptr, records + "/ZQ-HostComputeService.log");
     }();
     (void)opened;
 }

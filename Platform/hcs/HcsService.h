@@ -10,8 +10,8 @@
 //
 // Every call is recorded in <records>/HostCompute.log (tab-separated) and every step can be
 // told to fail: $WYR_HCS_FAIL or <records>/HostCompute.fail holds "step" or "step=HRESULT"
-// items, comma-separated. <records> is $WYR_STANDIN_RECORDS, else "standin-records" beside
-// the library.
+// items, comma-separated. <records> is the stand-ins' records folder (standinRecordsDir,
+// Platform/programs/StandinRecord.h): never the install folder; without one nothing is recorded.
 #pragma once
 
 #include <atomic>
@@ -36,6 +36,7 @@ class XpipeServer;
 
 // ---- Records, faults, texts -----------------------------------------------------------------
 
+// The stand-ins' records folder; empty when there is none.
 std::string hcsRecordsDir();
 void hcsRecord(const std::vector<std::string>& fields);
 // The injected result of a step: nullopt when the step is not told to fail; the given HRESULT,

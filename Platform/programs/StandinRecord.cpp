@@ -35,10 +35,15 @@ std::optional<std::string> standinFindItem(const std::string& list, const std::s
     return std::nullopt;
 }
 
-fs::path standinRecordsDir(const fs::path& self)
+fs::path standinRecordsDir()
 {
-    const char* env = std::getenv("WYR_STANDIN_RECORDS");
-    fs::path records = env && *env ? fs::path(env) : self.parent_path() / "standin-records";
+    fs::path records;
+    if (const char* env = std::getenv("WYR_STANDIN_RECORDS"); env && *env)
+        records = env;
+    else if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        records = fs::path(runtime) / "standin-records";
+    else
+        return {};
     std::error_code ec;
     fs::create_directories(records, ec);
     return records;
@@ -46,7 +51,10 @@ fs::path standinRecordsDir(const fs::path& self)
 
 void standinRecord(const fs::path& self, int argc, char** argv)
 {
-    std::ofstream log(standinRecordsDir(self) / (self.filename().string() + ".log"), std::ios::app);
+    const fs::path records = standinRecordsDir();
+    if (records.empty())
+        return;
+    std::ofstream log(records / (self.filename().string() + ".log"), std::ios::app);
     for (int i = 1; i < argc; ++i)
         log << (i > 1 ? "\t" : "") << argv[i];
     log << "\n";
@@ -57,7 +65,10 @@ int standinExitCode(const fs::path& self)
     const std::string program = self.filename().string();
     if (const char* code = std::getenv(envName("WYR_STANDIN_EXIT_", program, "").c_str()))
         return std::atoi(code);
-    std::ifstream exitFile(standinRecordsDir(self) / (program + ".exit"));
+    const fs::path records = standinRecordsDir();
+    if (records.empty())
+        return 0;
+    std::ifstream exitFile(records / (program + ".exit"));
     int code = 0;
     if (exitFile >> code)
         return code;
@@ -70,7 +81,10 @@ std::optional<std::string> standinFault(const fs::path& self, const std::string&
     if (const char* env = std::getenv(envName("WYR_", program, "_FAIL").c_str()))
         if (auto value = standinFindItem(env, key))
             return value;
-    std::ifstream file(standinRecordsDir(self) / (program + ".fail"));
+    const fs::path records = standinRecordsDir();
+    if (records.empty())
+        return std::nullopt;
+    std::ifstream file(records / (program + ".fail"));
     std::stringstream contents;
     contents << file.rdbuf();
     return standinFindItem(contents.str(), key);

@@ -5,9 +5,14 @@
 #include <optional>
 #include <string>
 
-// <records>: $WYR_STANDIN_RECORDS, else "standin-records" beside the program (created).
-std::filesystem::path standinRecordsDir(const std::filesystem::path& self);
-// Appends the arguments, tab-separated, as one line to <records>/<program>.log.
+// <records>, the folder every stand-in (program or library) records in and reads its faults
+// from: $WYR_STANDIN_RECORDS (tests and tools name one), else "standin-records" in the user's
+// runtime folder ($XDG_RUNTIME_DIR), never the install folder, which may be read-only. Made when
+// missing. Empty when neither variable names a folder: nothing is recorded then, and only the
+// environment's faults and exit codes apply.
+std::filesystem::path standinRecordsDir();
+// Appends the arguments, tab-separated, as one line to <records>/<program>.log (when there is a
+// <records>).
 void standinRecord(const std::filesystem::path& self, int argc, char** argv);
 // $WYR_STANDIN_EXIT_<PROGRAM> (upper case, other characters as "_"), else the first line of
 // <records>/<program>.exit, else 0.

@@ -47,13 +47,13 @@ int clone(const std::string& mode, const fs::path& source, const fs::path& targe
     return 0;
 }
 
-int setUuid(const fs::path& self, const fs::path& disk, const std::string& uuid)
+int setUuid(const fs::path& disk, const std::string& uuid)
 {
     std::error_code ec;
     if (!fs::is_regular_file(disk, ec) || uuid.empty())
         return 1;
-    std::ofstream(standinRecordsDir(self) / "VorpVMMgr.uuids", std::ios::app)
-        << disk.string() << "\t" << uuid << "\n";
+    if (const fs::path records = standinRecordsDir(); !records.empty())
+        std::ofstream(records / "VorpVMMgr.uuids", std::ios::app) << disk.string() << "\t" << uuid << "\n";
     return 0;
 }
 
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     if (mode == "hang")
         for (;;)
             std::this_thread::sleep_for(std::chrono::hours(1));
-    int code = isClone ? clone(mode, argv[2], argv[3]) : setUuid(self, argv[3], argv[4]);
+    int code = isClone ? clone(mode, argv[2], argv[3]) : setUuid(argv[3], argv[4]);
     if (code != 0)
         return code;
     if (mode.rfind("exit:", 0) == 0)

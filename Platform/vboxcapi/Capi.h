@@ -197,13 +197,11 @@ std::shared_ptr<CapiVm> capiVmFor(const std::shared_ptr<CapiMachineData>& data);
 // "step" or "step=value" separated by commas or line ends. The value ("" without one), or
 // nothing when the step is not to fail.
 std::optional<std::string> capiFault(const std::string& step);
-// The directory of the stand-in records: $WYR_STANDIN_RECORDS, else "standin-records" beside
-// this library.
+// The directory of the stand-in records (standinRecordsDir, Platform/programs/StandinRecord.h);
+// empty when there is none: nothing is recorded then.
 std::string capiRecordsDir();
 // Appends one tab-separated line to <records>/VBoxCAPI.log.
 void capiRecord(const std::vector<std::string>& fields);
-// The directory this library was loaded from.
-std::string capiLibraryDir();
 
 // Sets the calling thread's pending error (read through pfnGetException).
 void capiSetError(int32_t resultCode, const std::string& text);

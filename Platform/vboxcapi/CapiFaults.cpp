@@ -1,17 +1,13 @@
 // Injected faults, the stand-in's records and its small helpers.
 #include <QString>
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "Capi.h"
-
-namespace fs = std::filesystem;
+#include "Platform/programs/StandinRecord.h"
 
 namespace
 {
@@ -37,20 +33,9 @@ std::mutex recordLock;
 
 } // namespace
 
-std::string capiLibraryDir()
-{
-    Dl_info info {};
-    if (dladdr(reinterpret_cast<void*>(&capiLibraryDir), &info) && info.dli_fname)
-        return fs::absolute(info.dli_fname).parent_path().string();
-    return ".";
-}
-
 std::string capiRecordsDir()
 {
-    const char* env = std::getenv("WYR_STANDIN_RECORDS");
-    if (env && *env)
-        return env;
-    return capiLibraryDir() + "/standin-records";
+    return standinRecordsDir().string();
 }
 
 std::optional<std::string> capiFault(const std::string& step)
@@ -60,7 +45,10 @@ std::optional<std::string> capiFault(const std::string& step)
         if (auto fault = findFault(env, step))
             return fault;
     }
-    std::ifstream file(capiRecordsDir() + "/VBoxCAPI.fail");
+    const std::string records = capiRecordsDir();
+    if (records.empty())
+        return std::nullopt;
+    std::ifstream file(records + "/VBoxCAPI.fail");
     std::stringstream contents;
     contents << file.rdbuf();
     return findFault(contents.str(), step);
@@ -69,9 +57,10 @@ std::optional<std::string> capiFault(const std::string& step)
 void capiRecord(const std::vector<std::string>& fields)
 {
     std::lock_guard lock(recordLock);
-    std::error_code ec;
-    fs::create_directories(capiRecordsDir(), ec);
-    std::ofstream out(capiRecordsDir() + "/VBoxCAPI.log", std::ios::app);
+    const std::string records = capiRecordsDir();
+    if (records.empty())
+        return;
+    std::ofstream out(records + "/VBoxCAPI.log", std::ios::app);
     for (size_t i = 0; i < fields.size(); ++i)
         out << (i ? "\t" : "") << fields[i];
     out << "\n";

@@ -63,7 +63,10 @@ template <typename T> T** newArray(const std::vector<T*>& objects)
 // The registrar stand-in has run with "-reg" (it records its starts).
 bool comServerRegistered()
 {
-    std::ifstream in(capiRecordsDir() + "/ZQ-ComRegistrar.log");
+    const std::string records = capiRecordsDir();
+    if (records.empty())
+        return false;
+    std::ifstream in(records + "/ZQ-ComRegistrar.log");
     for (std::string line; std::getline(in, line);)
         if (line == "-reg")
             return true;

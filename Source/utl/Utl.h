@@ -187,7 +187,8 @@ struct UtlConvertOptions {
 // machine file names no "Data.vdi", or the disk is gone), else an XERR code after logging:
 // XERR_INVAL (a file that is not XML, or a name that is not letters, digits and "_"), XERR_NOSPC (less
 // than 1.1 times the disk free, or the free space unknown), XERR_TIMEDOUT, XERR_IO (the tool failed),
-// XERR_NOENT (it left no disk), or the file system's error.
+// XERR_NOENT (it left no disk), XERR_FBIG (the edited machine file would be past what its
+// readers take: the new disk is removed, the old one and the file stay), or the file system's error.
 int utlConvertDataDisk(const std::string& instanceName);
 int utlConvertDataDisk(const std::string& instanceName, const UtlConvertOptions& options);
 

@@ -7,11 +7,11 @@
 
 #include "utl/Utl.h"
 #include "utl/UtlHost.h"
+#include "utl/UtlMachineFile.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
 #include "xpl/file/Xfile.h"
-#include "xpl/file/XfileReplace.h"
 #include "xpl/proc/Xproc.h"
 
 XLOG_MODULE(XLOG_MOD_UTL);
@@ -22,7 +22,6 @@ namespace
 {
 
 constexpr const char* kTool = "VorpVMMgr.exe";
-constexpr int64_t kMaxXmlBytes = 16 << 20;
 // A conversion needs this much room beside the source disk.
 constexpr double kSpaceFactor = 1.1;
 
@@ -120,7 +119,7 @@ int convertDisk(const Conversion& c, const fs::path& source, const fs::path& tar
 int readXml(const fs::path& file, QDomDocument* document)
 {
     std::string bytes;
-    int err = xfileReadAll(file.string(), bytes, kMaxXmlBytes);
+    int err = xfileReadAll(file.string(), bytes, kUtlMaxMachineFileBytes);
     if (err != 0) {
         XLOGE("Cannot read %s: err %d", file.string().c_str(), err);
         return err;
@@ -134,14 +133,12 @@ int readXml(const fs::path& file, QDomDocument* document)
     return 0;
 }
 
-// Replaces file with the document (one blank a level) through a synced temporary file.
+// Replaces file with the document (one blank a level) through a synced temporary file; a
+// document grown past what its readers take keeps the old file (XERR_FBIG).
 int writeXml(const fs::path& file, const QDomDocument& document)
 {
     const QByteArray text = document.toByteArray(1);
-    const int err = xfileReplace(file.string(), std::string_view(text.constData(), text.size()));
-    if (err != 0)
-        XLOGE("Cannot write %s: err %d", file.string().c_str(), err);
-    return err;
+    return utlReplaceMachineFile(file.string(), std::string_view(text.constData(), text.size()));
 }
 
 // The new disk, then the XML file naming it (xml, already edited), then the old disk's

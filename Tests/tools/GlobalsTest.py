@@ -17,6 +17,8 @@ TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'too
 CLEAN = '''// A scratch file.
 #include <mutex>
 #define ANSWER(x) int x = 42;
+#define COUNTER(name) int name = 0
+#define GETTER(name) int name() { return 0; }
 
 Q_DECLARE_METATYPE(Foo)
 
@@ -97,6 +99,14 @@ void (*g_callback)(int code) = nullptr;
 }
 
 extern int g_declaredElsewhere;
+extern template class std::vector<int>;
+template <class T, class A = std::allocator<T>>
+constexpr std::size_t kSizeOf = sizeof(std::vector<T, A>);
+template <class T>
+using Owned = std::unique_ptr<T>;
+GETTER(value)
+// GUI thread only.
+COUNTER(g_clicks);
 void takesPointer(void (*observer)(uint32_t code));
 std::string name(const Kind& kind);
 '''
@@ -134,6 +144,24 @@ FAULTS = [
     ('a thread pool', '// Whether the thread pool is warm.\nbool g_warm = false;', 'g_warm'),
     ('a lock held by someone else', '// Whoever holds the takeover lock decides.\nbool g_decided = false;', 'g_decided'),
     ('a word after the variable', "QColor g_ground; // the GUI's ground colour", 'g_ground'),
+    # An extern declaration with an initialiser defines the variable.
+    ('an extern definition', 'extern int g_defined = 0;', 'g_defined'),
+    ('an extern definition in braces', 'extern QString g_braced {};', 'g_braced'),
+    ('an extern "C" definition', 'extern "C" int g_exported = 1;', 'g_exported'),
+    # A variable template is a variable of each type it is used with.
+    ('a variable template', 'template <class T>\nT g_zero = T();', 'g_zero'),
+    ('a variable template with nested arguments',
+     'template <class T, class A = std::allocator<T>>\nstd::vector<T, A> g_pool {};', 'g_pool'),
+    ('a variable after a function template', 'template <class T>\nT twice(T v)\n{\n    return v + v;\n}\nint g_twice = 0;',
+     'g_twice'),
+    # A macro of the tree that makes a variable makes a file-scope variable where it is used.
+    ('a macro-made global', 'COUNTER(g_hits);', 'g_hits'),
+    ('a macro-made global without a semicolon', '#define STATE(type, name) static type name;\nSTATE(QString, g_state)',
+     'g_state'),
+    ('an object-like macro', '#define LAST_SEEN QSize g_lastSeen\nLAST_SEEN;', 'g_lastSeen'),
+    ('a macro through another macro', '#define VAR(t, n) t n {}\n#define FLAG(n) VAR(bool, n)\nFLAG(g_flag);', 'g_flag'),
+    ('a pasted name', '#define SLOT_OF(n) int g_slot##n = 0;\nSLOT_OF(One)', 'g_slotOne'),
+    ('a continued macro', '#define TABLE(n) \\\n    std::vector<int> n\nTABLE(g_table);', 'g_table'),
 ]
 
 
@@ -149,7 +177,7 @@ class GlobalsTest(unittest.TestCase):
     def test_the_clean_file_passes(self):
         result = run(CLEAN)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertIn(' 14 mutable file-scope variables', result.stdout)
+        self.assertIn(' 15 mutable file-scope variables', result.stdout)
 
     def test_every_unnoted_variable_is_found(self):
         for what, line, names in FAULTS:

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """tools/includes on scratch trees: every include form that reaches up is found, every header outside
-the allow-list is refused outside the host's files however its path is spelled, a clean tree passes."""
+the allow-list is refused outside the host's files however its path is spelled, an include only the
+compiler sees (through a macro, a comment or a continued line in the directive, #include_next, an
+included .inc file) is found as well, a clean tree passes."""
+import json
 import os
 import subprocess
 import sys
@@ -15,7 +18,7 @@ TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'too
 # window's top files either way, and another player room on the input room.
 CLEAN = {
     'xpl/Xfile.h': '',
-    'xpl/XfileLinux.cpp': '#include <unistd.h>\n#include "xpl/Xfile.h"\n',
+    'xpl/XfileLinux.cpp': '#include <unistd.h>\n#include "xpl/Xfile.h"\n#define STAT <sys/stat.h>\n#include STAT\n',
     'xpl/XthrLinux.cpp': '#include "pthread.h"\n',
     'plr/window/PlrCursorX11.cpp': '#include "X11/Xlib.h"\n',
     'utl/Utl.h': '#include "xpl/Xfile.h"\n',
@@ -96,14 +99,54 @@ FAULTS = [
 ]
 
 
+# Includes the text of the lines does not show; the compiler follows them. Each adds its files to the
+# clean tree.
+HIDDEN = [
+    ('a module back edge through a macro', {'xpl/Xfile.cpp': '#define UP "../utl/Utl.h"\n#include UP'},
+     'module cycle: utl xpl'),
+    ('a module back edge behind a comment', {'xpl/Xfile.cpp': '#include /* up */ "../utl/Utl.h"'},
+     'module cycle: utl xpl'),
+    ('a module back edge on a continued line', {'xpl/Xfile.cpp': '#include \\\n    "../utl/Utl.h"'},
+     'module cycle: utl xpl'),
+    ('a module back edge through #include_next', {'xpl/Xfile.cpp': '#include_next <utl/Utl.h>'},
+     'module cycle: utl xpl'),
+    ('a module back edge in an included .inc file',
+     {'xpl/Xfile.cpp': '#include "XfileParts.inc"', 'xpl/XfileParts.inc': '#include "../utl/Utl.h"'},
+     'module cycle: utl xpl'),
+    ('a room back edge through a macro',
+     {'plr/core/PlrStop.cpp': '#define LATER <plr/main/PlrCmdLine.h>\n#include LATER'},
+     'player room back edge: core -> main'),
+    ('a private header behind a comment', {'utl/UtlImap.cpp': '#include /**/ "../imap/ImapContext.h"'},
+     'includes imap/ImapContext.h, private to imap'),
+    ('a host header through a macro', {'utl/UtlDirs2.cpp': '#define HOST <sys/stat.h>\n#include HOST'},
+     'utl/UtlDirs2.cpp includes <sys/stat.h>: no header of'),
+    ('a host header in an included .inc file',
+     {'imap/ImapTimer.cpp': '#include "ImapTimer.inc"', 'imap/ImapTimer.inc': '#include <sys/stat.h>'},
+     'imap/ImapTimer.inc includes <sys/stat.h>: no header of'),
+]
+
+
 def run(tree):
-    with tempfile.TemporaryDirectory() as root:
+    """tools/includes on the tree (its headers guarded), with a compile_commands.json that compiles
+    each .cpp as the build would: the tree on the include path."""
+    with tempfile.TemporaryDirectory() as scratch:
+        root = os.path.join(scratch, 'Source')
+        build = os.path.join(scratch, 'build')
+        os.makedirs(build)
+        commands = []
         for name, text in tree.items():
             path = os.path.join(root, name)
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, 'w') as out:
-                out.write(text + '\n')
-        return subprocess.run([sys.executable, TOOL, '--source', root], capture_output=True, text=True)
+                out.write(('#pragma once\n' if name.endswith('.h') else '') + text + '\n')
+            if name.endswith('.cpp'):
+                commands.append({'directory': build, 'file': path,
+                                 'command': 'clang++ -std=c++20 -DPCRE2_CODE_UNIT_WIDTH=8 -I%s -o %s.o -c %s'
+                                            % (root, name, path)})
+        with open(os.path.join(build, 'compile_commands.json'), 'w') as out:
+            json.dump(commands, out)
+        return subprocess.run([sys.executable, TOOL, '--source', root, '--build', build], capture_output=True,
+                              text=True)
 
 
 class IncludesTest(unittest.TestCase):
@@ -117,6 +160,20 @@ class IncludesTest(unittest.TestCase):
                 result = run({**CLEAN, name: line})
                 self.assertEqual(result.returncode, 1, what)
                 self.assertIn(message, result.stderr)
+
+    def test_what_only_the_compiler_sees_is_found(self):
+        for what, files, message in HIDDEN:
+            with self.subTest(what):
+                result = run({**CLEAN, **files})
+                self.assertEqual(result.returncode, 1, what)
+                self.assertIn(message, result.stderr)
+
+    def test_a_tree_without_a_configured_build_is_refused(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            result = subprocess.run([sys.executable, TOOL, '--source', scratch, '--build', scratch],
+                                    capture_output=True, text=True)
+        self.assertEqual(result.returncode, 2)
+        self.assertIn('compile_commands.json is missing', result.stderr)
 
 
 if __name__ == '__main__':

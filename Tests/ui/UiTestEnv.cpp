@@ -1,6 +1,7 @@
 // The UI tests' process environment, private X server and QML helpers.
 #include "UiTestEnv.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -26,6 +27,7 @@
 #include "conf/Conf.h"
 #include "ui/Ui.h"
 #include "ui/UiBackend.h"
+#include "ui/dialogs/UiDialogModels.h"
 
 namespace uitest
 {
@@ -174,6 +176,15 @@ bool loadingBelow(const QQuickItem* item)
 }
 
 } // namespace
+
+std::vector<UiDialogWindow*> shownDialogs()
+{
+    std::vector<UiDialogWindow*> dialogs;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (auto* dialog = qobject_cast<UiDialogWindow*>(window); dialog && dialog->isVisible())
+            dialogs.push_back(dialog);
+    return dialogs;
+}
 
 bool waitForFrameSwap(QQuickWindow* window)
 {

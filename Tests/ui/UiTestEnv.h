@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/EventQueue.h"
 #include "common/HangBound.h"
@@ -19,6 +20,7 @@ class QImage;
 class QQuickWindow;
 class QWindow;
 class UiBackend;
+class UiDialogWindow;
 
 namespace uitest
 {
@@ -72,6 +74,9 @@ double differingShare(const QImage& a, const QImage& b, int tolerance);
 
 // Processes events for a moment, for work Qt queues behind the current event.
 void settle(int ms = 50);
+
+// The message dialogs (UiDialogWindow) on screen now.
+std::vector<UiDialogWindow*> shownDialogs();
 
 // Asks the window for a frame and waits until it swapped one; false when none came within the
 // hang bound. An idle window swaps nothing unless asked: this asks with update(), since a bare

@@ -12,6 +12,7 @@
 
 #include "common/TestUtil.h"
 #include "utl/Utl.h"
+#include "utl/UtlMachineFile.h"
 #include "xpl/Xerr.h"
 
 namespace fs = std::filesystem;
@@ -248,6 +249,30 @@ TEST_F(UtlConvert, UnknownFreeSpaceBrokenMachineFilesAndBadNamesChangeNothing)
     EXPECT_EQ(utlConvertDataDisk("Nougat64"), XERR_INVAL);
     EXPECT_EQ(snapshot("Nougat64"), before);
     EXPECT_EQ(toolLog(), "");
+}
+
+// The machine file is read up to its readers' limit and written back re-indented (a disk's
+// conversion, a clone, a new instance), so an edited file may grow: what its readers would refuse
+// is never written, and the old file stays.
+TEST_F(UtlConvert, AMachineFileIsNeverWrittenPastWhatItsReadersTake)
+{
+    const std::string file = root->file("limit.vorp");
+    const std::string old = "<VorpMachineSettings/>";
+    struct Case {
+        size_t size;
+        int error;
+    };
+    for (const Case& c : { Case { size_t(kUtlMaxMachineFileBytes), 0 },
+             Case { size_t(kUtlMaxMachineFileBytes) + 1, XERR_FBIG } }) {
+        SCOPED_TRACE(c.size);
+        zqtest::writeFile(file, old);
+        const std::string text(c.size, 'x');
+        EXPECT_EQ(utlReplaceMachineFile(file, text), c.error);
+        EXPECT_EQ(zqtest::readFile(file) == text, c.error == 0);
+        EXPECT_EQ(zqtest::readFile(file) == old, c.error != 0);
+    }
+    for (const auto& entry : fs::directory_iterator(root->path()))
+        EXPECT_EQ(entry.path().filename().string().find("limit.vorp-temp"), std::string::npos);
 }
 
 TEST_F(UtlConvert, SpaceForTheCopyIsEnough)

@@ -5,6 +5,7 @@
 #include "plr/backend/PlrBackendFiles.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -70,12 +71,11 @@ constexpr const char* kTranslateWindowName = "iScreenTranslateWindow";
 // Any thread: the seam locks itself.
 PlrSeam<PlrBackendFilesHost> g_host;
 
-void showFolderWithDesktop(const QString& folder, const QString& selectedFile)
+bool showFolderWithDesktop(const QString& folder, const QString& selectedFile)
 {
     // The desktop handler would run a file it is given, so only the folder is handed on.
     Q_UNUSED(selectedFile);
-    if (QFileInfo(folder).isDir())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    return QFileInfo(folder).isDir() && QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 PlrBackendFilesHost host()
@@ -109,6 +109,19 @@ void makeFolder(const QString& folder)
 {
     if (!QFileInfo::exists(folder))
         QDir().mkdir(folder);
+}
+
+// A desktop without a file manager shows nothing: the user is told where the folder is, the
+// whole path in a dialog that stays until it is closed.
+void tellWhereTheMediaFolderIs(const QString& folder)
+{
+    XLOGW("%s: the desktop did not open %s", "openMediaFolder", folder.toUtf8().constData());
+    plrShowPopup(UI_DIALOG_SIMPLE, QCoreApplication::translate("PlrBackendFiles", "Open media folder"),
+        QCoreApplication::translate(
+            "PlrBackendFiles", "This desktop could not open the media folder. Your media is saved in:\n%1")
+            .arg(folder),
+        QStringLiteral("Info"), QCoreApplication::translate("PlrBackendFiles", "Okay"), nullptr, nullptr,
+        QString(), nullptr);
 }
 
 // ---- Screen translation ------------------------------------------------------------------
@@ -279,9 +292,9 @@ QString PlrBackend::getMediaFolder()
     return QDir::toNativeSeparators(folder.isEmpty() ? defaultMediaFolder() : folder);
 }
 
-void plrShowFolder(const QString& folder)
+bool plrShowFolder(const QString& folder)
 {
-    host().showFolder(folder, QString());
+    return host().showFolder(folder, QString());
 }
 
 void PlrBackend::openMediaFolder(const QString& filename)
@@ -295,7 +308,9 @@ void PlrBackend::openMediaFolder(const QString& filename)
     QString selected;
     if (!filename.isEmpty())
         selected = QDir::toNativeSeparators(QDir::cleanPath(folder + QDir::separator() + filename));
-    host().showFolder(QDir::toNativeSeparators(folder), selected);
+    const QString native = QDir::toNativeSeparators(folder);
+    if (!host().showFolder(native, selected))
+        tellWhereTheMediaFolderIs(native);
 }
 
 void PlrBackend::takeScreenshot(QString mediaFolder)

@@ -39,6 +39,8 @@ void plrSyncInstalledAppsHcall(const std::string& jsonData);
 void plrCreateDesktopShortcutHcall(const std::string& package);
 void plrCreateDesktopShortcut(
     const std::string& package, const std::string& appName, const std::string& iconFileName);
+// The folder the desktop links are written to (the user's desktop). Any thread.
+std::string plrDesktopLinkFolder();
 void plrOnGoogleLoginCompletedHcall(const std::string& emailId);
 void plrGoogleAccountListUpdatedHcall(const std::string& emailId, int32_t action);
 void plrInitInputDebuggingStatusHcall(bool showTouches, bool showPointerLocation);

@@ -29,11 +29,6 @@ constexpr char kProgramName[] = "ZQ-Player";
 // The largest image a shortcut's icon file holds; the guest's icon is decoded only up to it.
 constexpr QSize kMaxShortcutIconSize(256, 256);
 
-QString desktopFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-}
-
 // The characters a link name may not hold on any desktop the product supports.
 QString withoutForbiddenCharacters(const QString& name)
 {
@@ -67,6 +62,11 @@ QImage iconImage(const QString& path)
 }
 
 } // namespace
+
+std::string plrDesktopLinkFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
+}
 
 void plrCreateDesktopShortcutHcall(const std::string& package)
 {
@@ -105,7 +105,7 @@ void plrCreateDesktopShortcut(
     // Stripped after the instance's name is added: neither part may reach outside the desktop.
     linkBase = withoutForbiddenCharacters(linkBase);
 
-    const QString desktop = desktopFolder();
+    const QString desktop = QString::fromStdString(plrDesktopLinkFolder());
     QDir().mkpath(desktop);
     const QStringList taken
         = QDir(desktop).entryList(QStringList { QString::fromLatin1(kLinkPattern) }, QDir::Files);
@@ -136,7 +136,7 @@ void plrRemoveDesktopShortcuts(const std::string& package)
 {
     const std::string quoted = "\"" + package + "\"";
     const std::string& instance = plrCtx().start.instanceName;
-    const QDir desktop(desktopFolder());
+    const QDir desktop(QString::fromStdString(plrDesktopLinkFolder()));
     for (const QString& file :
         desktop.entryList(QStringList { QString::fromLatin1(kLinkPattern) }, QDir::Files)) {
         const std::string path = desktop.filePath(file).toStdString();

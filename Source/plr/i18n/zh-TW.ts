@@ -1134,6 +1134,22 @@
     </message>
 </context>
 <context>
+    <name>PlrBackendFiles</name>
+    <message>
+        <source>Open media folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop could not open the media folder. Your media is saved in:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlrBootProgressBar</name>
     <message>
         <source>Action will resume after boot up</source>

@@ -6,6 +6,7 @@
 #include "grm/GrmDownload.h"
 #include "imap/load/ImapLoad.h"
 #include "mns/store/MnsStore.h"
+#include "plr/guest/PlrHcall.h"
 #include "plr/promotions/PlrPromotions.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
@@ -18,9 +19,12 @@ std::vector<std::string> plrReplacedFolders(const std::string& instanceName)
     std::string dataDir = utlGetDataDir();
     if (dataDir.size() > 1 && dataDir.back() == '/')
         dataDir.pop_back();
+    std::string cfgDir = imapCfgDir();
+    if (!cfgDir.empty() && cfgDir.back() == '/')
+        cfgDir.pop_back();
     return { dataDir, grmDir(), grmDownloadDir(), dataDir + "/Engine/" + instanceName,
-        appcCacheFolder(instanceName), plrPromotionsFolderOf(instanceName), imapCfgDir() + "UserFiles",
-        mnsMacroFolder() };
+        appcCacheFolder(instanceName), plrPromotionsFolderOf(instanceName), cfgDir, cfgDir + "/UserFiles",
+        mnsMacroFolder(), plrDesktopLinkFolder() };
 }
 
 void plrSweepLeftovers(const std::string& instanceName)

@@ -7,7 +7,8 @@
 
 // The folders the player replaces files in for the instance: the data directory (the
 // configuration), the game rules' caches and downloads, the instance's folder (machine file, VM
-// document), its app cache and promotions, the user's key-mapping files and the macros.
+// document), its app cache and promotions, the key-mapping files (the defaults and the user's),
+// the macros and the desktop the app links are made on.
 std::vector<std::string> plrReplacedFolders(const std::string& instanceName);
 
 // Removes from each of those folders the temporary files whose writers are gone

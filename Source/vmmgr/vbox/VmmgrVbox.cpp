@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "utl/Utl.h"
+#include "utl/UtlMachineFile.h"
 #include "vmmgr/VmmgrBackends.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
@@ -77,9 +78,6 @@ bool fileExists(const fs::path& path)
     return fs::exists(status);
 }
 
-// A machine file is a few kilobytes of XML; a backup far larger is not one.
-constexpr int64_t kMaxMachineFileBytes = 16 << 20;
-
 // A machine file lost in an interrupted write comes back from its "-prev" backup, replaced
 // whole: a kill or a full disk during the restore leaves no part of a file that the next
 // start would take for the machine. A restore that fails is logged and the machine is not
@@ -94,7 +92,7 @@ void restoreMachineFile(const fs::path& machineFile)
         return;
     XLOGFW("Couldn't find file {}", machineFile.string());
     std::string bytes;
-    int err = xfileReadAll(backup.string(), bytes, kMaxMachineFileBytes);
+    int err = xfileReadAll(backup.string(), bytes, kUtlMaxMachineFileBytes);
     if (err == 0)
         err = xfileReplace(machineFile.string(), bytes);
     if (err != 0) {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "utl/Utl.h"
+#include "utl/UtlMachineFile.h"
 #include "vmmgr/vbox/VmmgrVbox.h"
 #include "vmmgr/vbox/VmmgrVboxFiles.h"
 #include "vmmgr/vbox/VmmgrVboxPdm.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xstr.h"
-#include "xpl/file/XfileReplace.h"
 
 XLOG_MODULE(XLOG_MOD_VMMGR);
 
@@ -55,10 +55,10 @@ std::vector<std::pair<std::string, std::string>> templateValues()
 }
 
 // Replaces the file as a whole (a temporary file renamed over it): the hypervisor and other
-// processes never read half a machine file.
+// processes never read half a machine file, nor one larger than they take.
 bool writeWhole(const std::string& path, const std::string& bytes)
 {
-    if (xfileReplace(path, bytes) != 0) {
+    if (utlReplaceMachineFile(path, bytes) != 0) {
         XLOGE("Basically, now we lost content of a file");
         return false;
     }

@@ -140,6 +140,25 @@ TEST(PlayerStart, UnknownInstanceShowsThePopupAndEndsWithTheFailure)
         "-instance=\t-bootFailure\t-dontBoot\n");
 }
 
+// The stand-in programs beside the player record their starts only where they are told, else in
+// the user's runtime folder: never in the install folder, which a user's install may not let
+// anyone write.
+TEST(PlayerStart, TheStandInsRecordOutsideTheInstallFolder)
+{
+    PlayerEnv env;
+    ASSERT_TRUE(env.prepareDemo());
+    env.removeEnv("WYR_STANDIN_RECORDS");
+    const std::string installed = zqtest::binDir() + "/standin-records/ZQ-LogCollector.log";
+    const bool wasThere = std::filesystem::exists(installed);
+    const std::string before = zqtest::readFile(installed);
+    EXPECT_EQ(env.run({ "--instance=Typo" }), hostExit(-1));
+    EXPECT_EQ(zqtest::readFile(env.environment().value("XDG_RUNTIME_DIR").toStdString()
+                  + "/standin-records/ZQ-LogCollector.log"),
+        "-instance=Typo\t-bootFailure\t-dontBoot\n");
+    EXPECT_EQ(std::filesystem::exists(installed), wasThere);
+    EXPECT_EQ(zqtest::readFile(installed), before);
+}
+
 TEST(PlayerStart, UnusableRegistryOrLogFolderIsReportedOnStandardError)
 {
     struct Case {
@@ -306,29 +325,37 @@ TEST(PlayerStart, RacingStartsAllHaveTheirCommandsReachTheGuest)
     }
 }
 
-// A player killed while it replaced its macro index left the temporary file behind; the next
-// start removes it, and keeps the one of a writer that still runs (this process, standing for
-// another instance sharing the data directory).
+// A player killed while it replaced its macro index, a key-mapping file the cloud sent or a
+// desktop link left the temporary files behind; the next start removes them, and keeps the one
+// of a writer that still runs (this process, standing for another instance sharing the data
+// directory).
 TEST(PlayerStart, TheStartRemovesTheLeftoversOfReplacesWhoseWritersAreGone)
 {
     PlayerEnv env;
     ASSERT_TRUE(env.prepareDemo());
-    const std::string macros = env.dataDir() + "/Engine/UserData/InputMapper/UserScripts";
+    const std::string mapper = env.dataDir() + "/Engine/UserData/InputMapper";
+    const std::string macros = mapper + "/UserScripts";
+    const std::string desktop = env.environment().value("HOME").toStdString() + "/Desktop";
     std::filesystem::create_directories(macros);
+    std::filesystem::create_directories(desktop);
     QProcess writer;
     writer.start("sleep", { "600" });
     ASSERT_TRUE(writer.waitForStarted());
-    const std::string dead = macros + "/MetaData.json-temp-" + std::to_string(writer.processId()) + "-0";
+    const std::string gone = "-temp-" + std::to_string(writer.processId()) + "-0";
+    const std::vector<std::string> dead { macros + "/MetaData.json" + gone,
+        mapper + "/com.example.game.cfg" + gone, desktop + "/Game.lnk" + gone };
     const std::string running
         = macros + "/MetaData.json-temp-" + std::to_string(QCoreApplication::applicationPid()) + "-0";
-    zqtest::writeFile(dead, "{ \"MacroSchemaVersion\": 2, \"Mac");
+    for (const std::string& file : dead)
+        zqtest::writeFile(file, "{ \"MacroSchemaVersion\": 2, \"Mac");
     zqtest::writeFile(running, "{ \"MacroSchemaVersion\": 2, \"Mac");
     writer.kill();
     ASSERT_TRUE(writer.waitForFinished());
 
     auto owner = env.start({ "--instance", "Nougat64" });
-    ASSERT_TRUE(env.waitForLog("plrSweepLeftovers: 1 leftover temporary files removed")) << env.log();
-    EXPECT_FALSE(std::filesystem::exists(dead));
+    ASSERT_TRUE(env.waitForLog("plrSweepLeftovers: 3 leftover temporary files removed")) << env.log();
+    for (const std::string& file : dead)
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
     EXPECT_TRUE(std::filesystem::exists(running));
     ASSERT_TRUE(env.waitForLog("Player state: starting android")) << env.log();
     ASSERT_TRUE(env.waitForLog("Initialization complete")) << env.log();

@@ -31,15 +31,6 @@ QObject* themeColor(const char* name)
     return colors ? colors->property(name).value<QObject*>() : nullptr;
 }
 
-std::vector<UiDialogWindow*> openDialogs()
-{
-    std::vector<UiDialogWindow*> dialogs;
-    for (QWindow* window : QGuiApplication::topLevelWindows())
-        if (auto* dialog = qobject_cast<UiDialogWindow*>(window); dialog && dialog->isVisible())
-            dialogs.push_back(dialog);
-    return dialogs;
-}
-
 // Drives one shown dialog with real clicks.
 class Dialog
 {
@@ -95,7 +86,7 @@ class Popups : public testing::Test
 protected:
     void TearDown() override
     {
-        for (UiDialogWindow* dialog : openDialogs())
+        for (UiDialogWindow* dialog : uitest::shownDialogs())
             delete dialog;
         plrCtx().shared.hidden = false;
     }
@@ -117,7 +108,7 @@ TEST_F(Popups, OnTheGuiThreadTheDialogIsShownBeforeTheCallReturns)
     plrShowPopup(
         2, "Incompatible settings", "Review the FAQ to go on.", "ErrorLarge", "Review the FAQ",
         [&ran] { ++ran.first; }, [&ran] { ++ran.close; }, "", nullptr);
-    auto dialogs = openDialogs();
+    auto dialogs = uitest::shownDialogs();
     ASSERT_EQ(dialogs.size(), 1u);
     UiDialogWindow* dialog = dialogs[0];
     EXPECT_EQ(dialog->title(), "Incompatible settings");
@@ -149,7 +140,7 @@ TEST_F(Popups, EachOfTwoButtonsRunsItsOwnActionAndTheCloseButtonTheCloseAction)
     for (const Case& c : cases) {
         Ran ran;
         showTwo(ran);
-        auto dialogs = openDialogs();
+        auto dialogs = uitest::shownDialogs();
         ASSERT_EQ(dialogs.size(), 1u) << c.press;
         Dialog driver(dialogs[0]);
         ASSERT_TRUE(driver.ready()) << c.press;
@@ -177,7 +168,7 @@ TEST_F(Popups, TheHyperlinkRunsItsActionAndLeavesTheDialogOpen)
 {
     Ran ran;
     showTwo(ran);
-    Dialog driver(openDialogs().at(0));
+    Dialog driver(uitest::shownDialogs().at(0));
     ASSERT_TRUE(driver.ready());
     driver.click(driver.item("dialogHyperlink"));
     driver.click(driver.item("dialogHyperlink"));
@@ -190,9 +181,9 @@ TEST_F(Popups, FromAnotherThreadTheDialogShowsOnTheNextTurnOfTheEventLoop)
 {
     Ran ran;
     std::thread([this, &ran] { showTwo(ran); }).join();
-    EXPECT_TRUE(openDialogs().empty()) << "queued, not built on the calling thread";
-    ASSERT_TRUE(uitest::waitFor([] { return !openDialogs().empty(); }));
-    Dialog driver(openDialogs().at(0));
+    EXPECT_TRUE(uitest::shownDialogs().empty()) << "queued, not built on the calling thread";
+    ASSERT_TRUE(uitest::waitFor([] { return !uitest::shownDialogs().empty(); }));
+    Dialog driver(uitest::shownDialogs().at(0));
     ASSERT_TRUE(driver.ready());
     driver.click(driver.buttons().at(1));
     EXPECT_EQ(ran.second, 1);
@@ -217,14 +208,14 @@ TEST_F(Popups, AHiddenPlayerAnswersWithTheCloseActionOnTheCallingThread)
     EXPECT_EQ(ran.close, 1);
     EXPECT_EQ(closedOn, callerId);
     ASSERT_TRUE(zqtest::runQueued()); // a dialog the call queued would be open now
-    EXPECT_TRUE(openDialogs().empty());
+    EXPECT_TRUE(uitest::shownDialogs().empty());
     EXPECT_EQ(ran.first, 0);
 }
 
 TEST_F(Popups, EmptyActionsOnlyCloseTheDialog)
 {
     plrShowTwoButtonPopup(1, "Title", "Text", "", "One", nullptr, "Two", nullptr, nullptr, "Link", nullptr);
-    Dialog driver(openDialogs().at(0));
+    Dialog driver(uitest::shownDialogs().at(0));
     ASSERT_TRUE(driver.ready());
     driver.click(driver.item("dialogHyperlink"));
     driver.click(driver.buttons().at(0));
@@ -283,7 +274,7 @@ TEST_F(Popups, RuleCloseButtonRunsNoRuleAction)
     request.messageType = "Info";
     request.buttons.push_back({ "Blue", "Okay", [&ran](bool) { ++ran; } });
     plrShowRulePopup(request);
-    Dialog driver(openDialogs().at(0));
+    Dialog driver(uitest::shownDialogs().at(0));
     ASSERT_TRUE(driver.ready());
     EXPECT_EQ(driver.window()->dialogImageSource(), "Info");
     driver.click(driver.item("dialogCloseButton"));

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
@@ -27,6 +28,7 @@
 #include "plr/core/PlrContext.h"
 #include "plr/promotions/PlrAction.h"
 #include "ui/Ui.h"
+#include "ui/dialogs/UiDialogModels.h"
 #include "ui/items/UiLiveImage.h"
 
 namespace fs = std::filesystem;
@@ -101,8 +103,10 @@ TEST_F(PlrBackendFilesTest, MediaFolderAndScreenshots)
 TEST_F(PlrBackendFilesTest, OpenMediaFolderShowsTheFolderWithTheCleanedFilePicked)
 {
     std::vector<std::pair<QString, QString>> shown;
-    plrSetBackendFilesHost(
-        { {}, [&](const QString& folder, const QString& file) { shown.emplace_back(folder, file); } });
+    plrSetBackendFilesHost({ {}, [&](const QString& folder, const QString& file) {
+                                shown.emplace_back(folder, file);
+                                return true;
+                            } });
     confSetString("wyr.media_folder", dir.file("media"));
     backend.openMediaFolder("sub/../shot.png");
     backend.openMediaFolder(QString());
@@ -111,6 +115,34 @@ TEST_F(PlrBackendFilesTest, OpenMediaFolderShowsTheFolderWithTheCleanedFilePicke
     EXPECT_EQ(shown[0].second.toStdString(), dir.file("media/shot.png"));
     EXPECT_TRUE(shown[1].second.isEmpty());
     EXPECT_TRUE(fs::is_directory(dir.file("media")));
+    EXPECT_TRUE(uitest::shownDialogs().empty()) << "a folder the desktop showed needs no word";
+}
+
+// A desktop that cannot show the folder (no file manager) leaves the user a dialog naming the
+// whole folder, however long its path, until it is closed.
+TEST_F(PlrBackendFilesTest, AFolderTheDesktopCannotOpenIsNamedToTheUser)
+{
+    plrSetBackendFilesHost({ {}, [](const QString&, const QString&) { return false; } });
+    const std::string media = dir.file(std::string(40, 'm') + "/" + std::string(180, 'p'));
+    fs::create_directories(fs::path(media).parent_path());
+    confSetString("wyr.media_folder", media);
+    LogCapture log;
+    backend.openMediaFolder("shot.png");
+    EXPECT_TRUE(log.contains("the desktop did not open " + media)) << log.text();
+    const std::vector<UiDialogWindow*> dialogs = uitest::shownDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    UiDialogWindow* dialog = dialogs[0];
+    EXPECT_EQ(dialog->title(), "Open media folder");
+    EXPECT_NE(dialog->description().indexOf(QString::fromStdString(media)), -1)
+        << dialog->description().toStdString();
+    ASSERT_TRUE(uitest::waitFor([&] { return dialog->isExposed(); }));
+    ASSERT_TRUE(uitest::waitForFrameSwap(dialog));
+    auto* line = dialog->findChild<QQuickItem*>("dialogDescription");
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->property("truncated").toBool());
+    EXPECT_LE(line->property("contentWidth").toReal(), line->width()) << "the path wraps within the dialog";
+    EXPECT_LE(dialog->height(), dialog->screen()->availableGeometry().height());
+    delete dialog;
 }
 
 TEST_F(PlrBackendFilesTest, FoldersSharedWithTheGuestAndWritableFolders)

@@ -346,8 +346,10 @@ TEST(PlrChildWindowsUnderWm, TheScreenIsTranslatedOnlyIntoTheOpenWindow)
 TEST(PlrChildWindowsUnderWm, TheScreenshotNoticeLeadsToTheFolderOrTheGallery)
 {
     std::vector<std::pair<QString, QString>> shown;
-    plrSetBackendFilesHost(
-        { {}, [&](const QString& folder, const QString& file) { shown.emplace_back(folder, file); } });
+    plrSetBackendFilesHost({ {}, [&](const QString& folder, const QString& file) {
+                                shown.emplace_back(folder, file);
+                                return true;
+                            } });
     const std::string media = ::testing::TempDir() + "wm-media";
     std::filesystem::create_directories(media);
     confSetString("wyr.media_folder", media);
