@@ -1137,16 +1137,17 @@
     <name>PlrBackendFiles</name>
     <message>
         <source>Open media folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح مجلد الوسائط</translation>
     </message>
     <message>
         <source>This desktop could not open the media folder. Your media is saved in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على سطح المكتب فتح مجلد الوسائط. يتم حفظ الوسائط الخاصة بك في:
+%1</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>

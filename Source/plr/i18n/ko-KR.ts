@@ -1137,16 +1137,17 @@
     <name>PlrBackendFiles</name>
     <message>
         <source>Open media folder</source>
-        <translation type="unfinished"></translation>
+        <translation>미디어 폴더 열기</translation>
     </message>
     <message>
         <source>This desktop could not open the media folder. Your media is saved in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>데스크톱에서 미디어 폴더를 열 수 없습니다. 미디어는 다음 위치에 저장됩니다:
+%1</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>

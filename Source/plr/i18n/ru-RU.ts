@@ -1137,16 +1137,17 @@
     <name>PlrBackendFiles</name>
     <message>
         <source>Open media folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку мультимедиа</translation>
     </message>
     <message>
         <source>This desktop could not open the media folder. Your media is saved in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть папку мультимедиа средствами рабочего стола. Ваши медиафайлы сохраняются в папке:
+%1</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>

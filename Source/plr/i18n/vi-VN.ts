@@ -1137,16 +1137,17 @@
     <name>PlrBackendFiles</name>
     <message>
         <source>Open media folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở thư mục phương tiện</translation>
     </message>
     <message>
         <source>This desktop could not open the media folder. Your media is saved in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Màn hình nền không thể mở thư mục phương tiện. Nội dung đa phương tiện của bạn được lưu tại:
+%1</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng ý</translation>
     </message>
 </context>
 <context>

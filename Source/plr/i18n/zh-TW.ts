@@ -1137,16 +1137,17 @@
     <name>PlrBackendFiles</name>
     <message>
         <source>Open media folder</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟媒體資料夾</translation>
     </message>
     <message>
         <source>This desktop could not open the media folder. Your media is saved in:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面環境無法開啟媒體資料夾。您的媒體儲存在：
+%1</translation>
     </message>
     <message>
         <source>Okay</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
