@@ -111,6 +111,7 @@ int store(std::vector<Imported>& all)
         stored.push_back(&one);
     }
     std::vector<MnsIndexChange> changes;
+    changes.reserve(stored.size());
     for (const Imported* one : stored)
         changes.push_back({ MnsIndexChange::SaveLast, one->choice.name, {},
             list.at(list.indexOfMacro(one->choice.name)).toJson() });
