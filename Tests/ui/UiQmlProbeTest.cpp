@@ -71,7 +71,7 @@ const std::vector<Probe> kProbes = {
             "closePopup" } },
     { "UiHelpPopup", { "arrowPosition", "pInnerLayout", "closeOnPressOutside", "closePopup" } },
     { "UiToast", { "fShow", "pShowCross" } },
-    { "UiToastPopup", { "pToastMessage", "pDuration", "pToastTimer", "fShowMessage", "fClosePopup", "transientParent" } },
+    { "UiToastPopup", { "pToastMessage", "pDuration", "pOver", "pToastTimer", "fShowMessage", "fClosePopup", "transientParent" } },
     { "UiLoadingPopup", { "pText", "transientParent" } },
     { "UiLoadingScreen", { "pText", "pImageAnimationRunning", "title" } },
     { "UiSettingsButton",

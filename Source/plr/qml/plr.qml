@@ -248,11 +248,11 @@ Window {
             pToast.fClosePopup()
         var component = Qt.createComponent("UiToastPopup.qml")
         pToast = component.createObject(null, { "pToastMessage": message, "pDuration": uiBackend.toastDurationMs(message),
-                                               "transientParent": fTopWindow() })
+                                               "transientParent": fTopWindow(), "pOver": mainWindow })
         if (!pToast)
             return
         pToast.closing.connect(function() { pToast = null })
-        pToast.fShowMessage(sidebar.visible ? pSidebarWidth : 0, mainWindow)
+        pToast.fShowMessage(sidebar.visible ? pSidebarWidth : 0)
     }
 
     function fShowDialog(type, title, description, buttonText, image) {

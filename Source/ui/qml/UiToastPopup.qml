@@ -12,11 +12,13 @@ Window {
     property int pDuration: 2000
     property alias pToastTimer: closeTimer
     property bool pShown: false // its first frame was swapped
+    // The window it shows under (null: its transient parent): the owner the window manager
+    // stacks it with may be another window of the program.
+    property var pOver: null
 
-    // Shows the toast under the middle of over (the transient parent when none is given), moved
-    // widthOffset pixels left.
-    function fShowMessage(widthOffset, over) {
-        var parentWindow = over || popup.transientParent
+    // Shows the toast under the middle of pOver, moved widthOffset pixels left.
+    function fShowMessage(widthOffset) {
+        var parentWindow = pOver || popup.transientParent
         if (parentWindow) {
             x = parentWindow.x + parentWindow.width / 2 - width / 2 - (widthOffset || 0)
             y = parentWindow.y + parentWindow.height * 0.85
