@@ -75,6 +75,7 @@ const std::vector<CallForm> kForms = {
 const std::map<std::pair<QString, QString>, Target> kExpressionTargets = {
     { { "kmm/editor/KmmEditor.cpp", "editor.window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
     { { "kmm/editor/KmmEditor.cpp", "window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
+    { { "kmm/editor/KmmEditorImport.cpp", "editor.window" }, { Target::QmlFile, "KmmEditorWindow.qml" } },
     { { "kmm/editor/KmmEditorItems.cpp", "item" }, { Target::QmlFile, "KmmEditorItemBase.qml" } },
     // The focused control item, else the focused control's settings window.
     { { "kmm/editor/KmmEditorItems.cpp", "target" }, { Target::QmlFile, "KmmEditorItemBase.qml" } },
