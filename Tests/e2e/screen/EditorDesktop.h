@@ -8,8 +8,11 @@
 #include <QRect>
 #include <QString>
 
+#include <string>
+
 #include "DesktopPlayer.h"
 #include "E2eHarness.h"
+#include "common/TestUtil.h"
 
 namespace e2e
 {
@@ -46,8 +49,30 @@ protected:
         ASSERT_FALSE(playerWindow.isEmpty()) << env.log();
     }
 
+    // Before the start: has the player load the QML probe, which runs each new line of the file
+    // probe-commands.txt beside it and logs "probe done: <line>".
+    void installCommandProbe(const char* probeQml)
+    {
+        commands_ = env.dataDir() + "/probe-commands.txt";
+        zqtest::writeFile(commands_, "");
+        const std::string probe = env.dataDir() + "/probe.qml";
+        zqtest::writeFile(probe, probeQml);
+        env.setEnv("WYR_QML_PROBE", QString::fromStdString(probe));
+        env.setEnv("QML_XHR_ALLOW_FILE_READ", "1");
+    }
+    // Has the probe run line (numbered n, so each line differs from the last).
+    bool run(int n, const std::string& line)
+    {
+        const std::string command = std::to_string(n) + " " + line;
+        zqtest::writeFile(commands_, command);
+        return env.waitForLog("probe done: " + command);
+    }
+
     // The player window's id.
     QString playerWindow;
+
+private:
+    std::string commands_;
 };
 
 } // namespace e2e

@@ -236,19 +236,7 @@ protected:
     void beforeStart() override
     {
         env.writeUserCfg(e2e::kExampleGame, kCfg);
-        commands = env.dataDir() + "/probe-commands.txt";
-        zqtest::writeFile(commands, "");
-        const std::string probe = env.dataDir() + "/probe.qml";
-        zqtest::writeFile(probe, kProbe);
-        env.setEnv("WYR_QML_PROBE", QString::fromStdString(probe));
-        env.setEnv("QML_XHR_ALLOW_FILE_READ", "1");
-    }
-    // Has the probe run line (numbered n), and hands back the log from there.
-    bool run(int n, const std::string& line)
-    {
-        const std::string command = std::to_string(n) + " " + line;
-        zqtest::writeFile(commands, command);
-        return env.waitForLog("probe done: " + command);
+        installCommandProbe(kProbe);
     }
     // The global middle of the editor's item of that object name, found by probe line n.
     QPoint where(int n, const std::string& name)
@@ -327,7 +315,6 @@ protected:
     std::unique_ptr<zqtest::ScreenFrames> frames;
     QString editorId;
     QRect editor;
-    std::string commands;
 };
 
 } // namespace

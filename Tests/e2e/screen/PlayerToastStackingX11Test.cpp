@@ -125,19 +125,7 @@ protected:
     void beforeStart() override
     {
         env.writeUserCfg(e2e::kExampleGame, kCfg);
-        commands = env.dataDir() + "/probe-commands.txt";
-        zqtest::writeFile(commands, "");
-        const std::string probe = env.dataDir() + "/probe.qml";
-        zqtest::writeFile(probe, kProbe);
-        env.setEnv("WYR_QML_PROBE", QString::fromStdString(probe));
-        env.setEnv("QML_XHR_ALLOW_FILE_READ", "1");
-    }
-    // Has the probe run line (numbered n).
-    bool run(int n, const std::string& line)
-    {
-        const std::string command = std::to_string(n) + " " + line;
-        zqtest::writeFile(commands, command);
-        return env.waitForLog("probe done: " + command);
+        installCommandProbe(kProbe);
     }
     // The stacking of the player window, the editor and (while it shows) the notice, bottom up;
     // "" when it is as it should be.
@@ -175,7 +163,6 @@ protected:
     }
 
     QString editorId;
-    std::string commands;
 };
 
 } // namespace
