@@ -127,12 +127,6 @@ protected:
         return shown;
     }
     static std::string keys(GuestControl& guest) { return guest.command("keys"); }
-    // Scan-code bytes the guest holds ("ok [30,158]" holds two).
-    static size_t keyRecords(GuestControl& guest)
-    {
-        const std::string text = keys(guest);
-        return text.find("[]") != std::string::npos ? 0 : e2e::occurrences(text, ",") + 1;
-    }
 
     zqtest::Xvfb display;
     PlayerEnv env;
@@ -148,10 +142,9 @@ TEST_F(PlayerSync, KeysTypedIntoTheSourceReachBothGuestsUntilPausedOrStopped)
     guestA->command("clear");
     guestB->command("clear");
     typeIntoA({ "a", "b", "c" });
-    ASSERT_TRUE(guestB->waitUntil([&] { return keyRecords(*guestB) >= 6; }) && guestA->waitUntil([&] {
-        return keyRecords(*guestA) >= 6;
-    })) << keys(*guestB)
-        << env.log();
+    // Each guest's last record is the release of c.
+    ASSERT_TRUE(guestB->replyHolds("keys", "46,174]") && guestA->replyHolds("keys", "46,174]"))
+        << keys(*guestB) << env.log();
     EXPECT_EQ(keys(*guestA), keys(*guestB));
 
     // Paused by the shortcut: A alone gets the key; resumed: both again.
@@ -160,13 +153,13 @@ TEST_F(PlayerSync, KeysTypedIntoTheSourceReachBothGuestsUntilPausedOrStopped)
     guestA->command("clear");
     guestB->command("clear");
     typeIntoA({ "d" });
-    ASSERT_TRUE(guestA->waitUntil([&] { return keyRecords(*guestA) >= 2; })) << keys(*guestA);
+    ASSERT_TRUE(guestA->replyHolds("keys", "32,160")) << keys(*guestA);
     typeIntoA({ "ctrl+shift+p" });
     ASSERT_TRUE(env.waitForLog("mnsSyncPauseResume: resumed")) << env.log();
+    // The shortcut's releases reach B too, so only e's own release tells that e arrived.
     typeIntoA({ "e" });
-    ASSERT_TRUE(guestB->waitUntil([&] { return keyRecords(*guestB) >= 2; }) && guestA->waitUntil([&] {
-        return keyRecords(*guestA) >= 4;
-    })) << keys(*guestB);
+    ASSERT_TRUE(guestB->replyHolds("keys", "18,146]") && guestA->replyHolds("keys", "18,146]"))
+        << keys(*guestB);
     // B has the records of e (after the releases of the shortcut's modifiers), never those of d.
     const std::string a = keys(*guestA), b = keys(*guestB);
     EXPECT_NE(a.find("32,160"), std::string::npos) << a;
@@ -228,7 +221,7 @@ TEST_F(PlayerSync, TheEndOfTheOnlyTargetEndsTheSync)
     // A syncs no more: a key reaches only its own guest, and no request goes out.
     guestA->command("clear");
     typeIntoA({ "a" });
-    EXPECT_TRUE(guestA->waitUntil([&] { return keyRecords(*guestA) >= 2; }));
+    EXPECT_TRUE(guestA->replyHolds("keys", "30,158]")) << keys(*guestA);
     EXPECT_EQ(env.log().find("opcode = 2011"), std::string::npos);
 }
 
