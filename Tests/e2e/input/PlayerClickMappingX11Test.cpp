@@ -252,12 +252,13 @@ protected:
 TEST_P(PlayerClickMappingAtDpi, ClicksReachTheGuestInTheDisplaysScaleAtTheDefaultSize)
 {
     // The first size after the boot is set to the guest's aspect (16:9) once the window system
-    // applied it; the clicks come once the X server shows the display in that shape (the engine is
-    // told its size as the input window is placed).
+    // applied it; the clicks come once the X server shows the display in that shape and the
+    // engine was told that size. The shape alone holds a pixel or two early at a ratio that is no
+    // whole number, while the window still settles.
     ASSERT_TRUE(env.waitUntilLog(
-        [&](const std::string&) {
+        [&](const std::string& log) {
             const QSize d = displayOnScreen().size();
-            return std::abs(d.width() * 9 - d.height() * 16) < 16;
+            return std::abs(d.width() * 9 - d.height() * 16) < 16 && lastLoggedDisplay(log) == d;
         },
         30s))
         << env.log();
