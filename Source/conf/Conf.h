@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <set>
 #include <string>
@@ -59,6 +60,11 @@ int confCommitKeyOrDrop(const std::string& key);
 // confCommitKeyOrDrop of several keys in one write: the file takes all of them or none, and on a
 // failure every one of them reads as stored again. For an action that changes a few keys at once.
 int confCommitKeysOrDrop(const std::vector<std::string>& keys);
+// Stages what stage() sets (through the setters) for keys and commits them as
+// confCommitKeysOrDrop does, while no getter sees them before the file holds them: until then
+// every getter reads the stored values of keys. When stage() fails (its code returned) or the
+// write does, every one of keys reads as stored again. Nothing else changes the store meanwhile.
+int confCommitUnseenOrDrop(const std::vector<std::string>& keys, const std::function<int()>& stage);
 // Keeps the staged change of key until a commit writes it: confDiscard leaves it staged, and
 // every later commit (confCommit, confCommitKey of any key, confCommitKept) writes it. For a
 // change a peer was already told is stored. Nothing happens when key has no staged value.

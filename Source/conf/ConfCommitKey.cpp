@@ -1,7 +1,9 @@
 // Committing the staged changes of some keys while every other staged change stays staged, for
 // code that must not write what other modules (or a settings page) have only staged, and the
-// kept changes that a failed commit of one key leaves for the next commit.
+// kept changes that a failed commit of one key leaves for the next commit, and the changes of an
+// action that no getter may see before the file holds them.
 #include "conf/ConfState.h"
+#include "conf/ConfView.h"
 
 #include "xpl/Xlog.h"
 
@@ -46,6 +48,29 @@ int confCommitKeysOrDrop(const std::vector<std::string>& keys)
         for (const std::string& key : keys)
             confDiscardKey(key);
     }
+    return err;
+}
+
+int confCommitUnseenOrDrop(const std::vector<std::string>& keys, const std::function<int()>& stage)
+{
+    ConfState& state = confState();
+    std::lock_guard write(state.writeMutex);
+    {
+        std::lock_guard lock(state.mutex);
+        state.unseen.insert(keys.begin(), keys.end());
+    }
+    int err = stage();
+    if (err == 0)
+        err = confCommitKeysOrDrop(keys);
+    else
+        for (const std::string& key : keys)
+            confDiscardKey(key);
+    std::lock_guard lock(state.mutex);
+    for (const std::string& key : keys)
+        state.unseen.erase(key);
+    // A key the commit did not take and did not drop (kept from an earlier failure) reads as
+    // staged again.
+    confPublishKeys(state, ConfKeySet(keys.begin(), keys.end()));
     return err;
 }
 

@@ -52,6 +52,7 @@ struct ConfState {
     ConfKeySet deletions; // keys to remove at the next commit
     ConfKeySet deprecated; // keys of deprecated properties met in the directories or the file
     ConfKeySet kept; // staged values a discard leaves and every commit writes (confKeepStaged)
+    ConfKeySet unseen; // staged keys whose getters read the stored value (confCommitUnseenOrDrop)
     std::string path;
     std::recursive_mutex writeMutex;
     std::recursive_mutex mutex;

@@ -36,10 +36,11 @@ ConfView& confView()
 namespace
 {
 
-// The getters' entry of key: its staged, else stored, value, and whether its deletion is staged.
+// The getters' entry of key: its staged (unless unseen), else stored, value, and whether its
+// deletion is staged.
 void confCopyKey(const ConfState& state, const std::string& key, ConfReadCopy& copy)
 {
-    if (auto staged = state.staged.find(key); staged != state.staged.end())
+    if (auto staged = state.staged.find(key); staged != state.staged.end() && !state.unseen.contains(key))
         copy.values.insert_or_assign(key, staged->second);
     else if (auto stored = state.stored.find(key); stored != state.stored.end())
         copy.values.insert_or_assign(key, stored->second);
@@ -84,7 +85,8 @@ void confPublishAll(const ConfState& state)
     confView().write([&](ConfReadCopy& copy) {
         copy.values = state.stored;
         for (const auto& [key, value] : state.staged)
-            copy.values.insert_or_assign(key, value);
+            if (!state.unseen.contains(key))
+                copy.values.insert_or_assign(key, value);
         copy.deletions = state.deletions;
         copy.currentInstance = state.currentInstance;
     });

@@ -41,16 +41,16 @@ int uiCommitConfEdits(const QVariantMap& edits)
 {
     std::vector<std::string> keys;
     keys.reserve(size_t(edits.size()));
-    for (auto edit = edits.constBegin(); edit != edits.constEnd(); ++edit) {
-        std::string key = edit.key().toStdString();
-        if (int err = stageEdit(key, edit.value()); err != 0) {
-            for (const std::string& staged : keys)
-                confDiscardKey(staged);
-            return err;
-        }
-        keys.push_back(std::move(key));
-    }
-    const int err = confCommitKeysOrDrop(keys);
+    for (auto edit = edits.constBegin(); edit != edits.constEnd(); ++edit)
+        keys.push_back(edit.key().toStdString());
+    // Nothing reads the page's values before the file holds them.
+    const int err = confCommitUnseenOrDrop(keys, [&] {
+        size_t i = 0;
+        for (auto edit = edits.constBegin(); edit != edits.constEnd(); ++edit, ++i)
+            if (int refused = stageEdit(keys[i], edit.value()); refused != 0)
+                return refused;
+        return 0;
+    });
     if (err != 0)
         XLOGE("%s: %zu settings not stored, err = %d", __func__, keys.size(), err);
     return err;

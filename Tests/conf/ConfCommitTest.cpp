@@ -442,6 +442,69 @@ TEST(ConfCommit, ReadersNeverWaitForACommitsFileWork)
     }
 }
 
+// Values staged for an unseen commit reach the getters with the file and not before: while the
+// commit waits for the file, other threads read the stored values; a refused value or a write
+// the folder refuses leaves every key of the action as stored, and the file as it was.
+TEST(ConfCommit, UnseenEditsAreReadOnlyOnceTheFileHoldsThem)
+{
+    const std::string before = "wyr.enable_adb_access=\"0\"\nwyr.locale=\"en-US\"\n";
+    ConfFile file(before);
+    ASSERT_EQ(file.initResult(), 0);
+    const std::vector<std::string> keys { "wyr.locale", "wyr.enable_adb_access" };
+    const auto readsAsStored = [] {
+        EXPECT_EQ(confGetString("wyr.locale"), "en-US");
+        EXPECT_FALSE(confGetBool("wyr.enable_adb_access"));
+    };
+    const auto stageBoth = [](const std::string& locale) {
+        if (int err = confSetBool("wyr.enable_adb_access", true); err != 0)
+            return err;
+        return confSetString("wyr.locale", locale);
+    };
+    {
+        SCOPED_TRACE("a refused value");
+        EXPECT_EQ(confCommitUnseenOrDrop(keys, [&] { return stageBoth("fr\nFR"); }), XERR_INVAL);
+        readsAsStored();
+        EXPECT_FALSE(confIsModified());
+    }
+    {
+        SCOPED_TRACE("a folder that cannot be written");
+        zqtest::ReadOnlyDir folder(confFolder(file));
+        if (folder.done()) {
+            EXPECT_NE(confCommitUnseenOrDrop(keys, [&] { return stageBoth("fr-FR"); }), 0);
+            readsAsStored();
+            EXPECT_FALSE(confIsModified());
+        }
+    }
+    EXPECT_EQ(file.read(), before);
+
+    SCOPED_TRACE("a commit waiting for the file");
+    std::promise<void> held, release, staged;
+    std::thread holder([&] {
+        XmutexNamed other;
+        ASSERT_EQ(other.init(utlGlobalObjectName("conf")), 0);
+        std::lock_guard lock(other);
+        held.set_value();
+        release.get_future().wait();
+    });
+    held.get_future().wait();
+    std::future<int> commit = std::async(std::launch::async, [&] {
+        return confCommitUnseenOrDrop(keys, [&] {
+            const int err = stageBoth("fr-FR");
+            readsAsStored(); // not even the stager's own thread sees them
+            staged.set_value();
+            return err;
+        });
+    });
+    staged.get_future().wait();
+    std::async(std::launch::async, readsAsStored).wait();
+    release.set_value();
+    holder.join();
+    EXPECT_EQ(commit.get(), 0);
+    EXPECT_EQ(file.read(), "wyr.enable_adb_access=\"1\"\nwyr.locale=\"fr-FR\"\n");
+    EXPECT_EQ(confGetString("wyr.locale"), "fr-FR");
+    EXPECT_TRUE(confGetBool("wyr.enable_adb_access"));
+}
+
 // A writer holding the store's locks (a setter, a commit applying its changes, a writer the
 // scheduler stopped halfway) never holds up a typed getter: it reads the last whole change.
 TEST(ConfCommit, GettersNeverWaitForAWriter)
