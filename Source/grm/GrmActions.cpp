@@ -253,9 +253,9 @@ GrmChange ignoreRuleSet(const std::string& ruleId)
 // nothing changed (err, the failure's code, says why).
 void tellNotSaved(const std::string& ruleId, int err, bool restartDropped)
 {
-    XLOGE("%s: the changes of ruleId : %s were not saved, err = %d [%s]%s", "grmPerformAction",
-        ruleId.c_str(), err, xerrToString(err).c_str(),
-        restartDropped ? "; the player is not restarted" : "");
+    XLOGE("%s: the changes of ruleId : %s were not saved%s; err = %d [%s]", "grmPerformAction",
+        ruleId.c_str(), restartDropped ? "; the player is not restarted" : "", err,
+        xerrToString(err).c_str());
     if (auto tell = services().tellNotSaved)
         tell(err);
     else
