@@ -55,9 +55,9 @@ int grmGetTranslatedString(const std::string& key, std::string& text);
 // Runs a pressed popup button's actions in order, then restarts the player or launches the
 // package as they ask (restart wins). Each settings action commits what it changed in one write,
 // or drops it all when the file does not take it: nothing an action staged outlives it. When a
-// settings change was not saved, that is logged and told (tellNotSaved) and the player is not
-// restarted: it would start with the old values. The actions' refusals log the first few lines
-// and a count (XlogRefusals). GUI thread.
+// settings change was not saved, that is logged and told with the first failure's code
+// (tellNotSaved) and the player is not restarted: it would start with the old values. The
+// actions' refusals log the first few lines and a count (XlogRefusals). GUI thread.
 void grmPerformAction(const std::string& package, const std::list<std::unique_ptr<GrmAction>>& actions,
     bool dontShowAgain, const std::string& ruleId);
 // Reply of a rule's file download (cloud client thread).
@@ -73,8 +73,9 @@ struct GrmPlayerServices {
     std::function<void(const std::string& url)> openUrl;
     // Asks the user whether the computer may restart; runs onConfirmed only when they agree.
     std::function<void(std::function<void()> onConfirmed)> confirmMachineRestart;
-    // Tells the user that the settings a pressed button changed could not be saved.
-    std::function<void()> tellNotSaved;
+    // Tells the user that the settings a pressed button changed could not be saved, and why:
+    // err is the code (an XERR_ value) of the first write that failed.
+    std::function<void(int err)> tellNotSaved;
 };
 void grmSetPlayerServices(GrmPlayerServices services);
 

@@ -29,16 +29,25 @@ struct Outcome {
     bool restart = false;
     bool launch = false;
     bool notSaved = false; // a settings change failed to save: no restart would show it
+    int notSavedErr = 0; // the first failed save's code: the user is told why
 };
 
-// A settings action's change: saved or not, it asks for the restart that would show it.
-void note(Outcome& outcome, GrmChange change)
+void noteNotSaved(Outcome& outcome, const GrmChange& change)
 {
-    if (change == GrmChange::None)
+    if (change.kind != GrmChange::NotSaved)
+        return;
+    if (!outcome.notSaved)
+        outcome.notSavedErr = change.err;
+    outcome.notSaved = true;
+}
+
+// A settings action's change: saved or not, it asks for the restart that would show it.
+void note(Outcome& outcome, const GrmChange& change)
+{
+    if (change.kind == GrmChange::None)
         return;
     outcome.restart = true;
-    if (change == GrmChange::NotSaved)
-        outcome.notSaved = true;
+    noteNotSaved(outcome, change);
 }
 
 using Dictionary = std::map<std::string, std::string>;
@@ -89,14 +98,14 @@ GrmChange setInstanceInteger(const std::string& text, const char* property, cons
     int32_t value = 0;
     if (!parseI32(text, value)) {
         XLOGE_REFUSAL(failure, text.c_str(), ruleId.c_str());
-        return GrmChange::None;
+        return { GrmChange::None };
     }
     if (!grmSettingAllowed(property, std::to_string(value), ruleId))
-        return GrmChange::None;
+        return { GrmChange::None };
     GrmSettingsEdit edit;
     edit.setInstanceI32(property, value);
     GrmChange change = edit.commit("grmPerformAction", ruleId);
-    if (notify && change == GrmChange::Saved)
+    if (notify && change.kind == GrmChange::Saved)
         notifyInstanceConfigChanged();
     return change;
 }
@@ -106,7 +115,7 @@ GrmChange setCpuCores(const std::string& text, const std::string& ruleId)
     int32_t cores = 0;
     if (!parseI32(text, cores)) {
         XLOGE_REFUSAL("Could not set cores : %s for ruleId : %s", text.c_str(), ruleId.c_str());
-        return GrmChange::None;
+        return { GrmChange::None };
     }
     return setInstanceInteger(std::to_string(std::min(cores, 8)), "cpus", "", ruleId, true);
 }
@@ -121,12 +130,12 @@ GrmChange setResolution(const std::string& text, const std::string& ruleId)
     if (!parseI32(width, w) || !parseI32(height, h)) {
         XLOGE_REFUSAL("Could not set height : %s and width : %s for ruleId : %s", height.c_str(),
             width.c_str(), ruleId.c_str());
-        return GrmChange::None;
+        return { GrmChange::None };
     }
     // Both or neither: a window of one allowed side and one refused side cannot start.
     if (!grmSettingAllowed("fb_width", std::to_string(w), ruleId)
         || !grmSettingAllowed("fb_height", std::to_string(h), ruleId))
-        return GrmChange::None;
+        return { GrmChange::None };
     GrmSettingsEdit edit;
     edit.setInstanceI32("fb_height", h);
     edit.setInstanceI32("fb_width", w);
@@ -138,10 +147,10 @@ GrmChange setFps(const std::string& text, const std::string& ruleId)
     int32_t fps = 0;
     if (!parseI32(text, fps)) {
         XLOGE_REFUSAL("Could not set fps : %s for ruleId : %s", text.c_str(), ruleId.c_str());
-        return GrmChange::None;
+        return { GrmChange::None };
     }
     if (!grmSettingAllowed("max_fps", std::to_string(fps), ruleId))
-        return GrmChange::None;
+        return { GrmChange::None };
     GrmSettingsEdit edit;
     if (fps >= 61) {
         edit.setInstanceBool("enable_high_fps", true);
@@ -165,25 +174,25 @@ GrmChange switchGlMode(const std::string& text, const std::string& ruleId)
     // Refused before the test program runs: only a mode the instance may store is tested.
     if (!grmSettingAllowed("graphics_engine", engine, ruleId)
         || !grmSettingAllowed("graphics_renderer", renderer, ruleId))
-        return GrmChange::None;
+        return { GrmChange::None };
     XprocHandle process = nullptr;
     if (int error
         = xprocCreate(&process, { utlGetInstallDir() + "/ZQ-GLCheck.exe", rendererCode, engineCode });
         error != 0) {
         XLOGE("%s: xprocCreate failed for ZQ-GlCheck.exe: err %d", "grmPerformAction", error);
-        return GrmChange::None;
+        return { GrmChange::None };
     }
     // The test is bounded: a hung test program must not freeze the window for good.
     if (xprocWaitTimeout(&process, kGlCheckTimeoutMs, nullptr) != 0) {
         XLOGE_REFUSAL("Cannot switch to glmode: %s for ruleId: %s", value.c_str(), ruleId.c_str());
         xplCloseHandle(&process);
-        return GrmChange::None;
+        return { GrmChange::None };
     }
     GrmSettingsEdit edit;
     edit.setInstanceString("graphics_engine", engine);
     edit.setInstanceString("graphics_renderer", renderer);
     GrmChange change = edit.commit("grmPerformAction", ruleId);
-    if (change == GrmChange::Saved)
+    if (change.kind == GrmChange::Saved)
         notifyInstanceConfigChanged();
     return change;
 }
@@ -192,7 +201,7 @@ GrmChange switchGlMode(const std::string& text, const std::string& ruleId)
 GrmChange setString(const char* property, const std::string& value, const std::string& ruleId)
 {
     if (!grmSettingAllowed(property, value, ruleId))
-        return GrmChange::None;
+        return { GrmChange::None };
     GrmSettingsEdit edit;
     edit.setInstanceString(property, value);
     return edit.commit("grmPerformAction", ruleId);
@@ -204,9 +213,8 @@ GrmChange setString(const char* property, const std::string& value, const std::s
 void setDeviceProfile(const std::string& profile, const std::string& ruleId, Outcome& outcome)
 {
     GrmChange change = setString("device_profile_code", profile, ruleId);
-    if (change == GrmChange::NotSaved)
-        outcome.notSaved = true;
-    if (change == GrmChange::Saved)
+    noteNotSaved(outcome, change);
+    if (change.kind == GrmChange::Saved)
         gcallSetDeviceProfileRpc(profile, confGetInstanceString("device_carrier_code"));
 }
 
@@ -242,13 +250,14 @@ GrmChange ignoreRuleSet(const std::string& ruleId)
 }
 
 // Says that a rule's settings were not saved: the user pressed its button and sees why
-// nothing changed.
-void tellNotSaved(const std::string& ruleId, bool restartDropped)
+// nothing changed (err, the failure's code, says why).
+void tellNotSaved(const std::string& ruleId, int err, bool restartDropped)
 {
-    XLOGE("%s: the changes of ruleId : %s were not saved%s", "grmPerformAction", ruleId.c_str(),
-        restartDropped ? "; the player is not restarted" : "");
+    XLOGE("%s: the changes of ruleId : %s were not saved%s; err = %d [%s]", "grmPerformAction",
+        ruleId.c_str(), restartDropped ? "; the player is not restarted" : "", err,
+        xerrToString(err).c_str());
     if (auto tell = services().tellNotSaved)
-        tell();
+        tell(err);
     else
         XLOGW("%s: no way to tell the user", "grmPerformAction");
 }
@@ -324,8 +333,8 @@ void perform(const std::string& package, const GrmAction& action, bool dontShowA
         break;
     case GRM_ACTION_CONTINUE_ANYWAY:
         // Not remembered is told, but the launch the user asked for goes ahead.
-        if (dontShowAgain && ignoreRuleSet(ruleId) == GrmChange::NotSaved)
-            outcome.notSaved = true;
+        if (dontShowAgain)
+            noteNotSaved(outcome, ignoreRuleSet(ruleId));
         outcome.launch = true;
         break;
     default:
@@ -348,7 +357,7 @@ void grmPerformAction(const std::string& package, const std::list<std::unique_pt
             perform(package, *action, dontShowAgain, ruleId, outcome);
     }
     if (outcome.notSaved)
-        tellNotSaved(ruleId, outcome.restart);
+        tellNotSaved(ruleId, outcome.notSavedErr, outcome.restart);
     // A restart after a failed save would bring the old values back, and a rule that fires at
     // every start would restart the player again and again.
     if (outcome.restart && outcome.notSaved)

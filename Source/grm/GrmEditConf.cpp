@@ -31,22 +31,22 @@ GrmChange grmEditConf(const std::string& key, const std::string& value, const st
     std::string resolved;
     int type = grmResolveConfKey(key, resolved);
     if (type == 0)
-        return GrmChange::None;
+        return { GrmChange::None };
     std::string property = instanceProperty(resolved);
     if (property.empty()) {
         XLOGW_REFUSAL("%s: refusing to change %s for ruleId : %s (not a setting rules may change)", __func__,
             key.c_str(), ruleId.c_str());
-        return GrmChange::None;
+        return { GrmChange::None };
     }
     int64_t number = 0;
     bool isNumber = type == CONF_TYPE_I32 || type == CONF_TYPE_I64;
     if (isNumber && !grmParseInteger(value, false, number)) {
         XLOGE_REFUSAL("Could not set conf value : %s to %s for ruleId : %s", key.c_str(), value.c_str(),
             ruleId.c_str());
-        return GrmChange::None;
+        return { GrmChange::None };
     }
     if (!grmSettingAllowed(property, isNumber ? std::to_string(number) : value, ruleId, key))
-        return GrmChange::None;
+        return { GrmChange::None };
     GrmSettingsEdit edit;
     switch (type) {
     case CONF_TYPE_I32:

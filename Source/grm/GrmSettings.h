@@ -12,9 +12,13 @@ bool grmSettingAllowed(const std::string& property, const std::string& value, co
     const std::string& shownName = "");
 
 // What an action that changes settings came to.
-enum class GrmChange {
-    None, // nothing to change (refused, or a value that does not parse): logged where refused
-    Saved, // written and committed
-    NotSaved, // a setter refused the value or the commit failed (logged); the file is unchanged and
-              // nothing of the action stays staged
+struct GrmChange {
+    enum Kind {
+        None, // nothing to change (refused, or a value that does not parse): logged where refused
+        Saved, // written and committed
+        NotSaved, // a setter refused the value or the commit failed (logged); the file is unchanged
+                  // and nothing of the action stays staged
+    };
+    Kind kind = None;
+    int err = 0; // NotSaved: the refusing setter's or the failed commit's code (an XERR_ value)
 };

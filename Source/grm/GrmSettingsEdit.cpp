@@ -49,7 +49,7 @@ void GrmSettingsEdit::setInstanceList(const std::string& name, const std::list<s
 GrmChange GrmSettingsEdit::commit(const char* action, const std::string& ruleId)
 {
     if (keys_.empty() && refused_ == 0)
-        return GrmChange::None;
+        return { GrmChange::None };
     int err = refused_;
     if (err != 0) {
         for (const std::string& key : keys_)
@@ -59,8 +59,8 @@ GrmChange GrmSettingsEdit::commit(const char* action, const std::string& ruleId)
     }
     keys_.clear();
     if (err == 0)
-        return GrmChange::Saved;
+        return { GrmChange::Saved };
     XLOGE_REFUSAL("%s: the settings of ruleId : %s could not be saved, err = %d [%s]", action, ruleId.c_str(),
         err, xerrToString(err).c_str());
-    return GrmChange::NotSaved;
+    return { GrmChange::NotSaved, err };
 }

@@ -23,8 +23,9 @@ public:
     void setInstanceString(const std::string& name, const std::string& value);
     void setInstanceList(const std::string& name, const std::list<std::string>& value);
     // Commits the staged keys in one write, and them alone: Saved. After a refused setter or a
-    // failed commit every staged key is dropped (reads as stored again) and NotSaved is logged
-    // (bounded as a refusal) with action and ruleId. None when nothing was staged.
+    // failed commit every staged key is dropped (reads as stored again) and NotSaved, with the
+    // first refusing setter's or the commit's code, is logged (bounded as a refusal) with action
+    // and ruleId. None when nothing was staged.
     GrmChange commit(const char* action, const std::string& ruleId);
 
 private:

@@ -7,10 +7,12 @@
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/disk/FullDisk.h"
+#include "common/disk/ReadOnlyDir.h"
 #include "conf/Conf.h"
 #include "grm/GrmDownload.h"
 #include "grm/GrmSettingsEdit.h"
 #include "grm/GrmState.h"
+#include "ui/UiConfEdits.h"
 #include "xpl/XlogRefusals.h"
 
 using namespace grmtest;
@@ -74,8 +76,12 @@ protected:
             if (agree)
                 go();
         };
-        services.tellNotSaved = [this] { ++told; };
+        services.tellNotSaved = [this](int err) {
+            ++told;
+            toldErr = err;
+        };
         told = 0;
+        toldErr = 0;
         grmSetPlayerServices(services);
         confSetInstanceI32("ram", 4096);
         confSetInstanceI32("cpus", 4);
@@ -109,6 +115,7 @@ protected:
 
     int restarts = 0;
     int told = 0;
+    int toldErr = 0; // the code the last tellNotSaved was given
     bool agree = true;
     std::vector<std::string> opened;
     std::string records;
@@ -320,6 +327,44 @@ TEST_F(GrmAction_, ASaveTheDiskCannotTakeIsToldDroppedAndNotRestarted)
     }
 }
 
+// The user is told why a rule's settings were not saved, in the settings pages' words: a full
+// disk and a folder that refuses writes each have their own.
+TEST_F(GrmAction_, TheUserIsToldWhyTheSettingsWereNotSaved)
+{
+    struct Case {
+        const char* name;
+        bool readOnly; // else the disk is full
+        const char* words;
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "full disk", false, "Changes could not be saved: the disk is full. Free some space and try again." },
+        { "read-only folder", true, "Changes could not be saved: the settings folder cannot be written to." },
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfOnDisk conf;
+        ZQ_NEED_FULL_DISK(conf.disk);
+        told = 0;
+        {
+            std::unique_ptr<zqtest::ReadOnlyDir> readOnly;
+            if (c.readOnly) {
+                readOnly = std::make_unique<zqtest::ReadOnlyDir>(conf.disk.path());
+                ASSERT_TRUE(readOnly->done()) << readOnly->why();
+            } else {
+                ASSERT_TRUE(conf.disk.fill());
+            }
+            grmPerformAction("pkg", actions({ { "UpdateRam", { { "actionValue", "8192" } } } }), false, "r");
+        }
+        conf.disk.free();
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(uiConfNotSavedText(toldErr).toStdString(), c.words) << toldErr;
+        EXPECT_EQ(restarts, 0);
+        EXPECT_EQ(confGetInstanceI32("ram"), 4096);
+    }
+}
+
 // A rule commits only the keys it changed: what a settings page has staged and not saved stays
 // staged, unwritten, for the page to save or discard.
 TEST_F(GrmAction_, ARuleCommitsItsOwnKeysOnly)
@@ -361,7 +406,9 @@ TEST_F(GrmAction_, AnEditWithARefusedSetterDropsWhatItStaged)
     GrmSettingsEdit edit;
     edit.setInstanceI32("dpi", dpi + 40);
     edit.setInstanceString("libc_mem_allocator", std::string(5000, 'a'));
-    EXPECT_EQ(edit.commit("test", "r"), GrmChange::NotSaved);
+    GrmChange change = edit.commit("test", "r");
+    EXPECT_EQ(change.kind, GrmChange::NotSaved);
+    EXPECT_NE(change.err, 0);
     EXPECT_FALSE(confIsModified());
     EXPECT_EQ(confGetInstanceI32("dpi"), dpi);
     EXPECT_TRUE(log.has(XLOG_LEVEL_E, "test: the settings of ruleId : r could not be saved")) << log.text();

@@ -1,6 +1,5 @@
 // The game rules as the player uses them: the launch and install checks, the popup of a
 // matching rule and what the rules' actions need of the player.
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -11,6 +10,7 @@
 #include "plr/guest/PlrGameRules.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrPopups.h"
+#include "ui/UiConfEdits.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
@@ -38,12 +38,10 @@ void confirmMachineRestart(std::function<void()> onConfirmed)
         QObject::tr("Restart now"), std::move(onConfirmed), QObject::tr("Later"), {}, {}, QString(), {});
 }
 
-// The settings page's own words for a save the disk did not take.
-void tellNotSaved()
+// The settings pages' own words for a save the file did not take, with the same reason.
+void tellNotSaved(int err)
 {
-    plrCallMainWindow("fShowToast",
-        { QCoreApplication::translate("PlrSettingsPage",
-            "Changes could not be saved. Make sure the disk has free space and try again.") });
+    plrCallMainWindow("fShowToast", { uiConfNotSavedText(err) });
 }
 
 // The check shared by launches and installs: false after posting the rule's popup.

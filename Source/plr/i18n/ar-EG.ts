@@ -1522,10 +1522,6 @@
         <translation>حفظ التغييرات</translation>
     </message>
     <message>
-        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
-        <translation>تعذّر حفظ التغييرات. تأكد من وجود مساحة فارغة على القرص ثم حاول مرة أخرى.</translation>
-    </message>
-    <message>
         <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
         <translation>تعذّر حفظ التغييرات: القرص ممتلئ. أفرغ بعض المساحة ثم حاول مرة أخرى.</translation>
     </message>

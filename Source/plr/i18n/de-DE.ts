@@ -1522,10 +1522,6 @@
         <translation>Änderungen speichern</translation>
     </message>
     <message>
-        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
-        <translation>Die Änderungen konnten nicht gespeichert werden. Stelle sicher, dass auf dem Datenträger Platz frei ist, und versuche es erneut.</translation>
-    </message>
-    <message>
         <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
         <translation>Änderungen konnten nicht gespeichert werden: Der Datenträger ist voll. Geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
     </message>

@@ -1522,10 +1522,6 @@
         <translation>Save changes</translation>
     </message>
     <message>
-        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
-        <translation>Changes could not be saved. Make sure the disk has free space and try again.</translation>
-    </message>
-    <message>
         <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
         <translation>Changes could not be saved: the disk is full. Free some space and try again.</translation>
     </message>

@@ -1522,10 +1522,6 @@
         <translation>Guardar cambios</translation>
     </message>
     <message>
-        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
-        <translation>No se pudieron guardar los cambios. Asegúrate de que el disco tenga espacio libre e inténtalo de nuevo.</translation>
-    </message>
-    <message>
         <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
         <translation>No se pudieron guardar los cambios: el disco está lleno. Libere espacio e inténtelo de nuevo.</translation>
     </message>

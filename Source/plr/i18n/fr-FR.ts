@@ -1522,10 +1522,6 @@
         <translation>Enregistrer les modifications</translation>
     </message>
     <message>
-        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
-        <translation>Les modifications n&apos;ont pas pu être enregistrées. Vérifiez qu&apos;il reste de l&apos;espace libre sur le disque et réessayez.</translation>
-    </message>
-    <message>
         <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
         <translation>Impossible d&apos;enregistrer les modifications : le disque est plein. Libérez de l&apos;espace et réessayez.</translation>
     </message>

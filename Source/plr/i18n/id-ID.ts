@@ -1522,10 +1522,6 @@
         <translation>Simpan perubahan</translation>
     </message>
     <message>
-        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
-        <translation>Perubahan tidak dapat disimpan. Pastikan disk memiliki ruang kosong, lalu coba lagi.</translation>
-    </message>
-    <message>
         <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
         <translation>Perubahan tidak dapat disimpan: disk penuh. Kosongkan sebagian ruang lalu coba lagi.</translation>
     </message>

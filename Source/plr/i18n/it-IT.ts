@@ -1522,10 +1522,6 @@
         <translation>Salva modifiche</translation>
     </message>
     <message>
-        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
-        <translation>Impossibile salvare le modifiche. Assicurati che sul disco ci sia spazio libero e riprova.</translation>
-    </message>
-    <message>
         <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
         <translation>Impossibile salvare le modifiche: il disco è pieno. Libera spazio e riprova.</translation>
     </message>

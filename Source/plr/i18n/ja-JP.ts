@@ -1522,10 +1522,6 @@
         <translation>変更を保存</translation>
     </message>
     <message>
-        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
-        <translation>変更を保存できませんでした。ディスクに空き容量があることを確認して、もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
         <translation>変更を保存できませんでした: ディスクがいっぱいです。空き容量を確保してからもう一度お試しください。</translation>
     </message>

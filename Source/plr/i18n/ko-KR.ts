@@ -1522,10 +1522,6 @@
         <translation>변경 사항 저장</translation>
     </message>
     <message>
-        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
-        <translation>변경 사항을 저장할 수 없습니다. 디스크에 여유 공간이 있는지 확인한 후 다시 시도하세요.</translation>
-    </message>
-    <message>
         <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
         <translation>변경 사항을 저장할 수 없습니다: 디스크가 가득 찼습니다. 공간을 확보한 후 다시 시도하세요.</translation>
     </message>

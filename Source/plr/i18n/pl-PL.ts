@@ -1522,10 +1522,6 @@
         <translation>Zapisz zmiany</translation>
     </message>
     <message>
-        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
-        <translation>Nie udało się zapisać zmian. Upewnij się, że na dysku jest wolne miejsce, i spróbuj ponownie.</translation>
-    </message>
-    <message>
         <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
         <translation>Nie można zapisać zmian: dysk jest pełny. Zwolnij miejsce i spróbuj ponownie.</translation>
     </message>

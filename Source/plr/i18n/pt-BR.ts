@@ -1522,10 +1522,6 @@
         <translation>Salvar alterações</translation>
     </message>
     <message>
-        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
-        <translation>Não foi possível salvar as alterações. Verifique se há espaço livre no disco e tente novamente.</translation>
-    </message>
-    <message>
         <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
         <translation>Não foi possível salvar as alterações: o disco está cheio. Libere espaço e tente novamente.</translation>
     </message>

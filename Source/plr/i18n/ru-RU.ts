@@ -1522,10 +1522,6 @@
         <translation>Сохранить изменения</translation>
     </message>
     <message>
-        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
-        <translation>Не удалось сохранить изменения. Убедитесь, что на диске есть свободное место, и повторите попытку.</translation>
-    </message>
-    <message>
         <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
         <translation>Не удалось сохранить изменения: диск заполнен. Освободите место и повторите попытку.</translation>
     </message>

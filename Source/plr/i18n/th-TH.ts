@@ -1522,10 +1522,6 @@
         <translation>บันทึกการเปลี่ยนแปลง</translation>
     </message>
     <message>
-        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
-        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้ ตรวจสอบให้แน่ใจว่าดิสก์มีพื้นที่ว่างแล้วลองอีกครั้ง</translation>
-    </message>
-    <message>
         <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
         <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้: ดิสก์เต็ม โปรดเพิ่มพื้นที่ว่างแล้วลองอีกครั้ง</translation>
     </message>

@@ -1522,10 +1522,6 @@
         <translation>Değişiklikleri kaydet</translation>
     </message>
     <message>
-        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
-        <translation>Değişiklikler kaydedilemedi. Diskte boş alan olduğundan emin olup yeniden deneyin.</translation>
-    </message>
-    <message>
         <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
         <translation>Değişiklikler kaydedilemedi: disk dolu. Biraz yer açıp yeniden deneyin.</translation>
     </message>

@@ -1522,10 +1522,6 @@
         <translation>Lưu thay đổi</translation>
     </message>
     <message>
-        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
-        <translation>Không thể lưu thay đổi. Hãy đảm bảo ổ đĩa còn dung lượng trống rồi thử lại.</translation>
-    </message>
-    <message>
         <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
         <translation>Không thể lưu thay đổi: ổ đĩa đã đầy. Hãy giải phóng dung lượng rồi thử lại.</translation>
     </message>

@@ -1522,10 +1522,6 @@
         <translation>儲存變更</translation>
     </message>
     <message>
-        <source>Changes could not be saved. Make sure the disk has free space and try again.</source>
-        <translation>無法儲存變更。請確認磁碟有可用空間，然後再試一次。</translation>
-    </message>
-    <message>
         <source>Changes could not be saved: the disk is full. Free some space and try again.</source>
         <translation>無法儲存變更：磁碟已滿。請釋放一些空間後再試一次。</translation>
     </message>
