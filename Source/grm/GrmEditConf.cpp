@@ -50,19 +50,19 @@ GrmChange grmEditConf(const std::string& key, const std::string& value, const st
     GrmSettingsEdit edit;
     switch (type) {
     case CONF_TYPE_I32:
-        edit.staged(resolved, confSetI32(resolved, static_cast<int32_t>(number)));
+        edit.set(resolved, [=] { return confSetI32(resolved, static_cast<int32_t>(number)); });
         break;
     case CONF_TYPE_I64:
-        edit.staged(resolved, confSetI64(resolved, number));
+        edit.set(resolved, [=] { return confSetI64(resolved, number); });
         break;
     case CONF_TYPE_LIST:
-        edit.staged(resolved, confSetListString(resolved, value));
+        edit.set(resolved, [=] { return confSetListString(resolved, value); });
         break;
     case CONF_TYPE_BOOL:
-        edit.staged(resolved, confSetBool(resolved, value == "true"));
+        edit.set(resolved, [=] { return confSetBool(resolved, value == "true"); });
         break;
     default:
-        edit.staged(resolved, confSetString(resolved, value));
+        edit.set(resolved, [=] { return confSetString(resolved, value); });
         break;
     }
     return edit.commit("grmEditConf", ruleId);

@@ -17,47 +17,44 @@ std::string instanceKey(const std::string& name)
 
 } // namespace
 
-void GrmSettingsEdit::staged(const std::string& key, int result)
+void GrmSettingsEdit::set(const std::string& key, std::function<int()> setter)
 {
-    if (result != 0) {
-        refused_ = refused_ != 0 ? refused_ : result;
-        return;
-    }
     keys_.push_back(key);
+    setters_.push_back(std::move(setter));
 }
 
 void GrmSettingsEdit::setInstanceI32(const std::string& name, int32_t value)
 {
-    staged(instanceKey(name), confSetInstanceI32(name, value));
+    set(instanceKey(name), [=] { return confSetInstanceI32(name, value); });
 }
 
 void GrmSettingsEdit::setInstanceBool(const std::string& name, bool value)
 {
-    staged(instanceKey(name), confSetInstanceBool(name, value));
+    set(instanceKey(name), [=] { return confSetInstanceBool(name, value); });
 }
 
 void GrmSettingsEdit::setInstanceString(const std::string& name, const std::string& value)
 {
-    staged(instanceKey(name), confSetInstanceString(name, value));
+    set(instanceKey(name), [=] { return confSetInstanceString(name, value); });
 }
 
 void GrmSettingsEdit::setInstanceList(const std::string& name, const std::list<std::string>& value)
 {
-    staged(instanceKey(name), confSetInstanceList(name, value));
+    set(instanceKey(name), [=] { return confSetInstanceList(name, value); });
 }
 
 GrmChange GrmSettingsEdit::commit(const char* action, const std::string& ruleId)
 {
-    if (keys_.empty() && refused_ == 0)
+    if (keys_.empty())
         return { GrmChange::None };
-    int err = refused_;
-    if (err != 0) {
-        for (const std::string& key : keys_)
-            confDiscardKey(key);
-    } else {
-        err = confCommitKeysOrDrop(keys_);
-    }
+    const int err = confCommitUnseenOrDrop(keys_, [&] {
+        for (const std::function<int()>& setter : setters_)
+            if (int refused = setter(); refused != 0)
+                return refused;
+        return 0;
+    });
     keys_.clear();
+    setters_.clear();
     if (err == 0)
         return { GrmChange::Saved };
     XLOGE_REFUSAL("%s: the settings of ruleId : %s could not be saved, err = %d [%s]", action, ruleId.c_str(),
