@@ -405,9 +405,8 @@ bool PlrBackend::addToFeedbackPopupIgnoredList(const QString& package)
 {
     std::list<std::string> packages = confGetList(kFeedbackIgnoredKey);
     packages.push_back(package.toStdString());
-    int result = confSetList(kFeedbackIgnoredKey, packages);
-    if (result == 0)
-        result = confCommitKeyOrDrop(kFeedbackIgnoredKey);
+    const int result = confCommitUnseenOrDrop(
+        { kFeedbackIgnoredKey }, [&] { return confSetList(kFeedbackIgnoredKey, packages); });
     if (result != 0)
         XLOGE("%s: the settings file did not take %s (%d)", __func__, package.toUtf8().constData(), result);
     return result == 0;
@@ -511,12 +510,16 @@ int PlrBackend::revertDefaultShortcuts(const QList<QString>& confProp)
 {
     XLOGI("Restoring default shortcuts");
     std::vector<std::string> keys;
-    for (const QString& key : confProp) {
+    for (const QString& key : confProp)
         keys.push_back(key.toStdString());
-        confRestorePropDefault(keys.back());
-    }
     // The defaults go no further than the file: the player keeps the stored combinations.
-    if (int err = confCommitKeysOrDrop(keys); err != 0) {
+    const int err = confCommitUnseenOrDrop(keys, [&] {
+        for (const std::string& key : keys)
+            if (int refused = confRestorePropDefault(key); refused != 0)
+                return refused;
+        return 0;
+    });
+    if (err != 0) {
         XLOGE("%s: the defaults were not stored, err = %d", __func__, err);
         return err;
     }

@@ -70,9 +70,7 @@ bool storeEcoModeFps(int fps)
 {
     // The rate alone is written: what else is staged is not the eco-mode switch's to store.
     const std::string key = confInstancePropKey("eco_mode_max_fps");
-    int err = confSetI32(key, fps);
-    if (err == 0)
-        err = confCommitKeyOrDrop(key);
+    const int err = confCommitUnseenOrDrop({ key }, [&] { return confSetI32(key, fps); });
     if (err != 0) {
         XLOGE("eco-mode frame rate %d not stored, err = %d", fps, err);
         plrCallMainWindow("fTellNotSaved", { err });
@@ -214,8 +212,7 @@ void plrOnAdbAccessAnswered(int status)
     if (status != 0)
         return;
     constexpr char kKey[] = "wyr.enable_adb_access";
-    if (confSetBool(kKey, plrCtx().shared.adbAccessEnabled) == 0)
-        confCommitKeyOrDrop(kKey);
+    confCommitUnseenOrDrop({ kKey }, [&] { return confSetBool(kKey, plrCtx().shared.adbAccessEnabled); });
 }
 
 void PlrBackend::setEnableRootAccess(bool enable)

@@ -81,9 +81,8 @@ int storeLocale()
         std::lock_guard lock(ctx.locked.stateLock);
         asked = ctx.locked.playerLocale;
     }
-    int err = confSetString(kKey, asked.toStdString());
-    if (err == 0)
-        err = confCommitKeysOrDrop({ kKey });
+    const int err
+        = confCommitUnseenOrDrop({ kKey }, [&] { return confSetString(kKey, asked.toStdString()); });
     if (err != 0)
         XLOGE("locale %s not stored, err = %d: the player keeps the stored one", asked.toUtf8().constData(),
             err);
@@ -191,9 +190,7 @@ void plrOnEnableAdbCompletedHcall(int32_t status)
     int err = 0;
     if (status == 0) {
         const bool enabled = plrCtx().shared.adbAccessEnabled;
-        err = confSetBool(kKey, enabled);
-        if (err == 0)
-            err = confCommitKeyOrDrop(kKey);
+        err = confCommitUnseenOrDrop({ kKey }, [&] { return confSetBool(kKey, enabled); });
         if (err != 0) {
             XLOGE("%s: %d not stored, err = %d", __func__, int(enabled), err);
             plrTakeBackAdb(confGetBool(kKey));
