@@ -6,8 +6,8 @@
 // second link beside the note: the index write decides which of the two files stays. A writer
 // killed before that leaves a staged file the start finds (mnsSweepStaging): it removes the
 // staged files of writers that are gone and every events file still linked to one that the
-// index does not name, and of a replacement it keeps the new file when the index holds the
-// noted record and puts the replaced one back when it does not.
+// index does not name, and of a replacement it keeps the new file when the index was written
+// since and holds the noted record, and puts the replaced one back when not.
 #pragma once
 
 #include <QJsonObject>
@@ -38,13 +38,14 @@ int mnsPlaceStagedEvents(MnsStagedEvents& events, const QString& name, const QJs
 // The index took the change: the staged and the replaced file's second names go, the note last.
 void mnsSettleStagedEvents(MnsStagedEvents& events);
 // The index did not take the change (or the events are not wanted): a placed file goes and the
-// one it replaced comes back; the staged file goes.
+// one it replaced comes back; the staged file goes. A replaced file that cannot come back stays
+// with its note, for the next start to put back.
 void mnsTakeBackStagedEvents(MnsStagedEvents& events);
 
 // The start's part (GUI thread, before the list is made): removes the staged files of writers
 // that are gone, and each events file linked to one of them that the index does not name (a
 // placement the index write never followed). Of a gone writer's replacement, the index read
-// again once the writer is known gone decides: holding the noted record it keeps the new file
-// and the replaced one goes; otherwise the replaced file is put back. The number of events files
-// removed or put back.
+// again once the writer is known gone decides: written since the placement and holding the
+// noted record, it keeps the new file and the replaced one goes; otherwise the replaced file is
+// put back. The number of events files removed or put back.
 int mnsSweepStaging(const MnsIndexContent& index);
