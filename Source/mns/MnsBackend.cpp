@@ -333,6 +333,8 @@ bool MnsBackend::onRenameMacro(QString macroName, int index)
     dependents.erase(oldName);
     dependents[macroName] = std::move(own);
     macroList_->at(index).Name = macroName;
+    // The row shows its new name now: a view reads the name again only when told it changed.
+    macroList_->notifyMacroChanged(macroName);
     showStartupMacro();
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <unistd.h>
 
 #include "MnsFakeRoot.h"
 #include "MnsTestSupport.h"
@@ -67,6 +68,23 @@ QStringList unnamedEventsFiles(const std::string& folder)
     }
     unnamed.sort();
     return unnamed;
+}
+
+// Names every file a writer of this process left in the staging folder as a writer's that is
+// gone (a process that ran and ended): what a kill of this process would leave.
+void giveToAGoneWriter(const std::string& staging)
+{
+    QProcess ended;
+    ended.start("true", QStringList {});
+    ASSERT_TRUE(ended.waitForStarted(zqtest::hangBoundMs()));
+    const std::string goneMark = "-temp-" + std::to_string(ended.processId()) + "-";
+    ASSERT_TRUE(ended.waitForFinished(zqtest::hangBoundMs()));
+    const std::string ownMark = "-temp-" + std::to_string(getpid()) + "-";
+    for (const auto& entry : std::filesystem::directory_iterator(staging)) {
+        std::string name = entry.path().filename().string();
+        if (const size_t at = name.find(ownMark); at != std::string::npos)
+            std::filesystem::rename(entry.path(), staging + "/" + name.replace(at, ownMark.size(), goneMark));
+    }
 }
 
 } // namespace
@@ -161,54 +179,119 @@ TEST_F(MnsLongWork, WorkQueuedMeanwhileRunsInOrderAndADeleteWaitsForTheExport)
 }
 
 // An instance killed while its import waits for the index (its events file in place, the index
-// write to come) leaves a file the next start removes; the index, the other macros and the
-// user's own files stay as they were.
-TEST_F(MnsLongWork, AnImportKilledBeforeItsIndexWriteLeavesNoFileTheIndexDoesNotName)
+// write to come) leaves what the next start puts right: a new macro's file goes, and a macro
+// the import replaces gets its own events back. The index, the other macros and the user's own
+// files stay as they were.
+TEST_F(MnsLongWork, AnImportKilledBeforeItsIndexWriteLeavesTheStoreAsItWas)
 {
-    const std::string in = dir_.path() + "/in/Fresh.json";
+    const struct {
+        const char* name;
+        QStringList unnamedAtKill; // the events files the index does not name meanwhile
+        const char* logged; // what the next start says it did
+    } cases[] = {
+        { "Fresh", { "Fresh.json", "Mine.json" }, "Fresh.json was put in place by a writer that died" },
+        { "A", { "Mine.json" },
+            "the events of A were replaced by a writer that died before the index named" },
+    };
+    const std::string in = dir_.path() + "/in/Imported.json";
     std::filesystem::create_directories(dir_.path() + "/in");
     zqtest::writeFile(in, macroFile(100));
     put("Mine.json", mnsKeyEventsFile({ 7 })); // a file of the user's, no macro of the index
     const std::string index = zqtest::readFile(file("MetaData.json"));
-    QProcess child;
-    child.start(MNS_IMPORT_HELPER, { QString::fromStdString(folder()) });
-    ASSERT_EQ(readLine(child), "ready");
-    XmutexNamed indexLock;
-    ASSERT_EQ(indexLock.init(utlGlobalObjectName("mns_macros")), 0);
-    indexLock.lock();
-    child.write((in + " Fresh\n").c_str());
-    ASSERT_TRUE(child.waitForBytesWritten(zqtest::hangBoundMs()));
-    const bool placed = zqtest::waitForFiles(
-        folder(), [&] { return std::filesystem::exists(file("Fresh.json")); }, zqtest::hangBound());
-    child.kill();
-    child.waitForFinished(zqtest::hangBoundMs());
-    indexLock.unlock();
-    ASSERT_TRUE(placed);
-    EXPECT_EQ(unnamedEventsFiles(folder()), (QStringList { "Fresh.json", "Mine.json" }));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string events = file(std::string(c.name) + ".json");
+        const std::string before = zqtest::readFile(events);
+        QProcess child;
+        child.start(MNS_IMPORT_HELPER, { QString::fromStdString(folder()) });
+        ASSERT_EQ(readLine(child), "ready");
+        XmutexNamed indexLock;
+        ASSERT_EQ(indexLock.init(utlGlobalObjectName("mns_macros")), 0);
+        indexLock.lock();
+        child.write((in + " " + c.name + "\n").c_str());
+        ASSERT_TRUE(child.waitForBytesWritten(zqtest::hangBoundMs()));
+        // Placing renames the new file over the name: it is read whole, old or new.
+        const bool placed = zqtest::waitForFiles(
+            folder(), [&] { return std::filesystem::exists(events) && zqtest::readFile(events) != before; },
+            zqtest::hangBound());
+        child.kill();
+        child.waitForFinished(zqtest::hangBoundMs());
+        indexLock.unlock();
+        ASSERT_TRUE(placed);
+        EXPECT_EQ(unnamedEventsFiles(folder()), c.unnamedAtKill);
 
-    zqtest::LogCapture log;
-    mnsInit("Nougat64", nullptr); // the next start
-    EXPECT_TRUE(log.contains("Fresh.json was put in place by a writer that died")) << log.text();
-    EXPECT_EQ(unnamedEventsFiles(folder()), QStringList { "Mine.json" });
-    EXPECT_TRUE(std::filesystem::is_empty(folder() + "/.staging"));
-    EXPECT_EQ(zqtest::readFile(file("MetaData.json")), index);
-    EXPECT_EQ(mnsListNames(), QStringList { "A" });
+        zqtest::LogCapture log;
+        mnsInit("Nougat64", nullptr); // the next start
+        EXPECT_TRUE(log.contains(c.logged)) << log.text();
+        EXPECT_EQ(zqtest::readFile(events), before);
+        EXPECT_EQ(unnamedEventsFiles(folder()), QStringList { "Mine.json" });
+        EXPECT_TRUE(std::filesystem::is_empty(folder() + "/.staging"));
+        EXPECT_EQ(zqtest::readFile(file("MetaData.json")), index);
+        EXPECT_EQ(mnsListNames(), QStringList { "A" });
+    }
 }
 
-// The start leaves a placement of a writer that still runs: its index write may yet come.
+// A replacement whose writer died: the index as the writer left it says which events stay with
+// the record it holds, and nothing of the replacement is left in the folder.
+TEST_F(MnsLongWork, AReplacementWhoseWriterDiedKeepsTheEventsOfTheRecordTheIndexHolds)
+{
+    const std::string oldEvents = zqtest::readFile(file("A.json"));
+    put("Source.json", mnsKeyEventsFile({ 3, 4, 5 }));
+    MnsMacro macro;
+    macro.events = mnsLoadMacroEvents("Source");
+    std::filesystem::remove(file("Source.json"));
+    const std::string oldIndex = zqtest::readFile(file("MetaData.json"));
+    QJsonObject record = mnsIndexRecord("A");
+    record["Shortcut"] = "F9"; // the replacing macro's own settings
+    for (const bool indexWritten : { false, true }) {
+        SCOPED_TRACE(indexWritten ? "index written" : "index not written");
+        MnsStagedEvents events;
+        ASSERT_EQ(mnsStageMacroEvents(macro, "A", &events), 0);
+        ASSERT_EQ(mnsPlaceStagedEvents(events, "A", record), 0);
+        const std::string newEvents = zqtest::readFile(file("A.json"));
+        ASSERT_NE(newEvents, oldEvents);
+        if (indexWritten)
+            ASSERT_EQ(mnsSaveToMacroMetaData({ { MnsIndexChange::SaveLast, "A", {}, record } }), 0);
+        giveToAGoneWriter(folder() + "/.staging");
+
+        zqtest::LogCapture log;
+        EXPECT_EQ(mnsSweepStaging(mnsReadMacroIndex()), 1) << log.text();
+        EXPECT_EQ(zqtest::readFile(file("A.json")), indexWritten ? newEvents : oldEvents);
+        const MnsInfoList infos = mnsLoadMacroMetadata();
+        ASSERT_EQ(infos.size(), size_t(1));
+        EXPECT_EQ(infos[0]->Shortcut, QString(indexWritten ? "F9" : ""));
+        EXPECT_TRUE(std::filesystem::is_empty(folder() + "/.staging"));
+        EXPECT_EQ(unnamedEventsFiles(folder()), QStringList {});
+        zqtest::writeFile(file("A.json"), oldEvents);
+        zqtest::writeFile(file("MetaData.json"), oldIndex);
+    }
+}
+
+// The start leaves the placements of a writer that runs: its index write may yet come. Taken
+// back, a new macro's file goes and a replaced macro's events come back.
 TEST_F(MnsLongWork, TheStartKeepsTheFilesOfAWriterThatRuns)
 {
     MnsMacro macro;
     macro.events = mnsLoadMacroEvents("A");
-    MnsStagedEvents events;
-    ASSERT_EQ(mnsStageMacroEvents(macro, "Running", &events), 0);
-    ASSERT_EQ(mnsPlaceStagedEvents(events, "Running"), 0);
-    EXPECT_EQ(mnsSweepStaging(mnsReadMacroIndex()), 0);
-    EXPECT_TRUE(std::filesystem::exists(file("Running.json")));
-    EXPECT_TRUE(std::filesystem::exists(events.staged));
-    mnsTakeBackStagedEvents(events);
-    EXPECT_FALSE(std::filesystem::exists(file("Running.json")));
-    EXPECT_TRUE(std::filesystem::is_empty(folder() + "/.staging"));
+    macro.events.push_back(macro.events.front()->clone());
+    const std::string oldEvents = zqtest::readFile(file("A.json"));
+    for (const char* name : { "Running", "A" }) {
+        SCOPED_TRACE(name);
+        const std::string path = file(std::string(name) + ".json");
+        const std::string before = zqtest::readFile(path);
+        MnsStagedEvents events;
+        ASSERT_EQ(mnsStageMacroEvents(macro, name, &events), 0);
+        ASSERT_EQ(mnsPlaceStagedEvents(events, name, mnsIndexRecord(name)), 0);
+        const std::string placed = zqtest::readFile(path);
+        EXPECT_EQ(mnsSweepStaging(mnsReadMacroIndex()), 0);
+        EXPECT_EQ(zqtest::readFile(path), placed);
+        EXPECT_TRUE(std::filesystem::exists(events.staged));
+        mnsTakeBackStagedEvents(events);
+        EXPECT_EQ(std::filesystem::exists(path), !before.empty());
+        EXPECT_EQ(zqtest::readFile(path), before);
+        EXPECT_TRUE(std::filesystem::is_empty(folder() + "/.staging"));
+    }
+    EXPECT_EQ(zqtest::readFile(file("A.json")), oldEvents);
 }
 
 // The list is in creation order, macros of the same time in index order, whatever order the

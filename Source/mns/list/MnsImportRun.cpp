@@ -24,6 +24,7 @@ struct Imported {
     std::shared_ptr<const MnsMacro> macro; // null: the file could not be taken
     MnsStagedEvents events;
     std::unique_ptr<MnsMacroInfo> replaced; // the record a "Replace" took the place of
+    QJsonObject record; // what the index write makes of it
 };
 
 // The worker's part: the macro of the file and its events under a temporary name.
@@ -103,7 +104,8 @@ int store(std::vector<Imported>& all)
             mnsTakeBackStagedEvents(one.events);
             continue;
         }
-        if (mnsPlaceStagedEvents(one.events, one.choice.name) != 0) {
+        one.record = list.at(list.indexOfMacro(one.choice.name)).toJson();
+        if (mnsPlaceStagedEvents(one.events, one.choice.name, one.record) != 0) {
             mnsTakeBackStagedEvents(one.events);
             takeOutOfList(list, one);
             continue;
@@ -113,8 +115,7 @@ int store(std::vector<Imported>& all)
     std::vector<MnsIndexChange> changes;
     changes.reserve(stored.size());
     for (const Imported* one : stored)
-        changes.push_back({ MnsIndexChange::SaveLast, one->choice.name, {},
-            list.at(list.indexOfMacro(one->choice.name)).toJson() });
+        changes.push_back({ MnsIndexChange::SaveLast, one->choice.name, {}, one->record });
     if (!changes.empty() && mnsSaveToMacroMetaData(changes) != 0) {
         // The next start would not show them.
         XLOGE("%s: the index could not be written; the %zu macros stored are taken back",
@@ -143,7 +144,7 @@ void mnsImportInBackground(std::vector<MnsImportChoice> choices, bool tellSucces
             auto all = std::make_shared<std::vector<Imported>>();
             progress.total = int(choices.size());
             for (const MnsImportChoice& choice : choices) {
-                all->push_back({ choice, nullptr, {}, nullptr });
+                all->push_back({ choice, nullptr, {}, nullptr, {} });
                 convertAndStage(all->back());
                 ++progress.done;
             }

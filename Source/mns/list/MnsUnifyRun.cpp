@@ -77,7 +77,7 @@ void storeFlattened(const QString& name, const QJsonArray& stepsBefore, Flattene
         return;
     }
     MnsMacroInfo& record = list.at(row);
-    if (mnsPlaceStagedEvents(flattened.events, record.Name) != 0) {
+    if (mnsPlaceStagedEvents(flattened.events, record.Name, flattened.info.toJson()) != 0) {
         mnsTakeBackStagedEvents(flattened.events);
         tell(MnsBackend::ToastNotSaved);
         return;

@@ -31,7 +31,8 @@ void placeRecording(MnsMacro& recording, MnsStagedEvents& events, bool staged, b
     recording.info->Name = name;
     recording.info->isNew = true;
     MnsIndexChange change { MnsIndexChange::SaveLast, name, {}, recording.info->toJson() };
-    if (!staged || mnsPlaceStagedEvents(events, name) != 0 || mnsSaveToMacroMetaData({ change }) != 0) {
+    if (!staged || mnsPlaceStagedEvents(events, name, change.record) != 0
+        || mnsSaveToMacroMetaData({ change }) != 0) {
         // The list shows only what the next start will.
         mnsTakeBackStagedEvents(events);
         XLOGE("%s: %s could not be stored; the recording is dropped", "storeRecording",

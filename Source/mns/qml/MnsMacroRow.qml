@@ -26,9 +26,8 @@ Rectangle {
         if (!pRenaming)
             return
         pRenaming = false
-        var kept = pManager.fRename(index, model.name, nameField.text)
-        if (kept !== model.name)
-            model.name = kept
+        // The new name, or the old one when the rename was refused.
+        model.name = pManager.fRename(index, model.name, nameField.text)
     }
 
     height: 44

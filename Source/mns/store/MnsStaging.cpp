@@ -2,11 +2,14 @@
 // killed writer left of them.
 #include "mns/store/MnsStaging.h"
 
+#include <QCryptographicHash>
+
 #include <filesystem>
 #include <set>
 #include <system_error>
 #include <vector>
 
+#include "mns/store/MnsJson.h"
 #include "mns/store/MnsNames.h"
 #include "mns/store/MnsStore.h"
 #include "xpl/Xerr.h"
@@ -34,6 +37,31 @@ std::string newTempName(const char* base)
     return xfileTempNameBeside(stagingFolder() + "/" + base);
 }
 
+// The replaced file's second link is named after its note, and not of the temporary kind: the
+// sweep of temporary files leaves it (its times are the old file's, which tell nothing of its
+// writer); the note tells whether its writer still runs and where it belongs.
+constexpr std::string_view kKeptSuffix = ".kept";
+
+// A digest of the index file's text ("" when it cannot be read): one that stays the same tells
+// that no index write came between.
+QString indexDigest()
+{
+    std::string text;
+    if (xfileReadAll(mnsIndexFilePath(), text, mnsMaxFileBytes()) != 0
+        && xfileExists(mnsIndexFilePath()) == 0)
+        return {};
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256).toHex());
+}
+
+// The note of a replacement: the macro's name, the record its index write makes, and the index
+// as it was before (a record the same as the one replaced cannot tell the two apart).
+int writeNote(const std::string& path, const QString& name, const QJsonObject& record)
+{
+    return mnsWriteJsonFile(
+        path, QJsonObject { { "Name", name }, { "Record", record }, { "Index", indexDigest() } });
+}
+
 void logFailure(const char* function, const char* what, const QString& name, int err)
 {
     XLOGE("%s: %s %s, err = %d [%s]", function, what, name.toUtf8().constData(), err,
@@ -48,6 +76,63 @@ std::set<QString> namedByIndex(const MnsIndexContent& index)
         if (row.readable && row.object.value("Name").isString())
             names.insert(row.object.value("Name").toString().toLower());
     return names;
+}
+
+bool holdsRecord(const MnsIndexContent& index, const QString& name, const QJsonObject& record)
+{
+    for (const MnsIndexRow& row : index.rows)
+        if (row.readable && row.object == record
+            && row.object.value("Name").toString().compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// A replaced file's second link found in the staging folder, with what its note says.
+struct Replacement {
+    fs::path kept;
+    fs::path note;
+    QString name; // "" when the note is missing or unreadable
+    QJsonObject record;
+    QString index; // the index's digest before the placement
+};
+
+Replacement readReplacement(const fs::path& kept)
+{
+    Replacement one { kept, kept.parent_path() / kept.stem(), {}, {}, {} };
+    QJsonObject note;
+    if (mnsReadJsonFile(one.note.string(), &note) == 0 && note.value("Name").isString()
+        && note.value("Record").isObject() && note.value("Index").isString()
+        && mnsIsSafeMacroName(note.value("Name").toString())) {
+        one.name = note.value("Name").toString();
+        one.record = note.value("Record").toObject();
+        one.index = note.value("Index").toString();
+    }
+    return one;
+}
+
+// A replacement whose writer is gone: the index as it is now says which file stays. The
+// number of events files removed or put back.
+int settleReplacement(const Replacement& one, const MnsIndexContent& index)
+{
+    int err = 0;
+    if (one.name.isEmpty()) {
+        XLOGW("%s: %s has no readable note; removed", "mnsSweepStaging", one.kept.filename().c_str());
+        err = xfileDelete(one.kept.string());
+    } else if (indexDigest() != one.index && holdsRecord(index, one.name, one.record)) {
+        XLOGW("%s: the events of %s were replaced by a writer that died after the index named them; "
+              "the events they replaced are removed",
+            "mnsSweepStaging", one.name.toUtf8().constData());
+        err = xfileDelete(one.kept.string());
+    } else {
+        XLOGW("%s: the events of %s were replaced by a writer that died before the index named them; "
+              "the old events are back",
+            "mnsSweepStaging", one.name.toUtf8().constData());
+        err = xfileMove(one.kept.string(), mnsMacroFilePath(one.name));
+    }
+    // Gone already: the writer finished its part after all, or another start was first.
+    if (err != 0 && err != XERR_NOENT)
+        logFailure("mnsSweepStaging", "cannot settle the replaced events of", one.name, err);
+    return err == 0;
 }
 
 } // namespace
@@ -66,7 +151,7 @@ int mnsStageMacroEvents(const MnsMacro& macro, const QString& name, MnsStagedEve
     return written;
 }
 
-int mnsPlaceStagedEvents(MnsStagedEvents& events, const QString& name)
+int mnsPlaceStagedEvents(MnsStagedEvents& events, const QString& name, const QJsonObject& record)
 {
     if (events.staged.empty() || !mnsIsSafeMacroName(name)) {
         XLOGE("%s: nothing to place as the events of \"%s\"", __func__, name.toUtf8().constData());
@@ -74,19 +159,26 @@ int mnsPlaceStagedEvents(MnsStagedEvents& events, const QString& name)
     }
     const std::string path = mnsMacroFilePath(name);
     std::string kept;
+    std::string note;
     int err = 0;
     if (xfileExists(path) != 0) {
         err = xfileLink(events.staged, path);
     } else {
-        // The replaced file stays reachable until the index took the change, and a second link
-        // of the staged file is renamed over it, so the name never lacks a file.
-        kept = newTempName("kept");
+        // The replaced file stays reachable until the index took the change, the note first, so
+        // a start after a kill knows which record the new file belongs to; a second link of the
+        // staged file is renamed over it, so the name never lacks a file.
+        note = newTempName("replace");
+        kept = note + std::string(kKeptSuffix);
         const std::string twin = newTempName("events");
-        if ((err = xfileLink(path, kept)) == 0 && (err = xfileLink(events.staged, twin)) == 0
+        if (writeNote(note, name, record) != 0)
+            err = XERR_IO;
+        else if ((err = xfileLink(path, kept)) == 0 && (err = xfileLink(events.staged, twin)) == 0
             && (err = xfileMove(twin, path)) != 0)
             xfileDelete(twin);
-        if (err != 0)
+        if (err != 0) {
             xfileDelete(kept);
+            xfileDelete(note);
+        }
     }
     if (err != 0) {
         logFailure(__func__, "cannot put in place the events of", name, err);
@@ -94,12 +186,14 @@ int mnsPlaceStagedEvents(MnsStagedEvents& events, const QString& name)
     }
     events.placed = path;
     events.kept = kept;
+    events.note = note;
     return 0;
 }
 
 void mnsSettleStagedEvents(MnsStagedEvents& events)
 {
-    for (const std::string& path : { events.staged, events.kept })
+    // The note goes last: a kept file the start finds always has its note beside it.
+    for (const std::string& path : { events.staged, events.kept, events.note })
         if (!path.empty() && xfileDelete(path) != 0)
             XLOGW("%s: %s stays behind", __func__, path.c_str());
     events = {};
@@ -107,13 +201,18 @@ void mnsSettleStagedEvents(MnsStagedEvents& events)
 
 void mnsTakeBackStagedEvents(MnsStagedEvents& events)
 {
+    bool givenBack = true;
     if (!events.placed.empty()) {
         const int err
             = events.kept.empty() ? xfileDelete(events.placed) : xfileMove(events.kept, events.placed);
         if (err != 0)
             XLOGE("%s: %s could not be given back what it held, err = %d [%s]", __func__,
                 events.placed.c_str(), err, xerrToString(err).c_str());
+        givenBack = err == 0;
     }
+    // A replaced file not given back stays with its note: the next start puts it back.
+    if (givenBack && !events.note.empty())
+        xfileDelete(events.note);
     if (!events.staged.empty())
         xfileDelete(events.staged);
     events = {};
@@ -125,8 +224,12 @@ int mnsSweepStaging(const MnsIndexContent& index)
         return 0; // which files it names is not known
     std::error_code error;
     std::vector<fs::path> staged;
-    for (const auto& entry : fs::directory_iterator(stagingFolder(), error))
+    std::vector<Replacement> replacements;
+    for (const auto& entry : fs::directory_iterator(stagingFolder(), error)) {
         staged.push_back(entry.path());
+        if (entry.path().extension() == kKeptSuffix)
+            replacements.push_back(readReplacement(entry.path()));
+    }
     if (staged.empty())
         return 0;
     // The events files the index does not name, each with the staged files it is linked to.
@@ -145,16 +248,32 @@ int mnsSweepStaging(const MnsIndexContent& index)
             unnamed.emplace_back(file, std::move(links));
     }
     xfileReplaceSweep(stagingFolder());
-    int removed = 0;
+    // What is left of the writers that are gone; the index is read again, as they left it.
+    std::vector<fs::path> gone;
     for (const auto& [file, links] : unnamed) {
         bool writerGone = true;
         for (const fs::path& one : links)
             writerGone = writerGone && !fs::exists(one, error);
-        if (!writerGone)
-            continue; // a running writer's placement, its index write still to come
+        if (writerGone)
+            gone.push_back(file);
+        // Otherwise a running writer's placement, its index write still to come.
+    }
+    std::erase_if(replacements, [&error](const Replacement& one) { return fs::exists(one.note, error); });
+    if (gone.empty() && replacements.empty())
+        return 0;
+    const MnsIndexContent now = mnsReadMacroIndex();
+    if (now.read == MnsIndexRead::Broken)
+        return 0;
+    const std::set<QString> namedNow = namedByIndex(now);
+    int removed = 0;
+    for (const fs::path& file : gone) {
+        if (namedNow.count(QString::fromStdString(file.stem().string()).toLower()))
+            continue; // its writer's index write came after all
         XLOGW("%s: %s was put in place by a writer that died before the index named it; removed", __func__,
             file.filename().c_str());
         removed += xfileDelete(file.string()) == 0;
     }
+    for (const Replacement& one : replacements)
+        removed += settleReplacement(one, now);
     return removed;
 }

@@ -1,11 +1,16 @@
 // Events files on their way into the store. They are written into the macro folder's
 // ".staging" folder under temporary names; placing one links it as the macro's events file (its
 // staged name stays a second link to it) just before the index write, and once the index took
-// the change the staged name goes. A writer killed before that leaves a staged file the start
-// finds (mnsSweepStaging): it removes the staged files of writers that are gone and every events
-// file still linked to one that the index does not name.
+// the change the staged name goes. A placement over the events file of a macro it replaces
+// first writes a note of the record the index is to take and keeps the replaced file as a
+// second link beside the note: the index write decides which of the two files stays. A writer
+// killed before that leaves a staged file the start finds (mnsSweepStaging): it removes the
+// staged files of writers that are gone and every events file still linked to one that the
+// index does not name, and of a replacement it keeps the new file when the index was written
+// since and holds the noted record, and puts the replaced one back when not.
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 
 #include <string>
@@ -20,21 +25,27 @@ struct MnsStagedEvents {
     std::string staged; // the written file under its temporary name; "" when none
     std::string placed; // once placed: the events file of the name
     std::string kept; // once placed: the file it replaced, as a second link ("" when none)
+    std::string note; // with kept: the record the index is to take, for a start after a kill
 };
 
 // Writes the macro's events under a temporary name (any thread): 0, -1 (logged) or -2 (logged,
 // nothing written) as mnsSaveMacroEventsFile; name only names the events in the log.
 int mnsStageMacroEvents(const MnsMacro& macro, const QString& name, MnsStagedEvents* out);
 // Makes the staged file the events file of name (a safe macro name), the file it replaces kept
-// as a second link. 0, or -1 (logged) with the folder as it was.
-int mnsPlaceStagedEvents(MnsStagedEvents& events, const QString& name);
-// The index took the change: the staged and the replaced file's second names go.
+// as a second link with a note of record, the record of name the index write that follows
+// makes. 0, or -1 (logged) with the folder as it was.
+int mnsPlaceStagedEvents(MnsStagedEvents& events, const QString& name, const QJsonObject& record);
+// The index took the change: the staged and the replaced file's second names go, the note last.
 void mnsSettleStagedEvents(MnsStagedEvents& events);
 // The index did not take the change (or the events are not wanted): a placed file goes and the
-// one it replaced comes back; the staged file goes.
+// one it replaced comes back; the staged file goes. A replaced file that cannot come back stays
+// with its note, for the next start to put back.
 void mnsTakeBackStagedEvents(MnsStagedEvents& events);
 
 // The start's part (GUI thread, before the list is made): removes the staged files of writers
 // that are gone, and each events file linked to one of them that the index does not name (a
-// placement the index write never followed). The number of events files removed.
+// placement the index write never followed). Of a gone writer's replacement, the index read
+// again once the writer is known gone decides: written since the placement and holding the
+// noted record, it keeps the new file and the replaced one goes; otherwise the replaced file is
+// put back. The number of events files removed or put back.
 int mnsSweepStaging(const MnsIndexContent& index);

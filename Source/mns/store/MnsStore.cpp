@@ -204,6 +204,11 @@ void mnsSetMacroFolder(const std::string& folder)
     g_folder = folder;
 }
 
+std::string mnsIndexFilePath()
+{
+    return indexPath();
+}
+
 std::string mnsMacroFilePath(const QString& name)
 {
     return mnsMacroFolder() + "/" + name.toStdString() + ".json";

@@ -28,6 +28,8 @@ std::string mnsMacroFolder();
 void mnsSetMacroFolder(const std::string& folder);
 // The events file of a name (the name must pass mnsIsSafeMacroName).
 std::string mnsMacroFilePath(const QString& name);
+// The index file.
+std::string mnsIndexFilePath();
 
 // The index as one read of it found it: the start-up reads it once and feeds the list and the
 // check of the files from it.

@@ -123,6 +123,10 @@ TEST_F(MnsManagerWindow, RenameChecksTheNameFirst)
             EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
         }
         EXPECT_EQ(names().at(0), c.kept);
+        // The row shows the name the list holds, with no other change of the list to tell it.
+        QQuickItem* shown = rowItem(c.kept, "macroName");
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->property("text").toString(), c.kept);
         current = c.kept;
     }
     EXPECT_TRUE(exists("Beta.json"));
