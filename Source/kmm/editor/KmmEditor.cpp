@@ -109,13 +109,17 @@ void saveOffGui(std::function<void(bool stored)> then)
         kmmEditorCall(editor.window, "fSaveEnded", { false });
         return;
     }
-    kmmEditorStoreOffGui("kmm-save", KmmEditorWork::Save, [then](const KmmEditorStoreResult& stored) {
-        KmmEditorState& editor = kmmEditor();
-        const bool active = kmmEditorTellStored(stored) == 0;
-        if (then)
-            then(active);
-        kmmEditorCall(editor.window, "fSaveEnded", { kmmEditorStoreWrote(stored) });
-    });
+    const std::string package = editor.cfg->package;
+    kmmEditorStoreOffGui(
+        "kmm-save", KmmEditorWork::Save, [then, package](const KmmEditorStoreResult& stored) {
+            KmmEditorState& editor = kmmEditor();
+            XLOGI("Controls editor: the save of %s ended, %s", package.c_str(),
+                kmmEditorStoreWrote(stored) ? "written" : "not written");
+            const bool active = kmmEditorTellStored(stored) == 0;
+            if (then)
+                then(active);
+            kmmEditorCall(editor.window, "fSaveEnded", { kmmEditorStoreWrote(stored) });
+        });
 }
 
 } // namespace
