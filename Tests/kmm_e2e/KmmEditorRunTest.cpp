@@ -326,6 +326,10 @@ TEST_F(KmmEditorRun, ASaveIntoAReadOnlyUserFilesFolderFailsAndTouchesNoFile)
     EXPECT_NE(
         waitForLogAfter(env, mark, "controls of " + kPackage + " could not be saved"), std::string::npos)
         << env.log();
+    // The editor is told once the store's end is back on the GUI thread.
+    EXPECT_NE(
+        waitForLogAfter(env, mark, "the save of " + kPackage + " ended, not written"), std::string::npos)
+        << env.log();
     screenshot("kmm-editor-save-refused");
     EXPECT_TRUE(isVisible("^Tallowmers Keymap Editor$"));
     EXPECT_EQ(zqtest::readFile(userFile()), kOneTapCfg);

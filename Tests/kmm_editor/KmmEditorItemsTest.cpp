@@ -94,7 +94,7 @@ TEST_F(KmmEditorItems, EveryEditableControlGetsAnItemAndTheOthersStayInTheScheme
     EXPECT_FALSE(log_.has(XLOG_LEVEL_E, "not ready"));
 
     kmmEditorSchemeChanged("Mine");
-    kmmEditorSave();
+    ASSERT_TRUE(runSave(kmmEditorSave));
     const QByteArray saved = fileBytes(kmmUserCfgPath(kEditorPackage));
     for (const char* type : { "\"State\"", "\"MouseZoom\"", "\"Alias\"", "\"Callback\"" })
         EXPECT_TRUE(saved.contains(type)) << type;

@@ -2,6 +2,7 @@
 // discarding, and the scheme copy, rename, delete and switch.
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "KmmEditorTestEnv.h"
 #include "common/disk/ReadOnlyDir.h"
 #include "conf/Conf.h"
+#include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "kmm/model/KmmControls.h"
 
@@ -89,14 +91,14 @@ TEST_F(KmmEditor, FirstEditOfABuiltInSchemeKeepsItsPristineCopyAndResetBringsItB
     firstTap(*editing().selected)->setY(20);
     EXPECT_EQ(editing().schemes.size(), 2u) << "a second edit adds no copy";
 
-    kmmEditorSaveAndReload();
+    ASSERT_TRUE(runSave(kmmEditorSaveAndReload));
     EXPECT_TRUE(windowFlag("pEnableReset"));
     const auto active = kmmGetActiveCfg();
     ASSERT_EQ(active->schemes.size(), 2u);
     const QByteArray saved = fileBytes(kmmUserCfgPath(kEditorPackage));
     EXPECT_TRUE(saved.contains("33")) << saved.toStdString();
 
-    kmmEditorResetAndReload();
+    ASSERT_TRUE(runSave(kmmEditorResetAndReload));
     ASSERT_EQ(kmmGetActiveCfg()->schemes.size(), 1u);
     EXPECT_TRUE(kmmGetActiveCfg()->schemes[0]->BuiltIn);
     EXPECT_EQ(firstTap(*kmmGetActiveCfg()->schemes[0])->x, 10);
@@ -153,15 +155,57 @@ TEST_F(KmmEditor, SaveOnACopyOfAnOlderConfigurationIsRefusedAndTheEditsKept)
     clearCalls();
     window_->setProperty("pEnableSave", false);
 
-    kmmEditorSaveAndReload();
+    EXPECT_FALSE(runSave(kmmEditorSaveAndReload));
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), original);
     EXPECT_EQ(kmmGetActiveCfg(), newer);
     ASSERT_TRUE(kmmEditorGetEditingCfg());
     EXPECT_EQ(firstTap(*editing().selected)->x, 70);
     EXPECT_TRUE(windowFlag("pEnableSave"));
-    ASSERT_EQ(calls().size(), 1);
+    ASSERT_EQ(calls().size(), 2);
     EXPECT_TRUE(calls()[0].startsWith("toast:The game controls were changed")) << calls()[0].toStdString();
+    EXPECT_EQ(calls()[1], "saveEnded:false");
     EXPECT_TRUE(log_.has(XLOG_LEVEL_W, "changed while editing"));
+}
+
+// A save runs on a worker: the GUI thread's event loop keeps turning (a timer on it ticks) while
+// the window waits under its cover and the store waits for the engine; the end is told as a
+// save's always was: the file and the engine hold the edit, and the editor starts again on it.
+TEST_F(KmmEditor, ASaveLeavesTheGuiThreadTurningAndTellsItsEnd)
+{
+    activate(cfgText({ { "Mine", false, true, { 10 } } }));
+    openEditor();
+    firstTap(*editing().selected)->setX(70);
+    const std::shared_ptr<KmmCfg> copy = kmmEditorGetEditingCfg();
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start();
+    clearCalls();
+    log_.clear();
+    window_->setProperty("pEnableSave", false); // as the window's Save does before the call
+
+    // The store's generation check and activation wait for the engine lock, held here.
+    imapLock();
+    kmmEditorSaveAndReload();
+    EXPECT_EQ(busy(), "save");
+    const int before = ticks;
+    EXPECT_TRUE(waitUntil([&] { return ticks >= before + 5; }));
+    EXPECT_EQ(busy(), "save") << "the store still waits";
+    EXPECT_TRUE(calls().isEmpty());
+    EXPECT_FALSE(log_.has(XLOG_LEVEL_I, "Controls editor started"));
+    imapUnlock();
+    ASSERT_TRUE(waitUntil([this] { return busy().isEmpty(); }));
+
+    EXPECT_EQ(calls().filter("toast:"), QStringList());
+    EXPECT_EQ(calls().last(), "saveEnded:true");
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "Controls editor started"));
+    ASSERT_TRUE(kmmEditorGetEditingCfg());
+    EXPECT_NE(kmmEditorGetEditingCfg(), copy) << "a fresh copy of what was saved";
+    EXPECT_EQ(firstTap(*editing().selected)->x, 70);
+    EXPECT_EQ(firstTap(*kmmGetActiveCfg()->selected)->x, 70);
+    EXPECT_EQ(firstTap(*kmmLoadCfgForPackage(kEditorPackage)->selected)->x, 70);
+    EXPECT_FALSE(windowFlag("pEnableSave"));
 }
 
 // A user file the engine plays but this layer cannot read is never replaced by a save.
@@ -178,7 +222,7 @@ TEST_F(KmmEditor, SaveThatWouldReplaceAFileOnlyTheEngineReadsIsRefused)
             "keep working, but changes made here cannot be saved.");
     })) << calls().join(";").toStdString();
     kmmEditorGetNewControl(nullptr, "Tap");
-    kmmEditorSave();
+    EXPECT_FALSE(runSave(kmmEditorSave));
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), engineOnly);
     EXPECT_TRUE(kmmEditorGetEditingCfg()) << "the edits stay";
     EXPECT_TRUE(calls().contains("toast:Your changes could not be saved."));
@@ -220,7 +264,7 @@ TEST_F(KmmEditor, SaveFailsWhereTheNextStartWouldNotShowTheEdit)
         {
             std::optional<zqtest::ReadOnlyDir> readOnly;
             ASSERT_TRUE(lockUserFolder(readOnly, folder, c.folder));
-            kmmEditorSaveAndReload();
+            EXPECT_EQ(runSave(kmmEditorSaveAndReload), c.saved) << c.what;
         }
         // The window shows "Changes saved" only while pEnableSave stays off.
         EXPECT_EQ(windowFlag("pEnableSave"), !c.saved) << c.what;

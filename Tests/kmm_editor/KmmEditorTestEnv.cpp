@@ -29,7 +29,7 @@ Window {
     width: 1280; height: 720
     property bool pEnableSave: false
     property bool pEnableReset: false
-    property bool pImporting: false
+    property string pBusy: ""
     property var pPalette: []
     property var pCalls: []
     function record(entry) { var list = pCalls; list.push(entry); pCalls = list }
@@ -37,6 +37,7 @@ Window {
     function fShowErrorMessageToast(text) { record("toast:" + text) }
     function fReinitWindow() { record("fReinitWindow") }
     function fImportFileRead(offered) { record("importRead:" + offered) }
+    function fSaveEnded(written) { record("saveEnded:" + written) }
     function fSetModelAndIndex(model, index, builtIn) { record("model:" + model.join("|") + ":" + index + ":" + builtIn) }
     Window {
         objectName: "scriptEditor"
@@ -134,6 +135,11 @@ bool KmmEditorTest::windowFlag(const char* name) const
     return window_ && window_->property(name).toBool();
 }
 
+QString KmmEditorTest::busy() const
+{
+    return window_ ? window_->property("pBusy").toString() : QString();
+}
+
 bool KmmEditorTest::waitUntil(const std::function<bool()>& done)
 {
     QElapsedTimer timer;
@@ -171,7 +177,7 @@ bool KmmEditorTest::importFile(const QUrl& file)
         return false;
     const bool ended = waitUntil([&] { return calls().filter("importRead:").size() > before; });
     EXPECT_TRUE(ended) << "the file was read";
-    EXPECT_FALSE(windowFlag("pImporting"));
+    EXPECT_EQ(busy(), "");
     return ended && calls().filter("importRead:").last() == "importRead:true";
 }
 
@@ -179,8 +185,20 @@ bool KmmEditorTest::importRows(const QVariantList& rows)
 {
     if (!kmmImportSchemes(rows))
         return false;
-    EXPECT_TRUE(waitUntil([this] { return !windowFlag("pImporting"); })) << "the import was stored";
+    EXPECT_TRUE(waitUntil([this] { return busy().isEmpty(); })) << "the import was stored";
     return true;
+}
+
+bool KmmEditorTest::runSave(void (*save)())
+{
+    const auto ends = [this] { return calls().filter("saveEnded:").size(); };
+    const auto before = ends();
+    save();
+    EXPECT_EQ(busy(), "save") << "the window waits for the save";
+    const bool ended = waitUntil([&] { return ends() > before; });
+    EXPECT_TRUE(ended) << "the save ended";
+    EXPECT_EQ(busy(), "");
+    return ended && calls().filter("saveEnded:").last() == "saveEnded:true";
 }
 
 KmmCfg& KmmEditorTest::editing() const

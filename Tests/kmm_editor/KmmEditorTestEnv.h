@@ -55,6 +55,8 @@ protected:
     QStringList calls() const;
     void clearCalls();
     bool windowFlag(const char* name) const;
+    // What the window waits for under its cover ("import", "save"; "" for nothing).
+    QString busy() const;
     // Serves events until done() holds; false after the hang bound. Each round also runs the
     // deferred deletions, which the test's own code, outside any event loop, never reaches.
     static bool waitUntil(const std::function<bool()>& done);
@@ -69,6 +71,9 @@ protected:
     bool importFile(const QUrl& file);
     // The second step: false when refused at once; else waits until the copy was stored.
     bool importRows(const QVariantList& rows);
+    // Starts a save (kmmEditorSave, kmmEditorSaveAndReload, kmmEditorResetAndReload) and waits
+    // for its end; whether the window was told the file was written.
+    bool runSave(void (*save)());
     KmmCfg& editing() const;
     QStringList editingNames() const;
 

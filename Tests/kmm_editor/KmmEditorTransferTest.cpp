@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <filesystem>
+#include <functional>
 
 #include "KmmEditorTestEnv.h"
 #include "common/TestUtil.h"
@@ -249,17 +250,17 @@ TEST_F(KmmEditorTransfer, AnImportLeavesTheGuiThreadTurningAndTellsItsEnd)
     timer.setInterval(5);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         ++ticks;
-        ticksWhileReading += windowFlag("pImporting") && calls().isEmpty();
+        ticksWhileReading += busy() == "import" && calls().isEmpty();
     });
     timer.start();
     clearCalls();
 
     ASSERT_TRUE(kmmImportSchemesModel(url(file)));
-    EXPECT_TRUE(windowFlag("pImporting"));
+    EXPECT_EQ(busy(), "import");
     EXPECT_TRUE(calls().isEmpty()) << "nothing is told before the file was read";
     ASSERT_TRUE(waitUntil([this] { return !calls().isEmpty(); }));
     EXPECT_EQ(calls(), QStringList({ "importRead:true" }));
-    EXPECT_FALSE(windowFlag("pImporting"));
+    EXPECT_EQ(busy(), "");
     EXPECT_GE(ticksWhileReading, 2) << "the timer ticked while the file was read";
     ASSERT_EQ(kmmImportRowCount(), 1);
 
@@ -267,14 +268,14 @@ TEST_F(KmmEditorTransfer, AnImportLeavesTheGuiThreadTurningAndTellsItsEnd)
     imapLock();
     clearCalls();
     const bool started = kmmImportSchemes({ 0 });
-    EXPECT_TRUE(windowFlag("pImporting"));
+    EXPECT_EQ(busy(), "import");
     const int before = ticks;
     EXPECT_TRUE(waitUntil([&] { return ticks >= before + 5; }));
-    EXPECT_TRUE(windowFlag("pImporting")) << "the store still waits";
+    EXPECT_EQ(busy(), "import") << "the store still waits";
     EXPECT_TRUE(calls().isEmpty());
     imapUnlock();
     ASSERT_TRUE(started);
-    ASSERT_TRUE(waitUntil([this] { return !windowFlag("pImporting"); }));
+    ASSERT_TRUE(waitUntil([this] { return busy().isEmpty(); }));
     EXPECT_TRUE(calls().contains("toast:Schemes imported successfully")) << calls().join(";").toStdString();
     EXPECT_EQ(editingNames(), QStringList({ "Fly", "Race!" }));
     const QByteArray saved = fileBytes(kmmUserCfgPath(kEditorPackage));
@@ -282,25 +283,56 @@ TEST_F(KmmEditorTransfer, AnImportLeavesTheGuiThreadTurningAndTellsItsEnd)
     EXPECT_FALSE(saved.contains(R"("t1")")) << "the file's texts stay in it";
 }
 
-// The editor closed while the store runs: the store ends as it would have, and the closed
-// editor neither restarts nor is told.
-TEST_F(KmmEditorTransfer, AnEditorClosedDuringTheImportsStoreIsNotRestarted)
+// The editor closed while an import's or a save's store runs: the store ends as it would have
+// (the file written, the copy active), and the closed editor neither restarts nor is told.
+TEST_F(KmmEditorTransfer, AnEditorClosedWhileItsCopyIsStoredIsNotRestarted)
 {
-    activate(cfgText({ { "Race", false, true } }));
-    openEditor();
+    struct Case {
+        const char* what;
+        std::function<bool()> start;
+        const char* schemeStored;
+    };
     const std::string file = dataDir() + "import.cfg";
     writeBytes(file, cfgText({ { "Fly" } }));
-    ASSERT_TRUE(importFile(url(file)));
-    imapLock();
-    const bool started = kmmImportSchemes({ 0 });
-    kmmEditorClose();
-    imapUnlock();
-    ASSERT_TRUE(started);
-    clearCalls();
-    EXPECT_TRUE(waitUntil([this] { return log_.has(XLOG_LEVEL_I, "the editor closed during the import"); }));
-    EXPECT_FALSE(kmmEditorGetEditingCfg());
-    EXPECT_TRUE(calls().isEmpty()) << calls().join(";").toStdString();
-    EXPECT_EQ(kmmGetActiveCfg()->schemes.size(), 2u) << "the store made the import active";
+    const Case cases[] = {
+        { "import",
+            [&] {
+                EXPECT_TRUE(importFile(url(file)));
+                imapLock();
+                return kmmImportSchemes({ 0 });
+            },
+            "Fly" },
+        { "save",
+            [] {
+                kmmEditorCloneScheme("Race");
+                imapLock();
+                kmmEditorSaveAndReload();
+                return true;
+            },
+            "Race (1)" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        activate(cfgText({ { "Race", false, true } }));
+        openEditor();
+        const bool started = c.start();
+        EXPECT_EQ(busy(), c.what);
+        log_.clear();
+        kmmEditorClose();
+        imapUnlock();
+        ASSERT_TRUE(started);
+        clearCalls();
+        EXPECT_TRUE(waitUntil(
+            [&] { return log_.has(XLOG_LEVEL_I, std::string("the editor closed during the ") + c.what); }));
+        EXPECT_FALSE(kmmEditorGetEditingCfg());
+        EXPECT_TRUE(calls().isEmpty()) << calls().join(";").toStdString();
+        EXPECT_FALSE(log_.has(XLOG_LEVEL_I, "Controls editor started"));
+        const auto active = kmmGetActiveCfg();
+        ASSERT_EQ(active->schemes.size(), 2u) << "the store made the copy active";
+        EXPECT_EQ(active->schemes[1]->Name, c.schemeStored);
+        EXPECT_TRUE(fileBytes(kmmUserCfgPath(kEditorPackage)).contains(c.schemeStored));
+        closeEditor();
+    }
 }
 
 TEST_F(KmmEditorTransfer, TheRowModelShowsTheOneTableAndWritesOnlyTheRoleGiven)

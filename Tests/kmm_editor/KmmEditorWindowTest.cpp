@@ -13,6 +13,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "../ui/UiFakeFileChooser.h"
 #include "../ui/UiTestEnv.h"
@@ -671,27 +672,56 @@ TEST_F(KmmEditorWindow, TheClosePromptsButtonsCloseTheEditor)
     }
 }
 
-// Save clicked while the user file cannot be replaced: the window tells of the failure, not of a
-// saved change, and Save stays on for another try on the same copy.
-TEST_F(KmmEditorWindow, ASaveThatCannotBeStoredIsNotShownAsSaved)
+// Save clicked: the editor takes no clicks while the copy is stored and, after a moment, says it
+// is saving; the end takes the cover away and tells what came of it. A user file that cannot be
+// replaced is told as such, not as a saved change, and Save stays on for another try on the same
+// copy.
+TEST_F(KmmEditorWindow, ASaveUnderWayCoversTheEditorAndItsEndIsTold)
 {
-    activate(everyTypeCfg());
-    openRealEditor();
-    editorWindow_->setProperty("pEnableSave", true);
-    const std::shared_ptr<KmmCfg> editing = kmmEditorGetEditingCfg();
-    auto* save = editorWindow_->findChild<QQuickItem*>("saveButton");
-    ASSERT_TRUE(save);
-    zqtest::ReadOnlyDir readOnly(
-        std::filesystem::path(kmmUserCfgPath(kEditorPackage)).parent_path().string());
-    ASSERT_TRUE(readOnly.done()) << readOnly.why();
-    const QPoint centre = save->mapToScene(QPointF(save->width() / 2, save->height() / 2)).toPoint();
-    QTest::mouseClick(editorWindow_, Qt::LeftButton, Qt::NoModifier, centre);
-    EXPECT_EQ(
-        toastTexts(), QStringList({ "Your changes could not be saved: the folder cannot be written." }));
-    EXPECT_EQ(toastStay("editorToast"),
-        uiToastDurationMs("Your changes could not be saved: the folder cannot be written.") - 600);
-    EXPECT_TRUE(editorWindow_->property("pEnableSave").toBool());
-    EXPECT_EQ(kmmEditorGetEditingCfg(), editing) << "the editor goes on with its own copy";
+    const QString refused = "Your changes could not be saved: the folder cannot be written.";
+    struct Case {
+        const char* what;
+        bool writable;
+        QString told;
+    };
+    const Case cases[] = {
+        { "a writable folder", true, "Changes saved" },
+        { "a read-only folder", false, refused },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        activate(everyTypeCfg());
+        openRealEditor();
+        editorWindow_->setProperty("pEnableSave", true);
+        const std::shared_ptr<KmmCfg> editing = kmmEditorGetEditingCfg();
+        auto* cover = editorWindow_->findChild<QQuickItem*>("editorBusy");
+        auto* text = editorWindow_->findChild<QQuickItem*>("editorBusyText");
+        ASSERT_TRUE(cover && text);
+        std::optional<zqtest::ReadOnlyDir> readOnly;
+        if (!c.writable) {
+            readOnly.emplace(std::filesystem::path(kmmUserCfgPath(kEditorPackage)).parent_path().string());
+            ASSERT_TRUE(readOnly->done()) << readOnly->why();
+        }
+        // The store waits for the engine lock, held here.
+        kmmLock();
+        ASSERT_TRUE(clickItem("saveButton"));
+        EXPECT_TRUE(cover->isVisible());
+        EXPECT_TRUE(waitUntil([text] { return text->isVisible(); })) << "the user is told after a moment";
+        EXPECT_EQ(text->property("text").toString(), "Saving game controls...");
+        EXPECT_TRUE(toastTexts().isEmpty());
+        kmmUnlock();
+        EXPECT_TRUE(waitUntil([cover] { return !cover->isVisible(); }));
+        EXPECT_EQ(toastTexts(), QStringList({ c.told }));
+        EXPECT_EQ(editorWindow_->property("pEnableSave").toBool(), !c.writable);
+        EXPECT_EQ(kmmEditorGetEditingCfg() == editing, !c.writable)
+            << "a saved copy restarts the editor, a refused one goes on";
+        if (!c.writable)
+            EXPECT_EQ(toastStay("editorToast"), uiToastDurationMs(refused) - 600);
+        readOnly.reset();
+        editorWindow_->close();
+        EXPECT_TRUE(waitForDeferredDeletions()) << "the items went";
+        delete player_.data();
+    }
 }
 
 // The editor's two stored choices on a disk that cannot take them: the gamepad notice shown once

@@ -98,6 +98,30 @@ void tellWhenForeign(const std::string& package)
     });
 }
 
+// The editing copy stored on a worker (a large file takes seconds to write and check). At the
+// end the editor is told, then (the copy stored or not) goes on, and the window learns whether
+// the file was written.
+void saveOffGui(std::function<void(bool stored)> then)
+{
+    KmmEditorState& editor = kmmEditor();
+    if (!editor.cfg) {
+        XLOGE("%s: no editing copy", __func__);
+        kmmEditorCall(editor.window, "fSaveEnded", { false });
+        return;
+    }
+    const std::string package = editor.cfg->package;
+    kmmEditorStoreOffGui(
+        "kmm-save", KmmEditorWork::Save, [then, package](const KmmEditorStoreResult& stored) {
+            KmmEditorState& editor = kmmEditor();
+            XLOGI("Controls editor: the save of %s ended, %s", package.c_str(),
+                kmmEditorStoreWrote(stored) ? "written" : "not written");
+            const bool active = kmmEditorTellStored(stored) == 0;
+            if (then)
+                then(active);
+            kmmEditorCall(editor.window, "fSaveEnded", { kmmEditorStoreWrote(stored) });
+        });
+}
+
 } // namespace
 
 KmmEditorState& kmmEditor()
@@ -275,7 +299,7 @@ void kmmEditorClose()
     kmmEditorDeleteAllVisualItems();
     kmmEditorDropCfg();
     editor.importCfg.reset();
-    ++editor.importStep;
+    ++editor.workStep;
     ++editor.opening;
     editor.gamepadTab = false;
     editor.focusedSettingsWindow = nullptr;
@@ -355,6 +379,11 @@ KmmEditorStoreResult kmmEditorStore(const std::shared_ptr<KmmCfg>& cfg)
     return { kmmSetActiveCfg(cfg, false) == 0 ? KmmEditorStored::Stored : KmmEditorStored::NotActive };
 }
 
+bool kmmEditorStoreWrote(const KmmEditorStoreResult& stored)
+{
+    return stored.what == KmmEditorStored::Stored || stored.what == KmmEditorStored::NotActive;
+}
+
 int kmmEditorTellStored(const KmmEditorStoreResult& stored)
 {
     switch (stored.what) {
@@ -376,25 +405,17 @@ int kmmEditorTellStored(const KmmEditorStoreResult& stored)
     return stored.what == KmmEditorStored::Stored ? 0 : -1;
 }
 
-int kmmEditorCommit()
-{
-    KmmEditorState& editor = kmmEditor();
-    if (!editor.cfg) {
-        XLOGE("%s: no editing copy", __func__);
-        return -1;
-    }
-    return kmmEditorTellStored(kmmEditorStore(editor.cfg));
-}
-
 void kmmEditorSave()
 {
-    kmmEditorCommit();
+    saveOffGui(nullptr);
 }
 
 void kmmEditorSaveAndReload()
 {
-    if (kmmEditorCommit() == 0)
-        kmmEditorStart(false);
+    saveOffGui([](bool stored) {
+        if (stored)
+            kmmEditorStart(false);
+    });
 }
 
 void kmmEditorResetAndReload()
@@ -420,10 +441,12 @@ void kmmEditorResetAndReload()
             }
         }
     }
-    if (kmmEditorCommit() == 0)
-        kmmEditorStart(false);
-    else
-        kmmEditorLoadControlProps();
+    saveOffGui([](bool stored) {
+        if (stored)
+            kmmEditorStart(false);
+        else
+            kmmEditorLoadControlProps();
+    });
 }
 
 // ---- Scheme operations ----------------------------------------------------------------------

@@ -1,8 +1,8 @@
 // The controls editor's entry points: its state and saving, its visual items, the scheme
 // operations behind its window and the import, export and script-editor windows. All are called
-// on the GUI thread (KmmBackend forwards QML's calls here); the work that reads a whole file (an
-// import, the check of the user file at an opening) runs on workers, which hand their results
-// back to the GUI thread.
+// on the GUI thread (KmmBackend forwards QML's calls here); the work that reads or writes a whole
+// file (an import, a save, the check of the user file at an opening) runs on workers, which hand
+// their results back to the GUI thread.
 #pragma once
 
 #include <QString>
@@ -61,6 +61,12 @@ void kmmEditorInit(QObject* rootWindow);
 void kmmEditorStart(bool resize);
 // Closes the editor when it is open (the window's closing handler, the player's stop).
 void kmmEditorClose();
+// Save, Save and reload, Reset: each stores a copy of the editing copy on a worker ("kmm-save":
+// the file, then the activation under the engine lock) while the window waits under its cover
+// ("pBusy" "save"). At the end, on the GUI thread, the editor is told as kmmEditorTellStored
+// says; a stored copy then restarts the editor (Save and reload, Reset), a reset that was not
+// stored shows the kept copy's items again, and the window's "fSaveEnded"(written) follows,
+// written when the file was. A close meanwhile drops the end; the store ends all the same.
 void kmmEditorSave();
 void kmmEditorSaveAndReload();
 void kmmEditorResetAndReload();
@@ -80,9 +86,6 @@ void kmmEditorSetFocusedWindow(QQuickWindow* window);
 void kmmEditorMarkEdited();
 // "pEnableReset": the selected scheme is a user scheme saved beside its built-in one.
 void kmmEditorUpdateResetEnabled();
-// Commits the copy: 0; -1 when it is refused (another configuration became active since the
-// copy was taken, or the file cannot be written): the copy is kept and the user told why.
-int kmmEditorCommit();
 // The player's mouse callback (3 move, 4 left press, 8 right press; x, y and the guest
 // display's rectangle in the editor window's device-independent pixels).
 void kmmEditorOnMouseEvent(
@@ -114,14 +117,14 @@ QVariantList kmmEditorPalette();
 QVariantList kmmGetExportSchemesModel();
 void kmmExportSchemes(const QUrl& dest, const QVariantList& schemes);
 // The import's first step: starts reading the chosen file on a worker ("kmm-import") and
-// returns true; false (nothing started) when src names no local file. The window's
-// "pImporting" is true until the end, when the file's rows are set up (kmmImportRowAt) if it can
-// be imported and the window's "fImportFileRead"(offered) is called.
+// returns true; false (nothing started) when src names no local file. The window's "pBusy" is
+// "import" until the end, when the file's rows are set up (kmmImportRowAt) if it can be imported
+// and the window's "fImportFileRead"(offered) is called.
 bool kmmImportSchemesModel(const QUrl& src);
 // The import's second step, given the ticked rows in the order they were ticked: false when no
 // file was read or a row cannot be imported under its name (those rows marked invalid). Else the
 // schemes are added to the editing copy and true returned, while a worker ("kmm-impsave") stores
-// a copy of it and makes it active ("pImporting" true until then); the end is told as a save's,
+// a copy of it and makes it active ("pBusy" "import" until then); the end is told as a save's,
 // and once stored the editor restarts on it and says the schemes were imported.
 bool kmmImportSchemes(const QVariantList& rows);
 void kmmEditorValidateScriptCommands(const QString& commands);

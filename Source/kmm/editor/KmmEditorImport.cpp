@@ -1,6 +1,6 @@
 // The import of schemes from a chosen file, in two steps that each run on a worker: reading the
 // file into the rows the import window offers, then adding the ticked schemes to the editing copy
-// and storing it. The editor waits meanwhile ("pImporting"), and each step's end is told to it.
+// and storing it. The editor waits meanwhile under its cover, and each step's end is told to it.
 #include <QCoreApplication>
 #include <QQmlApplicationEngine>
 
@@ -60,27 +60,11 @@ std::shared_ptr<KmmScheme> findImported(const KmmCfg& cfg, const KmmImportScheme
     return nullptr;
 }
 
-// The next step of the import starts: the editor waits for it.
-uint64_t beginStep()
-{
-    kmmEditorSetWindowProperty("pImporting", true);
-    return ++kmmEditor().importStep;
-}
-
-// A step's result is the editor's when no later step and no close came since it began.
-bool stepIsCurrent(uint64_t step)
-{
-    if (step != kmmEditor().importStep)
-        return false;
-    kmmEditorSetWindowProperty("pImporting", false);
-    return true;
-}
-
 // The first step's end (GUI thread): the rows of a file that can be imported, and the window told.
 void offerRows(uint64_t step, const std::string& path, const ImportRead& read)
 {
     KmmEditorState& editor = kmmEditor();
-    if (!stepIsCurrent(step))
+    if (!kmmEditorWorkIsCurrent(step))
         return;
     const bool offered = read.cfg && read.compatible;
     if (!offered) {
@@ -98,12 +82,8 @@ void offerRows(uint64_t step, const std::string& path, const ImportRead& read)
 }
 
 // The second step's end (GUI thread): the editor restarted on what was stored, and the user told.
-void tellImported(uint64_t step, const KmmEditorStoreResult& stored)
+void tellImported(const KmmEditorStoreResult& stored)
 {
-    if (!stepIsCurrent(step)) {
-        XLOGI("%s: the editor closed during the import", __func__);
-        return;
-    }
     if (kmmEditorTellStored(stored) != 0)
         return;
     kmmEditorStart(false);
@@ -121,7 +101,7 @@ bool kmmImportSchemesModel(const QUrl& src)
         return false;
     }
     kmmEditor().importCfg.reset();
-    const uint64_t step = beginStep();
+    const uint64_t step = kmmEditorBeginWork(KmmEditorWork::Import);
     XLOGI("%s: reading %s", __func__, path.c_str());
     // A large file takes seconds to read and check.
     kmmEditorRunOffGui("kmm-import", [step, path] {
@@ -163,12 +143,6 @@ bool kmmImportSchemes(const QVariantList& rows)
     if (!anySelected && !editor.cfg->schemes.empty())
         kmmEditorSelectScheme(*editor.cfg, editor.cfg->schemes.front());
     editor.importCfg.reset();
-    // The worker stores a copy of its own: the editor's stays with the user should the store fail.
-    const std::shared_ptr<KmmCfg> stored = editor.cfg->clone();
-    const uint64_t step = beginStep();
-    kmmEditorRunOffGui("kmm-impsave", [step, stored] {
-        const KmmEditorStoreResult result = kmmEditorStore(stored);
-        kmmEditorPostToGui([step, result] { tellImported(step, result); });
-    });
+    kmmEditorStoreOffGui("kmm-impsave", KmmEditorWork::Import, tellImported);
     return true;
 }

@@ -43,9 +43,10 @@ struct KmmEditorState {
     std::vector<QPointer<QQuickItem>> subItems;
     // The file being imported between its two steps.
     std::shared_ptr<KmmCfg> importCfg;
-    // The import step running on a worker, by number: each step takes the next, and the editor's
-    // close the one after, so a step's result that comes after either is dropped.
-    uint64_t importStep = 0;
+    // The step running on a worker while the window waits (an import's, a save's), by number: each
+    // step takes the next, and the editor's close the one after, so a step's result that comes
+    // after either is dropped.
+    uint64_t workStep = 0;
     // The opening of the editor, by number (each start and each close takes the next): what a
     // worker finds about one opening is shown only while that opening lasts.
     uint64_t opening = 0;
@@ -87,9 +88,30 @@ struct KmmEditorStoreResult {
 // are read and written outside the engine lock, which the activation takes. Nobody else may use
 // cfg meanwhile.
 KmmEditorStoreResult kmmEditorStore(const std::shared_ptr<KmmCfg>& cfg);
+// The file was written (whether or not it could be made active).
+bool kmmEditorStoreWrote(const KmmEditorStoreResult& stored);
 // Tells the open editor what storing its copy came to: 0 when it is stored and active; -1
 // otherwise. A written copy is dropped; one that was not keeps the user's changes and Save lit.
 int kmmEditorTellStored(const KmmEditorStoreResult& stored);
+
+// ---- Steps on workers while the window waits (KmmEditorWork.cpp) ----------------------------
+
+// What a step does, and what the window's cover says while it runs.
+enum class KmmEditorWork {
+    Import,
+    Save,
+};
+// A step starts: the window takes no input under its cover ("pBusy"), which tells the user after
+// a moment what runs. The step's number.
+uint64_t kmmEditorBeginWork(KmmEditorWork work);
+// A step's result is the editor's when no later step and no close came since it began: then the
+// cover goes and true is returned.
+bool kmmEditorWorkIsCurrent(uint64_t step);
+// Stores a copy of the editing configuration (kmmEditorStore) on a new thread named thread while
+// the window waits; back on the GUI thread, told gets the result unless the editor closed or
+// another step began meanwhile (logged). The store ends either way. Needs the editing copy.
+void kmmEditorStoreOffGui(
+    const char* thread, KmmEditorWork work, std::function<void(const KmmEditorStoreResult&)> told);
 // Makes `scheme` the selected scheme of cfg (the previous one loses its flag).
 void kmmEditorSelectScheme(KmmCfg& cfg, const std::shared_ptr<KmmScheme>& scheme);
 // Keeps an object of the model alive until the items deleted before this call are gone.

@@ -20,8 +20,12 @@ Window {
     property bool pEnableReset: false
     property bool pEnableSave: false
     property bool pUpdateCfgInProgress: false
-    // An import's step runs off the GUI thread (native code sets it): the editor waits for it.
-    property bool pImporting: false
+    // A step of an import or a save runs off the GUI thread (native code sets it to "import" or
+    // "save", "" once it ended): the editor waits for it under its cover.
+    property string pBusy: ""
+    // What a save does once its file is written: "toast" (Save), "close" (the close prompt's
+    // Save changes) or "" (Reset).
+    property string pAfterSave: ""
     property var pSchemeExportWindow: null
     property var pSchemeImportWindow: null
     property int pDeleteSchemeIndex: -1
@@ -78,7 +82,8 @@ Window {
         pEnableSave = false
         pEnableReset = false
         pUpdateCfgInProgress = false
-        pImporting = false
+        pBusy = ""
+        pAfterSave = ""
         pDeleteSchemeIndex = -1
         pDeleteSchemeName = ""
         panelFlick.contentY = 0
@@ -115,6 +120,19 @@ Window {
         pBuiltinIndex = builtInCount
     }
     function fOpenGamepadInfoPopup() { gamepadInfo.visible = true }
+    // A save's end: with its file written, the editor says so or closes, as the save was asked.
+    function fSaveEnded(written) {
+        var after = pAfterSave
+        pAfterSave = ""
+        if (!written)
+            return
+        if (after === "close") {
+            closeEditor()
+        } else if (after === "toast") {
+            var text = qsTranslate("KmmEditor", "Changes saved")
+            bottomToast.fShow(text, fToastDuration(text))
+        }
+    }
     // The chosen file was read: its schemes are offered, or the user is told why not.
     function fImportFileRead(offered) {
         if (offered) {
@@ -243,11 +261,13 @@ Window {
                    [{ text: qsTranslate("KmmEditor", "Save changes"), action: function() {
                         var kmm = Utils.backend()
                         pEnableSave = false
+                        // The editor closes at the save's end; a refused save leaves it open with
+                        // its changes.
+                        pAfterSave = "close"
                         if (kmm)
                             kmm.kmmEditorSave()
-                        // A refused save leaves the editor open with its changes.
-                        if (!pEnableSave)
-                            closeEditor()
+                        else
+                            fSaveEnded(true)
                      } },
                     { text: qsTranslate("KmmEditor", "Discard"), action: function() { closeEditor() } }])
     }
@@ -256,12 +276,12 @@ Window {
         pEnableSave = false
         pEnableReset = true
         fDestroyChildWindows()
+        // Told at the save's end, once the file is written.
+        pAfterSave = "toast"
         if (kmm)
             kmm.kmmEditorSaveAndReload()
-        if (!pEnableSave) {
-            var text = qsTranslate("KmmEditor", "Changes saved")
-            bottomToast.fShow(text, fToastDuration(text))
-        }
+        else
+            fSaveEnded(true)
     }
     // A left click on the free canvas: a Tap under the pointer, or the unbound one made last goes.
     function canvasClicked(mouseX, mouseY) {
@@ -530,6 +550,7 @@ Window {
                             [{ text: qsTranslate("KmmEditor", "Reset"), action: function() {
                                    editorWin.pEnableSave = false
                                    editorWin.pEnableReset = false
+                                   editorWin.pAfterSave = ""
                                    var kmm = Utils.backend()
                                    if (kmm)
                                        kmm.kmmEditorResetAndReload()
@@ -586,13 +607,13 @@ Window {
         }
     }
 
-    // While an import's step runs: nothing in the editor takes input, and after a moment the
-    // user sees that the import is under way.
+    // While an import's or a save's step runs: nothing in the editor takes input, and after a
+    // moment the user sees what is under way.
     Rectangle {
         id: busyCover
         objectName: "editorBusy"
         property bool pShown: false
-        visible: editorWin.pImporting
+        visible: editorWin.pBusy !== ""
         z: 900
         anchors.fill: parent
         color: pShown ? "#80000000" : "transparent"
@@ -622,7 +643,8 @@ Window {
                 id: busyText
                 objectName: "editorBusyText"
                 anchors.centerIn: parent
-                text: qsTranslate("KmmEditor", "Importing schemes...")
+                text: editorWin.pBusy === "save" ? qsTranslate("KmmEditor", "Saving game controls...")
+                                                 : qsTranslate("KmmEditor", "Importing schemes...")
                 color: UiTheme.colors.primary10
                 font: UiTheme.fonts.bodyMedium
             }

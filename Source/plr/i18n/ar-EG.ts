@@ -899,6 +899,10 @@
         <source>Importing schemes...</source>
         <translation>جارٍ استيراد المخططات...</translation>
     </message>
+    <message>
+        <source>Saving game controls...</source>
+        <translation>جارٍ حفظ عناصر التحكم في اللعبة...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -899,6 +899,10 @@
         <source>Importing schemes...</source>
         <translation>Schemata werden importiert...</translation>
     </message>
+    <message>
+        <source>Saving game controls...</source>
+        <translation>Spielsteuerung wird gespeichert...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -899,6 +899,10 @@
         <source>Importing schemes...</source>
         <translation>Importing schemes...</translation>
     </message>
+    <message>
+        <source>Saving game controls...</source>
+        <translation>Saving game controls...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

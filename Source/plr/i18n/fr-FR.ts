@@ -899,6 +899,10 @@
         <source>Importing schemes...</source>
         <translation>Importation des schémas...</translation>
     </message>
+    <message>
+        <source>Saving game controls...</source>
+        <translation>Enregistrement des commandes du jeu...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

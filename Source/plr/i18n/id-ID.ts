@@ -899,6 +899,10 @@
         <source>Importing schemes...</source>
         <translation>Mengimpor skema...</translation>
     </message>
+    <message>
+        <source>Saving game controls...</source>
+        <translation>Menyimpan kontrol game...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

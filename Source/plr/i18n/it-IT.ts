@@ -899,6 +899,10 @@
         <source>Importing schemes...</source>
         <translation>Importazione degli schemi...</translation>
     </message>
+    <message>
+        <source>Saving game controls...</source>
+        <translation>Salvataggio dei controlli di gioco...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

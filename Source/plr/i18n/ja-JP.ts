@@ -899,6 +899,10 @@
         <source>Importing schemes...</source>
         <translation>スキームをインポートしています...</translation>
     </message>
+    <message>
+        <source>Saving game controls...</source>
+        <translation>ゲーム操作を保存しています...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

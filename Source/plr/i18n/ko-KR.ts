@@ -899,6 +899,10 @@
         <source>Importing schemes...</source>
         <translation>스키마를 가져오는 중...</translation>
     </message>
+    <message>
+        <source>Saving game controls...</source>
+        <translation>게임 컨트롤을 저장하는 중...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -899,6 +899,10 @@
         <source>Importing schemes...</source>
         <translation>Importowanie schematów...</translation>
     </message>
+    <message>
+        <source>Saving game controls...</source>
+        <translation>Zapisywanie sterowania gry...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -899,6 +899,10 @@
         <source>Importing schemes...</source>
         <translation>Importando esquemas...</translation>
     </message>
+    <message>
+        <source>Saving game controls...</source>
+        <translation>Salvando os controles do jogo...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -899,6 +899,10 @@
         <source>Importing schemes...</source>
         <translation>Импорт схем...</translation>
     </message>
+    <message>
+        <source>Saving game controls...</source>
+        <translation>Сохранение игрового управления...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

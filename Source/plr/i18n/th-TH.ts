@@ -899,6 +899,10 @@
         <source>Importing schemes...</source>
         <translation>กำลังนำเข้ารูปแบบ...</translation>
     </message>
+    <message>
+        <source>Saving game controls...</source>
+        <translation>กำลังบันทึกการควบคุมเกม...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -899,6 +899,10 @@
         <source>Importing schemes...</source>
         <translation>Şemalar içe aktarılıyor...</translation>
     </message>
+    <message>
+        <source>Saving game controls...</source>
+        <translation>Oyun kontrolleri kaydediliyor...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

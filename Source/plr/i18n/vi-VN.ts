@@ -899,6 +899,10 @@
         <source>Importing schemes...</source>
         <translation>Đang nhập sơ đồ...</translation>
     </message>
+    <message>
+        <source>Saving game controls...</source>
+        <translation>Đang lưu phần điều khiển trò chơi...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -899,6 +899,10 @@
         <source>Importing schemes...</source>
         <translation>正在匯入配置...</translation>
     </message>
+    <message>
+        <source>Saving game controls...</source>
+        <translation>正在儲存遊戲控制...</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

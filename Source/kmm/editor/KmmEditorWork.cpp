@@ -1,0 +1,59 @@
+// The editor's steps that run on workers while its window waits under a cover: their numbers,
+// which a close or a later step makes stale, and the store of the editing copy that an import and
+// a save end with.
+#include "kmm/editor/KmmEditorState.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_KMM);
+
+namespace
+{
+
+// The window's "pBusy" while the step runs, and the step's name in the log.
+const char* workName(KmmEditorWork work)
+{
+    switch (work) {
+    case KmmEditorWork::Import:
+        return "import";
+    case KmmEditorWork::Save:
+        return "save";
+    }
+    return "";
+}
+
+} // namespace
+
+uint64_t kmmEditorBeginWork(KmmEditorWork work)
+{
+    kmmEditorSetWindowProperty("pBusy", QString::fromLatin1(workName(work)));
+    return ++kmmEditor().workStep;
+}
+
+bool kmmEditorWorkIsCurrent(uint64_t step)
+{
+    if (step != kmmEditor().workStep)
+        return false;
+    kmmEditorSetWindowProperty("pBusy", QString());
+    return true;
+}
+
+void kmmEditorStoreOffGui(
+    const char* thread, KmmEditorWork work, std::function<void(const KmmEditorStoreResult&)> told)
+{
+    // The worker stores a copy of its own: the editor's stays with the user should the store fail,
+    // and what still reaches the editor's copy meanwhile (a gamepad key) does not meet the writer.
+    std::shared_ptr<KmmCfg> copy = kmmEditor().cfg->clone();
+    const uint64_t step = kmmEditorBeginWork(work);
+    kmmEditorRunOffGui(thread, [step, work, copy = std::move(copy), told = std::move(told)]() mutable {
+        const KmmEditorStoreResult result = kmmEditorStore(copy);
+        // The copy's controls belong to the GUI thread: the last owner lets them go there.
+        kmmEditorPostToGui([step, work, result, copy = std::move(copy), told = std::move(told)]() mutable {
+            copy.reset();
+            if (!kmmEditorWorkIsCurrent(step)) {
+                XLOGI("kmmEditorStoreOffGui: the editor closed during the %s", workName(work));
+                return;
+            }
+            told(result);
+        });
+    });
+}
