@@ -17,8 +17,7 @@ namespace
 // it as stored.
 int storeBoolOrDrop(const char* key, bool value)
 {
-    confSetBool(key, value);
-    return confCommitKeyOrDrop(key);
+    return confCommitUnseenOrDrop({ key }, [&] { return confSetBool(key, value); });
 }
 
 } // namespace

@@ -336,8 +336,7 @@ int kmmToggleOverlayVisibility(bool show, bool save)
         return 0;
     if (save) {
         const char* key = "wyr.key_controls_overlay_enabled";
-        confSetBool(key, show);
-        if (int err = confCommitKeyOrDrop(key); err != 0) {
+        if (int err = confCommitUnseenOrDrop({ key }, [&] { return confSetBool(key, show); }); err != 0) {
             XLOGE("%s: %d not stored, err = %d: the overlay stays as it was", __func__, int(show), err);
             return err;
         }
@@ -360,8 +359,7 @@ void kmmOverlaySetOpacity(int percent)
 int kmmStoreOverlayOpacity(int percent)
 {
     const char* key = "wyr.key_controls_overlay_opacity";
-    confSetI32(key, percent);
-    const int err = confCommitKeyOrDrop(key);
+    const int err = confCommitUnseenOrDrop({ key }, [&] { return confSetI32(key, percent); });
     if (err != 0)
         XLOGE("%s: %d not stored, err = %d: the stored opacity stays", __func__, percent, err);
     // Items made later take it too.
