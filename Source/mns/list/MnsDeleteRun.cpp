@@ -118,13 +118,13 @@ private:
         return true;
     }
 
-    // False (told) when the macros that run it, or any of them, changed while they were flattened:
-    // what the user changed meanwhile is kept.
+    // False (told) when the macros that run it, or any of them, changed while they were flattened
+    // (one the copy did not hold is listed now): what the user changed meanwhile is kept.
     bool unchanged()
     {
         bool same = list_.dependentsOf(d_.name) == d_.dependents;
         for (const MnsFlattenedCopy& one : d_.flattened)
-            same = same && (!isDone(one) || mnsStillAsFlattened(list_, one));
+            same = same && (isDone(one) ? mnsStillAsFlattened(list_, one) : !list_.hasMacro(one.name));
         if (same)
             return true;
         XLOGE("%s: the macros that run %s changed while they were flattened; it is not deleted", kWho,
