@@ -3,7 +3,8 @@
 // Threads: the taps run on the GUI thread and on the input mapper's timer thread (which holds
 // the input mapper's lock: that lock comes before the mns mutex, never after it). Recorder
 // control, shortcuts and the manager backend run on the GUI thread (an import, an export, a
-// unify and a recording's save do their file work on "mns-longwork", MnsLongWork.h);
+// unify, a delete's flattening of the merged macros that run the macro and a recording's save do
+// their file work on "mns-longwork", MnsLongWork.h);
 // mnsOnAnyMacroChanged on the IPC server thread; mnsPlayStartupMacro on the guest-call worker.
 // No call waits for a peer or the guest.
 #pragma once

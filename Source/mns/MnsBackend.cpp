@@ -11,14 +11,13 @@
 #include "conf/Conf.h"
 #include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
+#include "mns/list/MnsDeleteRun.h"
 #include "mns/list/MnsImportExport.h"
 #include "mns/list/MnsImportRun.h"
-#include "mns/list/MnsKv4.h"
 #include "mns/list/MnsUnifyRun.h"
 #include "mns/store/MnsNames.h"
 #include "mns/store/MnsStore.h"
 #include "xpl/Xlog.h"
-#include "xpl/file/Xfile.h"
 #include "xpl/proc/Xthr.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);
@@ -41,16 +40,6 @@ void tellNotSaved()
 void tellStartupNotSaved()
 {
     mnsInvokeQml("fShowMacroMessageToast", { int(MnsBackend::ToastStartupNotSaved) });
-}
-
-// A macro's events file as a snapshot found it: its events again, or no file when it had none.
-void restoreEventsFile(const MnsMacro& macro, bool hadFile)
-{
-    const QString& name = macro.info->Name;
-    if (!hadFile)
-        mnsDeleteMacroEventsFile(name);
-    else if (mnsSaveMacroEventsFile(macro, name) != 0)
-        XLOGE("%s: the events of %s could not be put back", __func__, name.toUtf8().constData());
 }
 
 } // namespace
@@ -120,53 +109,7 @@ void MnsBackend::onMacroPlayClick(const QString& macroName)
 
 void MnsBackend::onMacroDeleteClick(const QString& macroName)
 {
-    // The merged macros that run it become plain ones first (their events files; the index
-    // still calls them merged until the delete's index write, and a merged macro's own events
-    // file is never read). A delete that cannot keep every one of them playing, or that is not
-    // saved, gives them back their steps and files and changes nothing.
-    const std::set<QString> dependents = macroList_->dependentsOf(macroName);
-    std::vector<Snapshot> flattened;
-    auto takeBack = [&] {
-        for (const Snapshot& was : flattened)
-            unflatten(was);
-    };
-    for (const QString& dependent : dependents) {
-        Snapshot was;
-        const Flattening flattening = flatten(dependent, &was);
-        if (flattening == Flattening::Done) {
-            flattened.push_back(std::move(was));
-            continue;
-        }
-        if (flattening == Flattening::NoMacro)
-            continue;
-        XLOGE("%s: %s is not deleted: %s runs it and %s", __func__, macroName.toUtf8().constData(),
-            dependent.toUtf8().constData(),
-            flattening == Flattening::NotWritten ? "its flattened run could not be written"
-                                                 : "cannot become a plain macro");
-        takeBack();
-        if (flattening == Flattening::NotWritten)
-            tellNotSaved();
-        else
-            mnsInvokeQml("fShowMacroNotDeletedToast", { dependent });
-        return;
-    }
-    // The start-up macro's name goes first: a name the file kept would be given to a later macro.
-    const bool wasStartup = mnsStartupMacro() == macroName.toStdString();
-    if (wasStartup && mnsStoreStartupMacro({}) != 0) {
-        takeBack();
-        tellStartupNotSaved();
-        return;
-    }
-    if (mnsDeleteMacroFile(macroName, updatesFor(QStringList(dependents.begin(), dependents.end()))) != 0) {
-        takeBack();
-        if (wasStartup)
-            mnsStoreStartupMacro(macroName);
-        showStartupMacro();
-        tellNotSaved();
-        return;
-    }
-    macroList_->removeMacro(macroName);
-    macroList_->dependents().erase(macroName);
+    mnsDeleteInBackground(macroName);
 }
 
 bool MnsBackend::storeDeleteWarning(bool show)
@@ -180,63 +123,9 @@ bool MnsBackend::storeDeleteWarning(bool show)
     return result == 0;
 }
 
-MnsBackend::Snapshot MnsBackend::snapshot(int row) const
+void MnsBackend::onMacroUnify(const QString& macroName, bool)
 {
-    Snapshot was;
-    *was.macro.info = macroList_->at(row);
-    const QString& name = was.macro.info->Name;
-    was.hadFile = xfileExists(mnsMacroFilePath(name)) == 0;
-    if (was.hadFile)
-        was.macro.events = mnsLoadMacroEvents(name.toStdString());
-    return was;
-}
-
-MnsBackend::Flattening MnsBackend::flatten(const QString& macroName, Snapshot* was)
-{
-    const int row = macroList_->indexOfMacro(macroName);
-    if (row >= macroList_->count())
-        return Flattening::NoMacro;
-    // Flattening refuses a run past what a macro may hold and a part whose events cannot be read,
-    // and the writer refuses a text past what its file may hold: the macro then stays merged.
-    bool unreadable = false;
-    std::unique_ptr<MnsMacro> unified = mnsUnifyMacro(*macroList_, macroName, &unreadable);
-    if (!unified) {
-        XLOGE(
-            "%s: %s cannot be flattened; it stays a merged macro", __func__, macroName.toUtf8().constData());
-        return unreadable ? Flattening::Unreadable : Flattening::TooLarge;
-    }
-    *was = snapshot(row);
-    if (const int written = mnsSaveMacroEventsFile(*unified, macroList_->at(row).Name); written != 0) {
-        XLOGE("%s: the events of %s could not be written; it stays a merged macro", __func__,
-            macroName.toUtf8().constData());
-        return written == -2 ? Flattening::TooLarge : Flattening::NotWritten;
-    }
-    macroList_->at(row) = *unified->info; // its settings as the flattened run plays them
-    macroList_->removeDependent(macroName);
-    macroList_->notifyMacroChanged(macroName);
-    return Flattening::Done;
-}
-
-void MnsBackend::unflatten(const Snapshot& was)
-{
-    restoreEventsFile(was.macro, was.hadFile);
-    const QString& name = was.macro.info->Name;
-    const int row = macroList_->indexOfMacro(name);
-    if (row >= macroList_->count())
-        return;
-    macroList_->at(row) = *was.macro.info;
-    macroList_->registerDependencies(macroList_->at(row));
-    macroList_->notifyMacroChanged(name);
-}
-
-void MnsBackend::onMacroUnify(const QString& macroName, bool unifyOnDeletingDependent)
-{
-    if (!unifyOnDeletingDependent) {
-        mnsUnifyInBackground(macroName);
-        return;
-    }
-    Snapshot was;
-    flatten(macroName, &was); // the delete writes the index and tells the user
+    mnsUnifyInBackground(macroName);
 }
 
 bool MnsBackend::storeStartupMacro(const QString& name)
@@ -407,12 +296,7 @@ void MnsBackend::convertAndAddMacro(const QString& filePath, const QString& macr
 
 void MnsBackend::deleteMacroInTurn(const QString& macroName)
 {
-    QPointer<MnsBackend> self(this);
-    mnsQueueLongWork("delete", [self, macroName]() -> MnsLongWorkFn {
-        if (self)
-            self->onMacroDeleteClick(macroName);
-        return {};
-    });
+    onMacroDeleteClick(macroName);
 }
 
 bool MnsBackend::renameMacroWhenIdle(const QString& macroName, int index)

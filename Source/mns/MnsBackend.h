@@ -46,6 +46,8 @@ public:
     void setMacroViewModel(std::shared_ptr<MnsMacroViewModel> macroList);
     // The import scan's rows for the scan of that number; an older scan's rows are dropped.
     void takeImportScan(uint64_t scan, MnsImportScanResult result);
+    // Marks the row the settings file names as the start-up macro, and no other.
+    void showStartupMacro();
 
 public slots:
     QString getNewMacroName();
@@ -55,13 +57,18 @@ public slots:
     void onMacroPaused();
     void onMacroStopped();
     void onMacroPlayClick(const QString& macroName);
+    // The delete, in turn with the long macro work that runs or waits (an export of the macro
+    // reads it to its end); the merged macros that run it are flattened first, off the GUI
+    // thread (MnsDeleteRun.h).
     void onMacroDeleteClick(const QString& macroName);
     // The delete dialog's "do not show again": stored in the settings file at once; false (the
     // key as the file holds it) when the file does not take it.
     bool storeDeleteWarning(bool show);
-    // The manager's delete: at once, or after the long macro work that runs or waits (an export
-    // of the macro reads it to its end).
+    // The delete dialog's delete: onMacroDeleteClick.
     void deleteMacroInTurn(const QString& macroName);
+    // Unifies the merged macro off the GUI thread and tells its end (MnsUnifyRun.h). A delete
+    // flattens the macros that run the deleted one itself, in its own index write: the flag
+    // changes nothing.
     void onMacroUnify(const QString& macroName, bool unifyOnDeletingDependent);
     void onMacroSettingsSave(const MnsMacroSettings& macroSettings, int index);
     // False when the store refused the rename (the user was told; the macro keeps its name).
@@ -97,30 +104,8 @@ private:
     // Stores the start-up macro's name ("" none) in the settings file and marks the rows by what
     // the file then holds; false (the user was told) when the file did not take it.
     bool storeStartupMacro(const QString& name);
-    // Marks the row the settings file names as the start-up macro, and no other.
-    void showStartupMacro();
     // Index records of the rows named (Update changes).
     std::vector<struct MnsIndexChange> updatesFor(const QStringList& names) const;
-    // A stored macro as a change found it: its row's record and its events file (hadFile false:
-    // it had none), put back by restore() when the index does not take the change.
-    struct Snapshot {
-        MnsMacro macro;
-        bool hadFile = false;
-    };
-    Snapshot snapshot(int row) const;
-    enum class Flattening {
-        Done,
-        NoMacro, // no row of that name: nothing to do
-        TooLarge, // the run passes what a macro may hold
-        Unreadable, // a part cannot be read, or a step names no stored macro
-        NotWritten, // the events file could not be written
-    };
-    // Writes the merged macro's flattened run into its events file and gives its row the
-    // flattened record (the index is the caller's); anything but Done (logged) changed nothing.
-    // *was is what it replaced.
-    Flattening flatten(const QString& macroName, Snapshot* was);
-    // Gives a flattened macro its record and its events file back.
-    void unflatten(const Snapshot& was);
 
     std::shared_ptr<MnsMacroViewModel> macroList_;
     std::unique_ptr<MnsImportMacroViewModel> rename_;

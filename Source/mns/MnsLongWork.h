@@ -1,7 +1,7 @@
-// Long macro work off the GUI thread: import, export, unify and a recording's save. One job
-// runs at a time on the thread "mns-longwork", later ones wait their turn in order; the macro
-// manager shows a job's progress once it takes over a second; each job's result is applied on
-// the GUI thread, where the macro list lives.
+// Long macro work off the GUI thread: import, export, unify, a delete (the merged macros that
+// run the macro are flattened first) and a recording's save. One job runs at a time on the thread
+// "mns-longwork", later ones wait their turn in order; the macro manager shows a job's progress once it takes
+// over a second; each job's result is applied on the GUI thread, where the macro list lives.
 //
 // Every call runs on the GUI thread.
 #pragma once

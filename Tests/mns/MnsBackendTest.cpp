@@ -205,6 +205,7 @@ TEST_F(MnsBackendTest, DeleteUnifiesDependentsFirst)
 {
     confSetString("wyr.startup_macro", "A");
     backend_->onMacroDeleteClick("A");
+    ASSERT_TRUE(mnsSettleLongWork());
     EXPECT_FALSE(std::filesystem::exists(file("A.json")));
     EXPECT_EQ(indexNames(file("MetaData.json")), (QStringList { "B", "M" }));
     EXPECT_EQ(confGetString("wyr.startup_macro"), "");
@@ -434,6 +435,7 @@ TEST_F(MnsBackendTest, ADeleteThatIsNotSavedKeepsTheMacroAndItsFile)
         confSetString("wyr.startup_macro", "A");
         root_.clear();
         backend_->onMacroDeleteClick("A");
+        ASSERT_TRUE(mnsSettleLongWork());
         EXPECT_EQ(root_.calls(), QStringList { "fShowMacroMessageToast(5)" });
         EXPECT_EQ(mnsListNames(), (QStringList { "A", "B", "M" }));
         EXPECT_EQ(zqtest::readFile(at("A.json")), events);
@@ -446,6 +448,7 @@ TEST_F(MnsBackendTest, ADeleteThatIsNotSavedKeepsTheMacroAndItsFile)
             // With room again the delete goes through.
             disk.free();
             backend_->onMacroDeleteClick("A");
+            ASSERT_TRUE(mnsSettleLongWork());
             EXPECT_FALSE(std::filesystem::exists(at("A.json")));
             EXPECT_EQ(indexNames(at("MetaData.json")), (QStringList { "B", "M" }));
             EXPECT_TRUE(mnsLoadMacroMetadata().at(1)->MergeConfigurations.empty());
@@ -788,6 +791,7 @@ TEST_F(MnsBackendTest, TheStartupMacroIsStoredByTheActionThatChangesIt)
                     ASSERT_TRUE(readOnly->done()) << readOnly->why();
                 }
                 c.change();
+                ASSERT_TRUE(mnsSettleLongWork());
             }
             const std::string expected = refused ? "A" : c.stored;
             EXPECT_EQ(storedConfValue(confFolder(), "wyr.startup_macro"), expected);
@@ -833,6 +837,7 @@ TEST_F(MnsBackendTest, ADeleteThatWouldLeaveAMergedMacroUnplayableIsRefused)
         const std::map<std::string, std::string> files = mnsFolderState(folder());
         root_.clear();
         backend_->onMacroDeleteClick("A");
+        ASSERT_TRUE(mnsSettleLongWork());
         EXPECT_EQ(root_.calls(), QStringList { "fShowMacroNotDeletedToast(M)" });
         EXPECT_EQ(mnsListRecords(list()), records);
         EXPECT_EQ(mnsFolderState(folder()), files);
@@ -841,6 +846,7 @@ TEST_F(MnsBackendTest, ADeleteThatWouldLeaveAMergedMacroUnplayableIsRefused)
         zqtest::writeFile(file("B.json"), b);
     }
     backend_->onMacroDeleteClick("A");
+    ASSERT_TRUE(mnsSettleLongWork());
     EXPECT_EQ(mnsListNames(), (QStringList { "B", "M" }));
 }
 

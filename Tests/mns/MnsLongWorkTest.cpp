@@ -1,4 +1,5 @@
-// Long macro work: the GUI thread keeps turning while a large import and export run, a kill
+// Long macro work: the GUI thread keeps turning while a large import and export run and while a
+// delete flattens the merged macros that run the macro, a kill
 // during an import leaves no events file the index does not name, and the index loads in
 // creation order however it is ordered.
 #include <QCoreApplication>
@@ -176,6 +177,82 @@ TEST_F(MnsLongWork, WorkQueuedMeanwhileRunsInOrderAndADeleteWaitsForTheExport)
         5000);
     EXPECT_EQ(mnsListNames(), QStringList { "A" });
     EXPECT_FALSE(std::filesystem::exists(file("Big.json")));
+}
+
+// A delete of a macro that merged macros run flattens them off the GUI thread: the GUI thread
+// goes on turning while tens of thousands of events are read and written, and the merged macro
+// ends as a plain one holding its run, the index without the deleted macro, nothing told.
+TEST_F(MnsLongWork, TheGuiThreadTurnsWhileADeleteFlattensTheMacrosThatRunIt)
+{
+    constexpr int kEvents = 10000;
+    std::vector<int64_t> times;
+    for (int i = 0; i < kEvents; ++i)
+        times.push_back(i);
+    put("Big.json", mnsKeyEventsFile(times));
+    put("M.json", mnsKeyEventsFile({}));
+    put("MetaData.json",
+        mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("Big"),
+            mnsIndexRecord("M", { mnsMergeStep({ "Big", "A" }, 2, 0, 0, 1.0) }) }));
+    mnsReloadMacroList();
+    root_.clear();
+
+    const int turns = turnsWhile([] { mnsState().backend->onMacroDeleteClick("Big"); });
+    EXPECT_GE(turns, 2);
+    EXPECT_EQ(root_.calls(), QStringList());
+    EXPECT_EQ(mnsListNames(), (QStringList { "A", "M" }));
+    EXPECT_FALSE(std::filesystem::exists(file("Big.json")));
+    const MnsInfoList stored = mnsLoadMacroMetadata();
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored.at(1)->Name, "M");
+    EXPECT_TRUE(stored.at(1)->MergeConfigurations.empty());
+    EXPECT_EQ(mnsLoadMacroEvents("M").size(), size_t(2 * (kEvents + 1)));
+    EXPECT_TRUE(std::filesystem::is_empty(folder() + "/.staging"));
+}
+
+// What the user changes while a delete flattens the macros that run the macro is kept: the delete
+// is not saved and told, and the macro, the merged macros and their files stay.
+TEST_F(MnsLongWork, ADeleteKeepsWhatChangedWhileItFlattened)
+{
+    put("M.json", mnsKeyEventsFile({}));
+    put("MetaData.json",
+        mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("M", { mnsMergeStep({ "A" }, 2, 0, 0, 1.0) }) }));
+    const std::string merged = zqtest::readFile(file("M.json"));
+    MnsBackend& backend = *mnsState().backend;
+    // clang-format off
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        { "the merged macro's settings", [&] {
+              MnsMacroSettings settings = backend.macroViewModel()->getMacroSettings(1);
+              settings.acceleration = 2.0;
+              backend.onMacroSettingsSave(settings, 1);
+          } },
+        { "a new merged macro runs it", [&] {
+              MnsMergeConfigrationListModel model;
+              model.addMergeConfigration("A");
+              backend.createMergeMacro("N", &model, backend.macroViewModel()->getMacroSettings(-1));
+          } },
+    };
+    // clang-format on
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        mnsReloadMacroList();
+        backend.setMacroViewModel(mnsState().macroList);
+        root_.clear();
+        backend.onMacroDeleteClick("A");
+        change(); // before the GUI thread takes the flattened run
+        const QJsonArray rows = mnsState().macroList->indexRows();
+        ASSERT_TRUE(mnsSettleLongWork());
+        EXPECT_EQ(root_.calls(), QStringList { "fShowMacroMessageToast(5)" });
+        EXPECT_EQ(mnsState().macroList->indexRows(), rows);
+        EXPECT_TRUE(mnsState().macroList->dependentsOf("A").count("M"));
+        EXPECT_EQ(zqtest::readFile(file("M.json")), merged);
+        EXPECT_TRUE(std::filesystem::exists(file("A.json")));
+        EXPECT_EQ(mnsLoadMacroMetadata().size(), rows.size());
+        EXPECT_TRUE(std::filesystem::is_empty(folder() + "/.staging"));
+        put("MetaData.json",
+            mnsIndexFile(
+                { mnsIndexRecord("A"), mnsIndexRecord("M", { mnsMergeStep({ "A" }, 2, 0, 0, 1.0) }) }));
+        std::filesystem::remove(file("N.json"));
+    }
 }
 
 // An instance killed while its import waits for the index (its events file in place, the index

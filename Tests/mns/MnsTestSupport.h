@@ -76,8 +76,8 @@ std::string mnsIndexFile(const QJsonArray& records);
 std::vector<int64_t> mnsEventTimes(const MnsEventList& events);
 // The names in the macro list, in its order.
 QStringList mnsListNames();
-// Runs the GUI thread's events until no long macro work (import, export, unify, a recording's
-// save) runs or waits; false when it did not end within the hang bound.
+// Runs the GUI thread's events until no long macro work (import, export, unify, a delete, a
+// recording's save) runs or waits; false when it did not end within the hang bound.
 bool mnsSettleLongWork();
 
 // Makes the store's writes into a macro folder fail while it lives: its index cannot be read (the

@@ -6,6 +6,6 @@
 #include <QString>
 
 // Queues the unify of the merged macro of that name (GUI thread); its end is told ("Macro unified
-// successfully", or why not). A macro whose steps changed meanwhile is not unified (told as a
-// change not saved).
+// successfully", or why not). A macro whose steps or settings changed meanwhile is not unified
+// (told as a change not saved).
 void mnsUnifyInBackground(const QString& name);

@@ -502,8 +502,11 @@ TEST_F(MnsManagerWindow, DeletingAMacroThatAMergedMacroRunsAsksOnItsOwnAndUnifie
         "Delete a dependent macro?");
     click(findItem(dialog->contentItem(), "dialogButtons")->childItems().at(0)->childItems().at(0));
     ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroDeleteDialog") == nullptr; }));
-    EXPECT_EQ(names(), QStringList({ "Combo" }));
-    EXPECT_TRUE(rowItem("Combo", "macroSettingsButton")); // a plain macro now
+    // The merged macro is flattened off the GUI thread; the delete ends on it.
+    ASSERT_TRUE(uitest::waitFor([this] { return names() == QStringList({ "Combo" }); }))
+        << names().join(",").toStdString();
+    EXPECT_TRUE(uitest::waitFor(
+        [] { return rowItem("Combo", "macroSettingsButton") != nullptr; })); // a plain macro now
     confDiscard();
 }
 

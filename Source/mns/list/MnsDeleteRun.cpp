@@ -1,0 +1,190 @@
+// The delete of a macro: its dependents flattened on the long-work thread, the list, the files
+// and the one index write on the GUI thread.
+#include "mns/list/MnsDeleteRun.h"
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "mns/MnsBackend.h"
+#include "mns/MnsLongWork.h"
+#include "mns/MnsState.h"
+#include "mns/list/MnsFlattenCopy.h"
+#include "mns/list/MnsListSnapshot.h"
+#include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsStaging.h"
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_MNS);
+
+namespace
+{
+
+const char* const kWho = "mnsDeleteInBackground";
+
+void tell(MnsBackend::Toast toast)
+{
+    mnsInvokeQml("fShowMacroMessageToast", { int(toast) });
+}
+
+struct Delete {
+    QString name;
+    std::set<QString> dependents; // the merged macros that ran it when its turn came
+    std::unique_ptr<MnsMacroViewModel> list; // the copy the worker walks; destroyed on the GUI thread
+    std::vector<MnsFlattenedCopy> flattened; // in the order of dependents; the last may be refused
+};
+
+// The worker's part: each dependent in turn, up to the first that cannot become a plain macro.
+void flattenDependents(Delete& d, MnsLongWorkProgress& progress)
+{
+    progress.total = int(d.dependents.size());
+    for (const QString& dependent : d.dependents) {
+        d.flattened.push_back(mnsFlattenCopy(*d.list, dependent, kWho));
+        ++progress.done;
+        const MnsFlattenedCopy::Outcome outcome = d.flattened.back().outcome;
+        if (outcome != MnsFlattenedCopy::Done && outcome != MnsFlattenedCopy::NoMacro)
+            return;
+    }
+}
+
+bool isDone(const MnsFlattenedCopy& one)
+{
+    return one.outcome == MnsFlattenedCopy::Done;
+}
+
+// The GUI thread's part. The dependents become plain macros first: their events files are put in
+// place and their rows take the flattened records; the index still calls them merged until the
+// delete's index write, and a merged macro's own events file is never read. A delete that is
+// not saved gives them back their records and their files.
+class DeleteStore
+{
+public:
+    explicit DeleteStore(Delete& d)
+        : d_(d)
+        , list_(*mnsState().macroList)
+    {
+    }
+
+    void run()
+    {
+        if (!flattenedAll() || !unchanged() || !placeAll())
+            return;
+        // The start-up macro's name goes first: a name the file kept would be given to a later
+        // macro.
+        const bool wasStartup = mnsStartupMacro() == d_.name.toStdString();
+        if (wasStartup && mnsStoreStartupMacro({}) != 0) {
+            takeBack();
+            tell(MnsBackend::ToastStartupNotSaved);
+            return;
+        }
+        std::vector<MnsIndexChange> updates;
+        for (const MnsFlattenedCopy& one : d_.flattened)
+            if (isDone(one))
+                updates.push_back({ MnsIndexChange::Update, one.name, {},
+                    list_.at(list_.indexOfMacro(one.name)).toJson() });
+        if (mnsDeleteMacroFile(d_.name, updates) != 0) {
+            takeBack();
+            if (wasStartup)
+                mnsStoreStartupMacro(d_.name);
+            if (MnsBackend* backend = mnsState().backend)
+                backend->showStartupMacro();
+            tell(MnsBackend::ToastNotSaved);
+            return;
+        }
+        for (MnsFlattenedCopy& one : d_.flattened)
+            mnsSettleStagedEvents(one.events);
+        list_.removeMacro(d_.name);
+        list_.dependents().erase(d_.name);
+    }
+
+private:
+    // False (told) when a dependent could not be flattened.
+    bool flattenedAll()
+    {
+        for (const MnsFlattenedCopy& one : d_.flattened) {
+            if (isDone(one) || one.outcome == MnsFlattenedCopy::NoMacro)
+                continue;
+            const bool notWritten = one.outcome == MnsFlattenedCopy::NotWritten;
+            XLOGE("%s: %s is not deleted: %s runs it and %s", kWho, d_.name.toUtf8().constData(),
+                one.name.toUtf8().constData(),
+                notWritten ? "its flattened run could not be written" : "cannot become a plain macro");
+            takeBack();
+            if (notWritten)
+                tell(MnsBackend::ToastNotSaved);
+            else
+                mnsInvokeQml("fShowMacroNotDeletedToast", { one.name });
+            return false;
+        }
+        return true;
+    }
+
+    // False (told) when the macros that run it, or any of them, changed while they were flattened
+    // (one the copy did not hold is listed now): what the user changed meanwhile is kept.
+    bool unchanged()
+    {
+        bool same = list_.dependentsOf(d_.name) == d_.dependents;
+        for (const MnsFlattenedCopy& one : d_.flattened)
+            same = same && (isDone(one) ? mnsStillAsFlattened(list_, one) : !list_.hasMacro(one.name));
+        if (same)
+            return true;
+        XLOGE("%s: the macros that run %s changed while they were flattened; it is not deleted", kWho,
+            d_.name.toUtf8().constData());
+        takeBack();
+        tell(MnsBackend::ToastNotSaved);
+        return false;
+    }
+
+    // False (told) when an events file could not be put in place.
+    bool placeAll()
+    {
+        for (MnsFlattenedCopy& one : d_.flattened) {
+            if (!isDone(one))
+                continue;
+            if (mnsPlaceStagedEvents(
+                    one.events, list_.at(list_.indexOfMacro(one.name)).Name, one.info.toJson())
+                != 0) {
+                XLOGE("%s: %s is not deleted: %s runs it and its flattened run could not be written", kWho,
+                    d_.name.toUtf8().constData(), one.name.toUtf8().constData());
+                takeBack();
+                tell(MnsBackend::ToastNotSaved);
+                return false;
+            }
+            taken_.push_back(mnsTakeFlattenedRecord(list_, one));
+        }
+        return true;
+    }
+
+    void takeBack()
+    {
+        for (MnsMacroInfo& record : taken_)
+            mnsGiveBackRecord(list_, std::move(record));
+        taken_.clear();
+        for (MnsFlattenedCopy& one : d_.flattened)
+            mnsTakeBackStagedEvents(one.events);
+    }
+
+    Delete& d_;
+    MnsMacroViewModel& list_;
+    std::vector<MnsMacroInfo> taken_; // the records the flattened rows had
+};
+
+} // namespace
+
+void mnsDeleteInBackground(const QString& name)
+{
+    mnsQueueLongWork("delete", [name]() -> MnsLongWorkFn {
+        const MnsMacroViewModel& list = *mnsState().macroList;
+        auto d = std::make_shared<Delete>();
+        d->name = name;
+        d->dependents = list.dependentsOf(name);
+        if (d->dependents.empty()) {
+            DeleteStore(*d).run();
+            return {};
+        }
+        d->list = mnsListSnapshot(list);
+        return [d](MnsLongWorkProgress& progress) -> MnsLongWorkDone {
+            flattenDependents(*d, progress);
+            return [d] { DeleteStore(*d).run(); };
+        };
+    });
+}
