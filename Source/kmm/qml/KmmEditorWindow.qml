@@ -704,7 +704,10 @@ Window {
 
     Connections {
         target: editorWin.pRoot
-        function onScreenChanged() { editorWin.pRootScreen = null }
+        function onScreenChanged() {
+            editorWin.pRootScreen = null
+            editorWin.place()
+        }
         function onXChanged() { editorWin.place() }
         function onYChanged() { editorWin.place() }
         function onWidthChanged() { editorWin.place() }
