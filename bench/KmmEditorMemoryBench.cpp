@@ -3,10 +3,13 @@
 // makes it)
 // opened over a player window and closed again as the user does, 100 times, beside a baseline
 // that opens and closes a bare QML window holding 100 bare items in the same way, the two taking
-// turns in blocks of 10 openings in one process (offscreen, software Qt Quick). The process's
-// resident memory is read after every block: the growth of each block goes to its side, and the
-// two curves (megabytes after each 10 openings) are printed. Goal: the editor levels off, at
-// most 4 MB more over its last 50 openings.
+// turns in blocks of 10 openings in one process (offscreen, software Qt Quick). The player
+// window is one the QML engine made, as the player's own is. The process's resident memory is
+// read after every block and goes to the curve of the side that ran it; the two curves
+// (megabytes above the start after each 10 openings) are printed, with the objects the player
+// window holds after each block of the editor's. Goals: the editor levels off, at most 4 MB more
+// over its last 50 openings, and its openings after the first 10 leave no object on the player
+// window.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -18,6 +21,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -115,7 +119,11 @@ struct Rig {
         imapSetTimerThreadEnabled(false);
         imapLibInit(nullptr, 1280, 720, 0, 0, 1280, 720);
         uiSetContextProperty(QStringLiteral("kmmBackend"), &backend);
-        player = new QQuickWindow();
+        // A window made by the QML engine, as the player's own window is: what QML reads of it
+        // (its screen) is what the player's window gives.
+        player = make(QString(), "import QtQuick.Window 2.15\nWindow {}", nullptr);
+        if (!player)
+            return;
         player->setGeometry(0, 0, 1280 + 40, 720);
         player->show();
         kmmInit(player, [] {});
@@ -127,10 +135,10 @@ struct Rig {
         kmmSetActivePackage(kPackage);
         imapUnlock();
         settle();
-        editor = make("qrc:/KmmEditorWindow.qml", QByteArray());
+        editor = make("qrc:/KmmEditorWindow.qml", QByteArray(), player);
         if (editor)
             editor->setProperty("pSidebarWidth", 40);
-        bare = make(QString(), kBareWindow);
+        bare = make(QString(), kBareWindow, player);
     }
     ~Rig()
     {
@@ -142,8 +150,9 @@ struct Rig {
         imapLibFini();
     }
 
-    // A window from a QML file or text, a child of the player window as the player makes its own.
-    QQuickWindow* make(const QString& url, const QByteArray& text)
+    // A window from a QML file or text, a child of parent (the player window, as the player
+    // makes its own).
+    static QQuickWindow* make(const QString& url, const QByteArray& text, QObject* parent)
     {
         QQmlComponent component(uiGetQmlEngine());
         if (text.isEmpty())
@@ -155,7 +164,7 @@ struct Rig {
             std::fprintf(stderr, "%s\n", qUtf8Printable(component.errorString()));
             return nullptr;
         }
-        object->setParent(player);
+        object->setParent(parent);
         return qobject_cast<QQuickWindow*>(object);
     }
 
@@ -186,9 +195,19 @@ struct Rig {
     QPointer<QQuickWindow> bare;
 };
 
+// The process's resident megabytes once the C library gave back its free pages: what the
+// process holds, not what the allocator keeps for reuse, whose share moves from one reading to
+// the next.
 double residentMb()
 {
+    malloc_trim(0);
     return zqbench::residentMb(long(getpid()));
+}
+
+// The objects the player window holds, its windows' and their items' included.
+int objectsOn(QObject* window)
+{
+    return int(window->findChildren<QObject*>().size());
 }
 
 void BM_KmmEditorMemoryOver100OpeningsBesideBareWindow(benchmark::State& state)
@@ -198,8 +217,14 @@ void BM_KmmEditorMemoryOver100OpeningsBesideBareWindow(benchmark::State& state)
         state.SkipWithError("the editor window, the bare window or the active configuration was not made");
         return;
     }
-    // Megabytes each side added, summed over its blocks: index n after n blocks of openings.
+    // The process's resident megabytes above its start, read once each block of a side ended:
+    // index n after n blocks of that side's openings. What one side's openings took may be given
+    // back during the other's (the script engine's collections, the deferred deletions): each
+    // side's figure is the process's, never a block's difference credited to the side that ran.
+    const double start = residentMb();
     std::vector<double> editorMb { 0 }, bareMb { 0 };
+    // The objects the player window holds after each block of the editor's openings.
+    std::vector<int> objects;
     for (auto _ : state) {
         for (int block = 0; block < kBlocks; ++block) {
             // The first of a pair moves each block, so that neither side always follows the other.
@@ -207,11 +232,11 @@ void BM_KmmEditorMemoryOver100OpeningsBesideBareWindow(benchmark::State& state)
             for (int side = 0; side < 2; ++side) {
                 const bool isEditor = (side == 0) == editorFirst;
                 QQuickWindow* window = isEditor ? rig.editor.data() : rig.bare.data();
-                const double before = residentMb();
                 for (int i = 0; i < kBlock; ++i)
                     rig.openAndClose(window);
-                std::vector<double>& curve = isEditor ? editorMb : bareMb;
-                curve.push_back(curve.back() + residentMb() - before);
+                (isEditor ? editorMb : bareMb).push_back(residentMb() - start);
+                if (isEditor)
+                    objects.push_back(objectsOn(rig.player));
             }
         }
     }
@@ -224,7 +249,11 @@ void BM_KmmEditorMemoryOver100OpeningsBesideBareWindow(benchmark::State& state)
         line += " " + std::to_string(n * kBlock) + ": "
             + std::to_string(std::lround(editorMb[n] * 10) / 10.0).substr(0, 5) + " ("
             + std::to_string(std::lround(bareMb[n] * 10) / 10.0).substr(0, 5) + ");";
-    std::fprintf(stderr, "MB added after n openings, editor (bare window):%s\n", line.c_str());
+    std::fprintf(stderr, "MB above the start after n openings, editor (bare window):%s\n", line.c_str());
+    line.clear();
+    for (size_t n = 0; n < objects.size(); ++n)
+        line += " " + std::to_string((n + 1) * kBlock) + ": " + std::to_string(objects[n]) + ";";
+    std::fprintf(stderr, "Objects on the player window after n openings of the editor:%s\n", line.c_str());
     const size_t half = editorMb.size() / 2;
     state.counters["editor_growth_mb"] = editorMb.back();
     state.counters["bare_growth_mb"] = bareMb.back();
@@ -232,6 +261,8 @@ void BM_KmmEditorMemoryOver100OpeningsBesideBareWindow(benchmark::State& state)
     state.counters["resident_mb"] = residentMb();
     // Openings after the first half add nothing lasting: the editor levels off.
     zqbench::goalAtMost(state, "editor_growth_second_half_mb", editorMb.back() - editorMb[half], 4);
+    // Nothing an opening makes stays on the player window once the first made what stays.
+    zqbench::goalAtMost(state, "player_objects_added_after_10", objects.back() - objects.front(), 0);
     zqbench::reportLoad(state);
 }
 

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "../ui/UiFakeFileChooser.h"
 #include "../ui/UiTestEnv.h"
@@ -119,10 +120,11 @@ protected:
         return waitUntil([&] { return watched.isNull(); });
     }
     // The player window (1280 x 720 display and a 40-pixel side bar) and the editor over it.
-    // beforeOpen runs once the player window is made, before the editor is.
-    void openRealEditor(const std::function<void()>& beforeOpen = {})
+    // beforeOpen runs once the player window is made, before the editor is. The player window is
+    // a bare one unless player is given.
+    void openRealEditor(const std::function<void()>& beforeOpen = {}, QQuickWindow* player = nullptr)
     {
-        player_ = new QQuickWindow();
+        player_ = player ? player : new QQuickWindow();
         static_cast<QObject*>(player_.data())->setParent(&root_);
         player_->setGeometry(0, 0, 1020 + 40, 600);
         if (beforeOpen)
@@ -879,4 +881,40 @@ TEST_F(KmmEditorWindow, APaletteControlNeverDroppedOnTheDisplayLeavesNothing)
         if (mouse->property("pressed").toBool())
             QTest::mouseRelease(editorWindow_, Qt::LeftButton, Qt::NoModifier, to);
     }
+}
+
+// The editor opened and closed again over a player window the QML engine made, as the player's
+// own is, that moves while the editor is open: the editor follows it, and once an opening made
+// what stays, later ones leave no object on the player window (each read of a QML window's
+// screen makes one there).
+TEST_F(KmmEditorWindow, OpeningsOverAQmlPlayerWindowLeaveNothingOnIt)
+{
+    activate(cfgText({ { "Mine", false, true, { 30 } } }));
+    QQmlComponent component(uiGetQmlEngine());
+    component.setData("import QtQuick.Window 2.15\nWindow {}", QUrl());
+    auto* player = qobject_cast<QQuickWindow*>(component.create());
+    ASSERT_TRUE(player) << component.errorString().toStdString();
+    openRealEditor({}, player);
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<int> held;
+    for (int opening = 0; opening < 4; ++opening) {
+        SCOPED_TRACE(opening);
+        if (opening > 0) {
+            QMetaObject::invokeMethod(
+                editorWindow_, "fOpen", Q_ARG(QVariant, QVariant::fromValue<QObject*>(player_)));
+            ASSERT_TRUE(shown(editorWindow_));
+        }
+        for (int x : { 30, 0 }) {
+            player_->setX(x);
+            EXPECT_TRUE(uitest::waitFor([&] { return editorWindow_->x() == x; })) << "the editor follows";
+        }
+        editorWindow_->close();
+        ASSERT_TRUE(waitForDeferredDeletions());
+        ASSERT_EQ(kmmEditorGetWindow(), nullptr) << "closed";
+        held.push_back(int(player_->findChildren<QObject*>().size()));
+    }
+    EXPECT_EQ(held.back(), held.front()) << "objects on the player window after each opening";
+    // The editor goes first: deleted with the window it lies on, its bindings would run on items
+    // already gone.
+    delete editorWindow_.data();
 }

@@ -33,6 +33,9 @@ Window {
     property var pGeneratedCanvasTap: null
     property var pChildWinList: []
     property var pRoot: null
+    // The player window's screen. A QML window's screen is a new object at every read, kept by
+    // that window for as long as it lives: read once, and again when the window changes screens.
+    property var pRootScreen: null
     property bool pOpening: false
     // The palette's tiles, from the control types' table (set as the editor starts).
     property var pPalette: []
@@ -49,6 +52,8 @@ Window {
         if (pOpening)
             return
         pOpening = true
+        if (pRoot !== root)
+            pRootScreen = null
         pRoot = root
         fReset()
         var kmm = Utils.backend()
@@ -183,7 +188,9 @@ Window {
     function place() {
         if (!pRoot)
             return
-        var screen = pRoot.screen
+        if (!pRootScreen)
+            pRootScreen = pRoot.screen
+        var screen = pRootScreen
         var right = screen ? Math.min(screen.virtualX + screen.width, screen.desktopAvailableWidth) : Infinity
         var bottom = screen ? Math.min(screen.virtualY + screen.height, screen.desktopAvailableHeight) : Infinity
         x = pRoot.x
@@ -719,6 +726,10 @@ Window {
 
     Connections {
         target: editorWin.pRoot
+        function onScreenChanged() {
+            editorWin.pRootScreen = null
+            editorWin.place()
+        }
         function onXChanged() { editorWin.place() }
         function onYChanged() { editorWin.place() }
         function onWidthChanged() { editorWin.place() }
