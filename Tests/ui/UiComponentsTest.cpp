@@ -1,13 +1,16 @@
 // Behaviour of the component library that the rest of the front end relies on.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
 #include <memory>
+#include <vector>
 
 #include "UiTestEnv.h"
 #include "ui/Ui.h"
@@ -163,6 +166,43 @@ Item {
             EXPECT_TRUE(uitest::waitFor([&] { return popup.isNull(); }));
         }
     }
+}
+
+// A popup asked to show past the screen's corner is kept on the screen that holds the point, and
+// popups opened again and again over a window made in QML leave nothing on that window.
+TEST(WindowedPopup, KeptOnItsScreenAndLeavesNothingOnTheWindowItOpensOver)
+{
+    QString errors;
+    std::unique_ptr<QObject> owner(uitest::create("qrc:/PopupOwner.qml", {}, &errors, R"(
+import QtQuick 2.15
+import QtQuick.Window 2.15
+Window {
+    id: owner
+    visible: true; width: 300; height: 200
+    function showPopup(x, y) {
+        var popup = Qt.createComponent("qrc:/UiWindowedPopup.qml").createObject(null,
+            { transientParent: owner, contentWidth: 120, contentHeight: 80 })
+        popup.fShowAt(x, y)
+        return popup
+    }
+})"));
+    ASSERT_TRUE(owner) << errors.toStdString();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    std::vector<int> held;
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        QVariant made;
+        QMetaObject::invokeMethod(owner.get(), "showPopup", Q_RETURN_ARG(QVariant, made),
+            Q_ARG(QVariant, screen.right() - 10), Q_ARG(QVariant, screen.bottom() - 10));
+        QPointer<QQuickWindow> popup = qobject_cast<QQuickWindow*>(made.value<QObject*>());
+        ASSERT_TRUE(popup);
+        EXPECT_TRUE(screen.contains(popup->geometry()))
+            << popup->x() << "," << popup->y() << " " << popup->width() << "x" << popup->height();
+        popup->close();
+        ASSERT_TRUE(uitest::waitFor([&] { return popup.isNull(); }));
+        held.push_back(int(owner->findChildren<QObject*>().size()));
+    }
+    EXPECT_EQ(held.back(), held.front()) << "objects on the window after each opening";
 }
 
 TEST(ImageClickable, PressesOnTransparentPixelsPassThrough)

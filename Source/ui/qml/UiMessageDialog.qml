@@ -4,6 +4,8 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import UiDialogWindow 1.0
 
+import "UiScreens.js" as UiScreens
+
 UiDialogWindow {
     id: root
 
@@ -25,15 +27,8 @@ UiDialogWindow {
 
     // The screen that holds the middle of the window, else the first one.
     function screenOf(window) {
-        var screens = Qt.application.screens
-        var cx = window.x + window.width / 2
-        var cy = window.y + window.height / 2
-        for (var i = 0; i < screens.length; ++i) {
-            var s = screens[i]
-            if (cx >= s.virtualX && cx < s.virtualX + s.width && cy >= s.virtualY && cy < s.virtualY + s.height)
-                return s
-        }
-        return screens[0]
+        return UiScreens.screenAt(window.x + window.width / 2, window.y + window.height / 2)
+            || Qt.application.screens[0]
     }
 
     onVisibleChanged: {

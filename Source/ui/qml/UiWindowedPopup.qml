@@ -5,6 +5,8 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 
+import "UiScreens.js" as UiScreens
+
 Window {
     id: popup
 
@@ -22,11 +24,12 @@ Window {
     signal closePopup()
 
     // Shows the content's top-left corner at the global point (x, y), moved back onto the screen
-    // of the transient parent where it would stand past an edge.
+    // that holds the point where it would stand past an edge.
     function fShowAt(x, y) {
         // Its size settles before it is kept on the screen.
         uiLayout.layOut(contentItem)
-        var area = transientParent ? transientParent.screen : Screen
+        // Not the transient parent's screen: read from QML, it leaves an object on that window.
+        var area = UiScreens.screenAt(x, y) || Screen
         var left = x - shadowThickness
         var top = y - shadowThickness
         if (area) {
