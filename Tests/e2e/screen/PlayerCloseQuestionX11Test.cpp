@@ -154,7 +154,6 @@ TEST_P(PlayerCloseQuestion, TheBootsEndLeavesTheQuestionOnTopAndItsButtonsReachI
     Display* watch = XOpenDisplay(nullptr);
     ASSERT_NE(watch, nullptr);
     XSelectInput(watch, mainId, FocusChangeMask);
-    XSelectInput(watch, DefaultRootWindow(watch), PropertyChangeMask);
     XSync(watch, False);
     e2e::GuestControl guest(env);
     ASSERT_TRUE(guest.connected());
