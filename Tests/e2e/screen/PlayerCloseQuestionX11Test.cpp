@@ -112,10 +112,15 @@ protected:
     }
 
     // Clicks the top bar's maximise button (92 pixels left of the window's right edge) once the
-    // bars show; true once the X server shows the window over the whole screen.
+    // start-up's wait for the bars' paint ended (a machine starved for seconds ends it at the
+    // player's own bound): the bars take input from then on. True once the X server shows the
+    // window over the whole screen.
     bool maximize()
     {
-        if (!env.waitForLog("Main window: bars painted"))
+        if (!env.waitUntilLog([](const std::string& log) {
+                return log.find("Main window: bars painted") != std::string::npos
+                    || log.find("Main window: bars not painted within") != std::string::npos;
+            }))
             return false;
         const QRect window = e2e::windowGeometry(main);
         xdotool({ "mousemove", QString::number(window.right() - 92), QString::number(window.top() + 17) });
@@ -198,8 +203,13 @@ TEST_P(PlayerCloseQuestion, TheBootsEndLeavesTheQuestionOnTopAndItsButtonsReachI
         EXPECT_EQ(PlayerEnv::finish(*player), 0) << env.log();
         return;
     }
-    // The player window has the focus back and hands it on: a key typed then reaches the guest.
+    // The window manager gives the player window the focus back (it names it active once it has
+    // it), which hands it on: a key typed then reaches the guest.
     ASSERT_TRUE(e2e::waitForNoVisibleWindow({ "--name", "^Close Nougat64$" })) << env.log();
+    ASSERT_TRUE(zqtest::waitOnRoot(
+        nullptr, PropertyChangeMask, [&](Display* d) { return activeWindow(d) == mainId; },
+        zqtest::hangBound()))
+        << env.log();
     EXPECT_EQ(guest.command("touches"), "ok []") << "the click reached the guest";
     xdotool({ "key", "a" });
     EXPECT_TRUE(guest.replyHolds("keys", "30")) << guest.command("keys") << env.log();
