@@ -52,6 +52,8 @@ GuestSimOptions GuestSimOptions::fromEnvironment()
             options.defaultPlugins = false;
         else if (word == "aperture")
             options.mapMemoryBars = false;
+        else if (word == "hold-boot")
+            options.holdBoot = true;
         else if (word.rfind("boot-ms=", 0) == 0)
             options.bootMs = uint32_t(std::min(600000ul, std::strtoul(word.c_str() + 8, nullptr, 10)));
         else if (!word.empty())

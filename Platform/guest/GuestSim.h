@@ -232,12 +232,16 @@ struct GuestSimOptions {
     uint64_t ramSize = 256ull << 20;
     // How long the boot takes before "boot completed", as a device's boot does (0: at once).
     uint32_t bootMs = 0;
+    // The boot stops before "boot completed" until the control command "boot" lets it end, so a
+    // test sees the player's boot screen as long as it needs it.
+    bool holdBoot = false;
     // The host folder the hypervisor shares with the guest as its shared folder (empty: none);
     // the guest saves its screenshots there.
     std::string sharedFolder;
 
     // Defaults changed by $WYR_GUEST_OPTIONS, a comma list of: "no-ack", "no-release",
-    // "ignore-reset", "no-boot", "no-plugins", "aperture" (mapMemoryBars false), "boot-ms=N".
+    // "ignore-reset", "no-boot", "no-plugins", "aperture" (mapMemoryBars false), "boot-ms=N",
+    // "hold-boot".
     static GuestSimOptions fromEnvironment();
 };
 
@@ -369,6 +373,8 @@ public:
     std::atomic<bool> acknowledgeInterrupts { true };
     std::atomic<bool> releaseHostBuffers { true };
     std::atomic<bool> honourReset { true };
+    // Set by the control command "boot": a held boot ends.
+    std::atomic<bool> bootReleased { false };
 
     // The guest shuts itself down (input reset, control "poweroff"): stage PoweredOff, the
     // power-off handler.

@@ -40,6 +40,8 @@ void GuestSim::bootLoop()
     // A boot that takes its time, so the player's boot screen is seen as on a device.
     for (uint32_t waited = 0; waited < options_.bootMs && running_.load(); waited += kBootStepMs)
         std::this_thread::sleep_for(std::chrono::milliseconds(kBootStepMs));
+    while (options_.holdBoot && !bootReleased.load() && running_.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(kBootStepMs));
     if (!running_.load())
         return;
     for (auto& plugin : plugins_) {

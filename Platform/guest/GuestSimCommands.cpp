@@ -136,6 +136,12 @@ void GuestSim::addBuiltinCommands()
         return GuestSimReply { true, {} };
     });
     addCommand("option", setOption);
+    addCommand("boot", [](GuestSim& sim, const std::string&) {
+        if (!sim.options().holdBoot)
+            return GuestSimReply { false, "the boot is not held" };
+        sim.bootReleased = true;
+        return GuestSimReply { true, "released" };
+    });
     addCommand("poweroff", [](GuestSim& sim, const std::string&) {
         sim.shutdownFromGuest();
         return GuestSimReply { true, {} };

@@ -9,6 +9,7 @@ constexpr GuestSimCommandHelp kCommands[] = {
     // The simulator
     { "help", "list the commands" },
     { "stage", "boot stage" },
+    { "boot", "ends a boot held by the option hold-boot" },
     { "console", "write a line to the serial console" },
     { "violations", "what the host did wrong" },
     { "option", "ack|release|reset on|off" },

@@ -45,7 +45,7 @@ std::string ask(const std::string& path, const std::string& line)
 class GuestSimTest : public ::testing::Test
 {
 protected:
-    void start(GuestSimOptions options)
+    void start(GuestSimOptions options, GuestSimStage reached = GuestSimStage::Booted)
     {
         options.defaultPlugins = false; // the call plug-ins need the real guest-call services
         options.controlPath = dir_.file("guest.sock");
@@ -55,7 +55,7 @@ protected:
         inpOpenChannel(inp(), device());
         vmsgInitRegisteredServices(device());
         machine_->start();
-        ASSERT_TRUE(machine_->sim.waitForStage(GuestSimStage::Booted, zqtest::hangBound()));
+        ASSERT_TRUE(machine_->sim.waitForStage(reached, zqtest::hangBound()));
     }
     void TearDown() override { machine_.reset(); }
     GuestSim& sim() { return machine_->sim; }
@@ -115,6 +115,25 @@ TEST_F(GuestSimTest, ResetShutsTheGuestDownUnlessTold)
         EXPECT_EQ(sim().runCommand("resets").text, "1");
         TearDown();
     }
+}
+
+// A held boot ends when the control command tells it to, and not before its services started; a
+// boot that is not held refuses the command.
+TEST_F(GuestSimTest, AHeldBootEndsOnTheCommand)
+{
+    GuestSimOptions options;
+    options.holdBoot = true;
+    start(options, GuestSimStage::Services);
+    EXPECT_EQ(sim().stage(), GuestSimStage::Services);
+    EXPECT_EQ(sim().runCommand("boot").text, "released");
+    EXPECT_TRUE(sim().waitForStage(GuestSimStage::Booted, zqtest::hangBound()));
+    EXPECT_EQ(sim().consoleLines().back(), "init: boot completed\n");
+    TearDown();
+
+    start(GuestSimOptions {});
+    const GuestSimReply refused = sim().runCommand("boot");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.text, "the boot is not held");
 }
 
 TEST_F(GuestSimTest, ConsoleLinesReachTheConsoleHook)

@@ -99,6 +99,44 @@ protected:
     QRect rect;
 };
 
+// The main window hands its focus on to the input window unless a modal window keeps it from the
+// main window, one of the whole application or one the main window owns: that one gets the focus.
+// A modal window of another window leaves the hand-over alone.
+TEST_F(InputWindow, TheFocusHandOverLeavesTheFocusToAModalWindowOverTheMainWindow)
+{
+    QWindow other;
+    other.resize(100, 50);
+    other.show();
+    const struct {
+        const char* name;
+        Qt::WindowModality modality;
+        bool ownedByMain;
+        bool keepsFocus;
+    } cases[] = {
+        { "not modal", Qt::NonModal, true, false },
+        { "modal for the application, owned by another window", Qt::ApplicationModal, false, true },
+        { "modal for the main window", Qt::WindowModal, true, true },
+        { "modal for another window", Qt::WindowModal, false, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWindow modal;
+        modal.setModality(c.modality);
+        modal.setTransientParent(c.ownedByMain ? main.window() : &other);
+        modal.resize(100, 50);
+        modal.show();
+        ASSERT_TRUE(uitest::waitFor([&] { return modal.isExposed(); }));
+        other.requestActivate();
+        ASSERT_TRUE(uitest::waitFor([&] { return QGuiApplication::focusWindow() == &other; }));
+        plrSetInputWindowFocus();
+        const auto focused = [] { return QGuiApplication::focusWindow(); };
+        EXPECT_TRUE(uitest::waitFor([&] {
+            return c.keepsFocus ? focused() == &modal : focused() && focused()->winId() == hwnd;
+        })) << (focused() ? focused()->title().toStdString() : "no window")
+            << " has the focus";
+    }
+}
+
 TEST_F(InputWindow, KeysGoToTheTapExceptBackspaceAndEnterWhileEditingText)
 {
     struct Case {

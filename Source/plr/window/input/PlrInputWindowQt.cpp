@@ -195,10 +195,40 @@ bool plrInputWindowShown()
     return g_window && g_window->isVisible();
 }
 
+namespace
+{
+
+// The modal window that keeps the focus from the main window: one of the whole application, or
+// one the main window owns; none when the main window takes input.
+QWindow* modalWindowOver(QWindow* top)
+{
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (!modal || !top || modal == top)
+        return nullptr;
+    if (modal->modality() == Qt::ApplicationModal)
+        return modal;
+    for (QWindow* owner = modal->transientParent(); owner; owner = owner->transientParent())
+        if (owner == top)
+            return modal;
+    return nullptr;
+}
+
+} // namespace
+
 void plrSetInputWindowFocus()
 {
-    if (g_window && g_window->isVisible())
-        g_window->requestActivate();
+    if (!g_window || !g_window->isVisible())
+        return;
+    // The focus set on a child window goes past the window manager: under a modal window (the
+    // close question) it would make the main window the active one over it, and a click meant for
+    // the question would reach the guest. The modal window keeps the focus; the hand-over comes
+    // again when the main window gets the focus back after it.
+    if (QWindow* modal = modalWindowOver(g_window->parent())) {
+        XLOGI("Input window focus: left to the modal window \"%s\"", qPrintable(modal->title()));
+        modal->requestActivate();
+        return;
+    }
+    g_window->requestActivate();
 }
 
 void plrMoveInputWindow(int x, int y, int width, int height)
