@@ -115,9 +115,7 @@ void MnsBackend::onMacroDeleteClick(const QString& macroName)
 bool MnsBackend::storeDeleteWarning(bool show)
 {
     const char* const key = "wyr.show_macro_delete_warning";
-    int result = confSetBool(key, show);
-    if (result == 0)
-        result = confCommitKeyOrDrop(key);
+    const int result = confCommitUnseenOrDrop({ key }, [&] { return confSetBool(key, show); });
     if (result != 0)
         XLOGE("%s: the settings file did not take %s=%d (%d)", __func__, key, int(show), result);
     return result == 0;

@@ -411,9 +411,8 @@ int mnsStoreStartupMacro(const QString& name)
     const std::string value = name.toStdString();
     if (confGetString(kStartupMacroKey) == value && !confIsPropModified(kStartupMacroKey))
         return 0;
-    int result = confSetString(kStartupMacroKey, value);
-    if (result == 0)
-        result = confCommitKeyOrDrop(kStartupMacroKey);
+    const int result = confCommitUnseenOrDrop(
+        { kStartupMacroKey }, [&] { return confSetString(kStartupMacroKey, value); });
     if (result != 0)
         XLOGE("%s: the settings file did not take \"%s\" as the start-up macro (%d); it keeps \"%s\"",
             __func__, value.c_str(), result, confGetString(kStartupMacroKey).c_str());
