@@ -50,9 +50,18 @@ struct CldTextPart {
 // ---- Client thread, builders and senders ------------------------------------------------
 
 // Records the instance (header "vmname"; its image name is the text before the first "_")
-// and the warm-boot flag, starts CldThread and finds the primary display adapter; 0. Requests
-// sent before the thread's network manager exists wait for it, in order.
+// and the warm-boot flag, starts CldThread (unless the network is held) and finds the primary
+// display adapter; 0. Requests sent before the thread's network manager exists wait for it, in
+// order.
 int cldInit(const std::string& instanceName, bool warmBoot);
+// Requests wait, in order, until cldReleaseNetwork: cldInit then leaves CldThread and its
+// network manager to it. Making the manager loads Qt's network bearer plugins and the system bus
+// libraries under the dynamic loader's lock, which every other thread's start and library load
+// waits for; the player's start-up holds the network until its window shows. Before cldInit.
+void cldHoldNetwork();
+// Ends the hold and, once cldInit ran, starts CldThread (nothing when it runs); the requests
+// waiting go out in order.
+void cldReleaseNetwork();
 // Fills the primary display adapter's description (empty when there is none).
 void cldSetPrimaryGpu();
 // The image name recorded by cldInit.

@@ -25,6 +25,8 @@ std::mutex cldQueueLock;
 QNetworkAccessManager* cldNetworkManager = nullptr;
 std::vector<CldWork> cldEarlyWork;
 bool cldStopping = false; // under cldQueueLock; the application is going: the thread ends, serving no more
+bool cldNetworkHeld = false; // under cldQueueLock; cldInit leaves the thread to cldReleaseNetwork
+bool cldInitDone = false; // under cldQueueLock; cldInit ran, the thread starts once not held
 
 class CldThread : public QThread
 {
@@ -64,8 +66,8 @@ private:
     }
 };
 
-// Set under cldQueueLock by the first cldInit; cldStopThread reads it without the lock once the
-// application object goes.
+// Set under cldQueueLock by the first cldInit or cldReleaseNetwork after it; cldStopThread reads
+// it without the lock once the application object goes.
 CldThread* cldThread = nullptr; // started once; ends with the application object
 
 // Runs when the application object goes: requests still running are abandoned without their
@@ -78,11 +80,24 @@ void cldStopThread()
         cldStopping = true;
         manager = cldNetworkManager;
     }
+    if (!cldThread)
+        return;
     if (manager)
         QMetaObject::invokeMethod(
             manager, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
     if (!cldThread->wait(10000))
         XLOGW("CldThread did not end in time");
+}
+
+// Under cldQueueLock: starts CldThread once.
+void startThreadLocked()
+{
+    if (cldThread)
+        return;
+    cldThread = new CldThread();
+    cldThread->setObjectName("CldThread");
+    utlStartQThread(*cldThread);
+    qAddPostRoutine(cldStopThread);
 }
 
 } // namespace
@@ -120,15 +135,26 @@ int cldInit(const std::string& instanceName, bool warmBoot)
     state.imageName = instanceName.substr(0, instanceName.find('_'));
     {
         std::lock_guard lock(cldQueueLock);
-        if (!cldThread) {
-            cldThread = new CldThread();
-            cldThread->setObjectName("CldThread");
-            utlStartQThread(*cldThread);
-            qAddPostRoutine(cldStopThread);
-        }
+        cldInitDone = true;
+        if (!cldNetworkHeld)
+            startThreadLocked();
     }
     cldSetPrimaryGpu();
     return 0;
+}
+
+void cldHoldNetwork()
+{
+    std::lock_guard lock(cldQueueLock);
+    cldNetworkHeld = true;
+}
+
+void cldReleaseNetwork()
+{
+    std::lock_guard lock(cldQueueLock);
+    cldNetworkHeld = false;
+    if (cldInitDone)
+        startThreadLocked();
 }
 
 std::string cldGetImageName()

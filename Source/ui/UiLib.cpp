@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -98,6 +99,11 @@ int uiLibInit()
     // Adding the fonts first reads the host's font configuration: a worker does it while the
     // engine starts (the font database locks itself); it is done before any QML item exists.
     std::thread fonts = xthrStart("ui-fonts", [] {
+        // The application's default font is the first thing read from the host's font
+        // configuration: asked here first, the configuration is loaded once, by this thread, and
+        // the GUI thread's first default font (the theme's) waits for it. Asked by both at once,
+        // each thread loaded the whole configuration and one copy was thrown away.
+        QGuiApplication::font();
         const int family = QFontDatabase::addApplicationFont(":/fonts/Rubik-Regular.ttf");
         QFontDatabase::addApplicationFont(":/fonts/Rubik-Medium.ttf");
         // The first text in a family asks the host's font configuration for the family's

@@ -20,5 +20,9 @@ inline void utlStartQThread(QThread& thread, QThread::Priority priority = QThrea
 // Makes every thread of Qt's global pool now and keeps them. Qt converts large images (each guest
 // frame) on that pool, whose threads are otherwise made on demand, dropped after half a minute
 // idle, and named only once they first run: a new thread showed under its creator's name every
-// time the display woke up. Returns once every pool thread runs. Once, early, on the GUI thread.
+// time the display woke up. Returns at once, without waiting for the host to run them all. Once,
+// on the GUI thread, before the guest's frames come.
 void utlKeepThreadPool();
+// Returns once every thread utlKeepThreadPool made runs and so carries its name (at once when
+// utlKeepThreadPool never ran). GUI thread.
+void utlWaitForThreadPool();

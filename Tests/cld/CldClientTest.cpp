@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <future>
+#include <set>
 
 #include "cld/CldInternal.h"
 #include "cld/CldTestSupport.h"
@@ -464,6 +465,36 @@ TEST_F(CldClient, RequestsBeforeTheClientStartsAreKept)
     ASSERT_TRUE(child.waitForFinished(zqtest::hangBoundMs()));
     EXPECT_EQ(child.exitCode(), 0);
     EXPECT_EQ(child.readAllStandardOutput().toStdString(), "status 0 body kept\n");
+}
+
+// Held until released, the requests sent meanwhile go out and are answered once it is released;
+// an application that goes while the network is held ends without sending or answering them.
+TEST_F(CldClient, RequestsWaitForAHeldNetworkAndGoOutOnceReleased)
+{
+    server.route("/held", { 200, "OK", {}, "answered" });
+    struct Case {
+        const char* mode;
+        std::string output;
+        size_t requests;
+    } cases[] = { { "held", "status 0 body answered\nstatus 0 body answered\n", 2 }, { "held-quit", "", 0 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const size_t before = server.requestsTo("/held").size();
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationDirPath() + "/cld_EarlyRequestChild",
+            { QString::fromStdString(server.url("/held")), c.mode });
+        ASSERT_TRUE(child.waitForFinished(zqtest::hangBoundMs()));
+        EXPECT_EQ(child.exitCode(), 0);
+        EXPECT_EQ(child.readAllStandardOutput().toStdString(), c.output);
+        const std::vector<HttpRequest> received = server.requestsTo("/held");
+        ASSERT_EQ(received.size() - before, c.requests);
+        std::set<QByteArray> queries;
+        for (size_t i = before; i < received.size(); ++i)
+            queries.insert(received[i].query);
+        if (c.requests == 2)
+            EXPECT_EQ(queries, (std::set<QByteArray> { "", "2" }));
+    }
 }
 
 TEST_F(CldClient, DownloadIsStoredWhole)

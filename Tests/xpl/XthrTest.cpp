@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -59,6 +60,19 @@ TEST(Xthr, StartedThreadCarriesItsNameFromItsFirstInstruction)
         EXPECT_EQ(value, 4);
     }
     // clang-format on
+}
+
+// The caller names the new thread: it carries its name once xthrStart returns, while its
+// function has not yet been let through.
+TEST(Xthr, StartedThreadCarriesItsNameWhenTheStartReturns)
+{
+    std::promise<void> go;
+    std::thread thread = xthrStart("xthr-test-gate", [ready = go.get_future()] { ready.wait(); });
+    char name[32] = {};
+    pthread_getname_np(thread.native_handle(), name, sizeof name);
+    go.set_value();
+    thread.join();
+    EXPECT_STREQ(name, "xthr-test-gate");
 }
 
 TEST(Xthr, PoolWorkersCarryThePoolsName)

@@ -154,6 +154,8 @@ int startCloud(PlrStartup&)
 {
     XLOGI("Initializing cld ...");
     PlrMainContext& ctx = plrCtx();
+    // Requests queue until the window shows (startAfterWindow).
+    cldHoldNetwork();
     if (int err = cldInit(ctx.start.instanceName, ctx.start.warmup); err != 0) {
         XLOGE("FATAL: cld init failed: err %d", err);
         showFatalPopup(kPlrExitCloud);
@@ -223,6 +225,17 @@ int startWindow(PlrStartup&)
     if (int err = plrUiInit(confGetInstanceI32("fb_width"), confGetInstanceI32("fb_height")); err != 0)
         return failStep("ui init", err);
     showImageLabel();
+    return 0;
+}
+
+// What the window's first frame does not wait for starts once the window shows: the cloud
+// client's thread and network manager (making the manager loads libraries under the dynamic
+// loader's lock, which every thread start and library load of the window's start waited for)
+// and Qt's pool, which converts the guest's frames.
+int startAfterWindow(PlrStartup&)
+{
+    cldReleaseNetwork();
+    utlKeepThreadPool();
     return 0;
 }
 
@@ -314,15 +327,19 @@ void startSubsystems(PlrStartup& s)
             // the modules made, ahead of the guest's held reactions.
             QCoreApplication::processEvents();
             plrReleaseGuiTasks();
+            // A start-up that ended before its window still sends what it queued.
+            cldReleaseNetwork();
         }
     } release;
     XLOGI("Player initializing");
     using Step = int (*)(PlrStartup&);
-    for (Step step :
-        { startCloud, readConfiguration, selectInstance, startMachine, startWindow, startInputMapping,
-            startGraphics, startIpcServer, startSiblingMonitor, startBridgeClient, startMacrosAndShortcuts })
+    for (Step step : { startCloud, readConfiguration, selectInstance, startMachine, startWindow,
+             startAfterWindow, startInputMapping, startGraphics, startIpcServer, startSiblingMonitor,
+             startBridgeClient, startMacrosAndShortcuts })
         if ((s.result = step(s)) != 0)
             return;
+    // Every thread the start-up made carries its name from here on.
+    utlWaitForThreadPool();
     XLOGI("Initialization complete");
     reportUnsetHooks("window hooks", plrWindowHooksUnset(plrWindowHooks()));
     reportUnsetHooks("input mapper's front end", imapFrontEndHooksUnset(imapFrontEndHooks()));
@@ -439,7 +456,6 @@ int plrMain(int argc, char** argv)
     QApplication::setApplicationName("ZQ-Player");
     QApplication::setApplicationVersion("5.3.100.1064");
     QApplication::setQuitOnLastWindowClosed(false);
-    utlKeepThreadPool();
 
     if (plrReadCommandLine(QApplication::arguments()) != PlrCmdLineResult::Ok)
         return kPlrExitNoInstance;

@@ -43,6 +43,13 @@ void xthrSetName(const char* name)
     pthread_setname_np(pthread_self(), cut);
 }
 
+bool xthrNameThread(std::thread& thread, const char* name)
+{
+    char cut[kXthrNameMax + 1] = {};
+    std::strncpy(cut, name, kXthrNameMax);
+    return pthread_setname_np(thread.native_handle(), cut) == 0;
+}
+
 int xthrPoolStart(XthrPool& pool, int count, const char* name)
 {
     {

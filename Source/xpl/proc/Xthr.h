@@ -15,23 +15,27 @@ constexpr size_t kXthrNameMax = 15;
 
 // Names the calling thread; a name longer than kXthrNameMax characters is cut there.
 void xthrSetName(const char* name);
+// Names thread (not the caller) from outside, cut as xthrSetName cuts; whether the host took it.
+bool xthrNameThread(std::thread& thread, const char* name);
 
 // Starts fn(args...) on a new thread that carries name before it runs anything else, so a
-// profiler, top or the idle figure can tell every thread apart. Returns once the new thread
-// carries its name: from then on nobody sees it under its creator's name, however late the
-// host first runs it. name must outlive the start (a literal). Stand-in and guest-simulator
-// threads start their names with "sim-". A thread that cannot start throws std::system_error.
+// profiler, top or the idle figure can tell every thread apart. The caller names the new thread
+// and returns: from then on nobody sees it under its creator's name, however late the host first
+// runs it, and the caller never waits for the host to schedule it (on a busy host that wait
+// took milliseconds of every start). name must outlive the start (a literal). Stand-in and
+// guest-simulator threads start their names with "sim-". A thread that cannot start throws
+// std::system_error.
 template <class Fn, class... Args> std::thread xthrStart(const char* name, Fn&& fn, Args&&... args)
 {
-    std::promise<void> named;
-    std::future<void> done = named.get_future();
-    std::thread thread([name, named = std::move(named), fn = std::forward<Fn>(fn),
+    // Whether the caller named the thread; if the host refused, the thread names itself.
+    std::promise<bool> named;
+    std::thread thread([name, named = named.get_future(), fn = std::forward<Fn>(fn),
                            ... args = std::forward<Args>(args)]() mutable {
-        xthrSetName(name);
-        named.set_value();
+        if (!named.get())
+            xthrSetName(name);
         std::invoke(std::move(fn), std::move(args)...);
     });
-    done.wait();
+    named.set_value(xthrNameThread(thread, name));
     return thread;
 }
 

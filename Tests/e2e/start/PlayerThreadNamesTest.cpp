@@ -36,6 +36,9 @@ std::vector<std::pair<long, std::string>> threadsOf(long pid)
     const std::string dir = "/proc/" + std::to_string(pid) + "/task";
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         std::string name = zqtest::readFile(entry.path().string() + "/comm");
+        // A thread that ended between the listing and the read is gone, not unnamed.
+        if (name.empty() && !std::filesystem::exists(entry.path()))
+            continue;
         if (!name.empty() && name.back() == '\n')
             name.pop_back();
         threads.emplace_back(std::stol(entry.path().filename().string()), name);
