@@ -101,7 +101,7 @@ void tellWhenForeign(const std::string& package)
 // The editing copy stored on a worker (a large file takes seconds to write and check). At the
 // end the editor is told, then (the copy stored or not) goes on, and the window learns whether
 // the file was written.
-void saveOffGui(std::function<void(bool stored)> then)
+void saveOffGui(const std::function<void(bool stored)>& then)
 {
     KmmEditorState& editor = kmmEditor();
     if (!editor.cfg) {
