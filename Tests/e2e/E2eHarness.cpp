@@ -549,6 +549,11 @@ int windowDepth(const QString& window)
     return depthIn(xwininfo({ "-id", window }));
 }
 
+bool windowViewable(const QString& window)
+{
+    return xwininfo({ "-id", window }).contains("Map State: IsViewable");
+}
+
 int screenDepth()
 {
     return depthIn(xwininfo({ "-root" }));

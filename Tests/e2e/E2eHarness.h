@@ -164,6 +164,9 @@ QRect windowGeometry(const QString& window);
 // with an alpha channel) is copied to the screen by the X server itself, late or never.
 int windowDepth(const QString& window);
 int screenDepth();
+// Whether the window (xdotool's window id) is mapped and shown: false once it was closed, hidden
+// or destroyed. Asked of one window, so no other window coming or going meanwhile answers it.
+bool windowViewable(const QString& window);
 
 // The screen as the X server shows it (the root window), once holds(it) is true; a null picture
 // after the limit. The X server tells this process nothing about another client's drawing: the

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 #include "conf/Conf.h"
 #include "imap/Imap.h"
@@ -194,9 +196,55 @@ void kmmEditorPostToGui(std::function<void()> work)
         QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
 }
 
+namespace
+{
+
+// The editor's workers still running. Nobody joins them, but the process waits for them as it
+// ends: the tables they read (the engine's control types, made before any worker started) are
+// destroyed after this record, which is made at the first worker's start.
+class RunningWorkers
+{
+public:
+    ~RunningWorkers()
+    {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [&] { return running_ == 0; });
+    }
+    void started()
+    {
+        std::lock_guard lock(mutex_);
+        ++running_;
+    }
+    void ended()
+    {
+        std::lock_guard lock(mutex_);
+        if (--running_ == 0)
+            ended_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    int running_ = 0; // guarded by mutex_
+};
+
+RunningWorkers& runningWorkers()
+{
+    static RunningWorkers workers; // its own mutex guards it
+    return workers;
+}
+
+} // namespace
+
 void kmmEditorRunOffGui(const char* name, std::function<void()> work)
 {
-    xthrStart(name, std::move(work)).detach();
+    RunningWorkers& workers = runningWorkers();
+    workers.started();
+    xthrStart(name, [&workers, work = std::move(work)]() mutable {
+        work();
+        work = nullptr; // what it holds goes before the process may end
+        workers.ended();
+    }).detach();
 }
 
 void kmmEditorSendSchemeList()

@@ -69,7 +69,7 @@ void kmmEditorShowToast(const QString& text);
 // Queues work for the GUI thread (any thread); dropped once the application object is gone.
 void kmmEditorPostToGui(std::function<void()> work);
 // Runs work on a new thread named name (at most 15 characters, a literal) that nobody joins: it
-// hands its result back with kmmEditorPostToGui.
+// hands its result back with kmmEditorPostToGui. The process waits for it as it ends.
 void kmmEditorRunOffGui(const char* name, std::function<void()> work);
 // Sends the editing copy's scheme list to the window's "fSetModelAndIndex".
 void kmmEditorSendSchemeList();

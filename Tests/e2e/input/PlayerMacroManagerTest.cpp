@@ -438,7 +438,7 @@ protected:
         const QImage player
             = e2e::screenWhen([&](const QImage& screen) { return e2e::gameShown(screen, display); });
         ASSERT_FALSE(player.isNull()) << "the player window is not drawn\n" << env.log();
-        // The windows of the case still open, each with the screen once it showed.
+        // The windows of the case still open (xdotool's ids), each with the screen once it showed.
         std::vector<std::pair<QString, QImage>> open;
         int step = 0;
         for (const MacroWindowStep& s : c.steps) {
@@ -456,8 +456,7 @@ protected:
             else if (*s.probeName)
                 EXPECT_EQ(e2e::windowDepth(window), 32);
             // What lay under it: the screen when the windows still open were shown.
-            while (!open.empty()
-                && xdotool(QStringList { "search", "--onlyvisible" } + byTitle(open.back().first)).isEmpty())
+            while (!open.empty() && !e2e::windowViewable(open.back().first))
                 open.pop_back();
             const QImage& before = open.empty() ? player : open.back().second;
             const QString name
@@ -499,7 +498,7 @@ protected:
                 before.save(QString(ZQ_TESTS_DIR) + "/" + name + "-before.png");
             ASSERT_FALSE(shown.isNull()) << why << "\n" << env.log();
             EXPECT_LT(zqtest::blackFrameShare(shown, area, 4), 0.1);
-            open.emplace_back(s.title, shown);
+            open.emplace_back(window, shown);
         }
         for (auto s = c.steps.rbegin(); s != c.steps.rend(); ++s) {
             const QString window
