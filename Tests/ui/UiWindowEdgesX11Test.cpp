@@ -130,8 +130,11 @@ TEST(UiWindowEdges, TheLastColumnAndRowAreTheBorderAtEveryScaleAndAfterAResize)
         EXPECT_EQ(edgeFaults(window), "");
 
         window->resize(c.resized);
-        ASSERT_TRUE(
-            uitest::waitFor([&] { return window->handle()->geometry().size() == c.resized * c.scale; }));
+        // The native window takes the size at once; the scene draws at it once the window system's
+        // answer reached the window (its own size changed): a frame drawn before is the old size.
+        ASSERT_TRUE(uitest::waitFor([&] {
+            return window->handle()->geometry().size() == c.resized * c.scale && window->size() != c.size;
+        }));
         EXPECT_EQ(edgeFaults(window), "") << "resized";
     }
 }

@@ -4,6 +4,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import UiToolTipControl 1.0 as Tip
 
+// A row whose macro went stays until the list lays itself out again (not while the manager is
+// closed) or its deletion, and its roles read undefined meanwhile; a language change evaluates
+// its texts again: its bindings fall back to empty.
 Rectangle {
     id: row
     objectName: "macroRow_" + model.name
@@ -11,7 +14,7 @@ Rectangle {
     property var pManager: null
     property var pColumns: [220, 150, 210, 280]
     readonly property bool pRunning: pManager !== null && pManager.pRunningMacroName !== ""
-                                     && pManager.pRunningMacroName.toLowerCase() === model.name.toLowerCase()
+                                     && pManager.pRunningMacroName.toLowerCase() === String(model.name).toLowerCase()
     readonly property bool pAnyRunning: pManager !== null && pManager.pIsMacroRunning
     property bool pRenaming: false
 
@@ -54,7 +57,7 @@ Rectangle {
                 height: 6
                 radius: 3
                 color: UiTheme.colors.accentNormal
-                visible: model.isNew
+                visible: model.isNew === true
             }
             UiText {
                 objectName: "macroName"
@@ -62,7 +65,7 @@ Rectangle {
                 width: parent.width - 84
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !row.pRenaming
-                text: model.name
+                text: model.name || ""
             }
             UiTextField {
                 id: nameField
@@ -95,7 +98,7 @@ Rectangle {
             width: row.pColumns[1]
             anchors.verticalCenter: parent.verticalCenter
             leftPadding: 8
-            text: model.creationTime
+            text: model.creationTime || ""
             font: UiTheme.fonts.bodyMedium
             color: UiTheme.colors.primary20
         }
@@ -117,7 +120,7 @@ Rectangle {
                 width: parent.width - shortcutLabel.width - 24
                 enabled: !row.pAnyRunning
                 pRow: index
-                pShortcut: model.shortcut
+                pShortcut: model.shortcut || ""
                 // The row takes the shortcut once the index holds it.
                 onShortcutChosen: mnsBackend.updateMacroShortcut(index, shortcut)
             }

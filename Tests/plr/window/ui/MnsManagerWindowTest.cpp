@@ -13,12 +13,15 @@
 
 #include "MnsManagerTestSupport.h"
 #include "PlrUiTestEnv.h"
+#include "common/EventQueue.h"
+#include "common/LogCapture.h"
 #include "common/disk/ReadOnlyDir.h"
 #include "conf/Conf.h"
 #include "mns/Mns.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "plr/core/PlrMainWindowCall.h"
+#include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
 #include "ui/UiFakeFileChooser.h"
 #include "ui/UiTestEnv.h"
@@ -465,6 +468,23 @@ TEST_F(MnsManagerWindow, RunningRowStopsThePlayback)
 
 namespace
 {
+
+// Rows that go while the manager is closed (kept, hidden, its list not laid out until it shows
+// again) read nothing when the language changes and every text is evaluated again.
+TEST_F(MnsManagerWindow, RowsGoneWhileClosedReadNothingAtALanguageChange)
+{
+    managerWindow()->close();
+    ASSERT_TRUE(uitest::waitFor([] { return managerWindow() == nullptr; }));
+    MnsMacroViewModel* list = mnsState().macroList.get();
+    const QStringList before = names();
+    for (const QString& name : before)
+        list->removeMacro(name);
+    zqtest::LogCapture log;
+    for (const char* locale : { "de-DE", "en-US" })
+        plrLoadTranslationOnGuiThread(QString(":/i18n.") + locale + ".qm", locale);
+    EXPECT_EQ(log.count("MnsMacroRow"), 0) << log.text();
+    ASSERT_TRUE(openManager());
+}
 
 TEST_F(MnsManagerWindow, ReloadOfTheListClosesTheSettingsWindowWithoutSaving)
 {
