@@ -3,6 +3,7 @@
 // first ones, also after a resize.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "UiTestEnv.h"
+#include "common/HangBound.h"
 #include "common/screen/Screen.h"
 
 namespace
@@ -64,15 +66,33 @@ void syncWithTheXServer()
     XSync(display, False);
 }
 
+// The screen once a frame of the window and the next one show its area alike: after a resize
+// the first frames may be drawn before the scene took the new size. Null after the hang bound.
+QImage restingScreen(QQuickWindow* window, const QRect& frame)
+{
+    QElapsedTimer hang;
+    hang.start();
+    QImage last;
+    while (hang.elapsed() < zqtest::hangBoundMs()) {
+        if (!uitest::waitForFrameSwap(window))
+            return {};
+        syncWithTheXServer();
+        QImage screen = zqtest::grabScreen();
+        if (!last.isNull() && screen.copy(frame) == last.copy(frame))
+            return screen;
+        last = std::move(screen);
+    }
+    return {};
+}
+
 // What is wrong with the window's edges on the screen (its device pixels): empty when each of
 // its first and last columns and rows is the border all along, and its middle is its ground.
 std::string edgeFaults(QQuickWindow* window)
 {
-    if (!uitest::waitForFrameSwap(window))
-        return "no frame";
-    syncWithTheXServer();
-    const QImage screen = zqtest::grabScreen();
     const QRect frame = window->handle()->geometry();
+    const QImage screen = restingScreen(window, frame);
+    if (screen.isNull())
+        return "no frame, or no two frames alike on the screen";
     const struct {
         const char* name;
         QRect line;
