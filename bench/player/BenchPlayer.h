@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -56,6 +58,37 @@ inline bool logHolds(const std::filesystem::path& log, const std::string& text)
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str().find(text) != std::string::npos;
+}
+
+// Nanoseconds from startedAt (the wall clock when the player was started) to the stamp of the
+// first log line holding text: when the player logged it, not when the log's writer, which lets
+// records gather for a few milliseconds, put it in the file. Negative while no line holds it or
+// its stamp cannot be read. Stamps have millisecond resolution.
+inline double logStampNs(const std::filesystem::path& log, const std::string& text,
+    std::chrono::system_clock::time_point startedAt)
+{
+    std::ifstream in(log);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find(text) == std::string::npos)
+            continue;
+        std::tm parts {};
+        int millis = 0, zone = 0;
+        char sign = 0;
+        if (std::sscanf(line.c_str(), "%d-%d-%d %d:%d:%d.%d%c%d", &parts.tm_year, &parts.tm_mon,
+                &parts.tm_mday, &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &millis, &sign, &zone)
+                != 9
+            || (sign != '+' && sign != '-'))
+            return -1;
+        parts.tm_year -= 1900;
+        parts.tm_mon -= 1;
+        const int zoneSeconds = (zone / 100 * 3600 + zone % 100 * 60) * (sign == '-' ? -1 : 1);
+        const int64_t stampMs = int64_t(timegm(&parts) - zoneSeconds) * 1000 + millis;
+        const int64_t startNs
+            = std::chrono::duration_cast<std::chrono::nanoseconds>(startedAt.time_since_epoch()).count();
+        return double(stampMs * 1000000 - startNs);
+    }
+    return -1;
 }
 
 // Waits until the player's log holds text, looking again whenever a file of its folder changes;

@@ -67,9 +67,8 @@ void BM_KeyThroughXBesideBareWindow(benchmark::State& state)
         state.SkipWithError(demo.prepared ? "Xvfb did not start" : "tools/run --prepare-only failed");
         return;
     }
-    QProcessEnvironment env = demo.env;
+    QProcessEnvironment env = x.environment(demo.env);
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("DISPLAY", x.display());
     zqbench::writeKeyMapping(demo, kPackage, kCfg);
 
     QProcess player;

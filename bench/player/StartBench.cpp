@@ -5,7 +5,8 @@
 // window beside a bare Qt Quick window and an empty QML window of the same size (the goals are
 // set against the latter), on the offscreen platform and on the X platform under an Xvfb of the
 // benchmark's own. Every program is timed to what it shows, never to its exit: the baselines
-// print the time of their first swapped frame, the player logs it, and on X the screen's pixels,
+// print the time of their first swapped frame, the player logs it (its times are its log lines'
+// own stamps, not when the log's writer put them in the file), and on X the screen's pixels,
 // grabbed from the root window every few milliseconds, show when each window is painted (the
 // player's: its top bar and side bar drawn, not only their ground). Two warm-up starts of each
 // come first; then they take turns, and percentiles are taken over every start.
@@ -46,7 +47,7 @@ namespace
 {
 
 const int kWarmUps = zqbench::sized(2, 0);
-const int kStarts = zqbench::sized(10, 1);
+const int kStarts = zqbench::sized(20, 1);
 
 // Nanoseconds from start to the log line (the player is then killed); negative on a time-out.
 // With later and laterNs, the player runs on to that line too and laterNs gets its time.
@@ -57,18 +58,17 @@ double playerStartNs(const Demo& demo, const QProcessEnvironment& env,
     fs::remove(demo.log());
     QProcess player;
     player.setProcessEnvironment(env);
-    auto start = Clock::now();
+    const auto start = Clock::now();
+    const auto startedAt = std::chrono::system_clock::now();
     player.start(QString(ZQ_BENCH_BIN_DIR) + "/ZQ-Player", { "--instance", "Nougat64" });
     double ns = -1;
     while (Clock::now() - start < std::chrono::seconds(30)) {
-        if (ns < 0 && logHolds(demo.log(), line))
-            ns = zqbench::elapsedNs(start);
+        if (ns < 0)
+            ns = zqbench::logStampNs(demo.log(), line, startedAt);
         if (ns >= 0 && !laterNs)
             break;
-        if (ns >= 0 && logHolds(demo.log(), later)) {
-            *laterNs = zqbench::elapsedNs(start);
+        if (ns >= 0 && (*laterNs = zqbench::logStampNs(demo.log(), later, startedAt)) >= 0)
             break;
-        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     player.kill();
@@ -349,6 +349,7 @@ WindowStart startWindow(
     QProcess program;
     program.setProcessEnvironment(env);
     const auto start = Clock::now();
+    const auto startedAt = std::chrono::system_clock::now();
     if (isPlayer)
         program.start(QString(ZQ_BENCH_BIN_DIR) + "/ZQ-Player", { "--instance", "Nougat64" });
     else
@@ -360,8 +361,7 @@ WindowStart startWindow(
     while (Clock::now() - start < kStartLimit) {
         if (times.frameNs < 0) {
             if (isPlayer) {
-                if (logHolds(demo.log(), "Main window: first frame"))
-                    times.frameNs = zqbench::elapsedNs(start);
+                times.frameNs = zqbench::logStampNs(demo.log(), "Main window: first frame", startedAt);
             } else {
                 program.waitForReadyRead(0);
                 double ns = -1;
@@ -372,9 +372,8 @@ WindowStart startWindow(
                 }
             }
         }
-        if (isPlayer && times.frameNs >= 0 && times.contentNs < 0
-            && logHolds(demo.log(), "Main window: content made"))
-            times.contentNs = zqbench::elapsedNs(start);
+        if (isPlayer && times.frameNs >= 0 && times.contentNs < 0)
+            times.contentNs = zqbench::logStampNs(demo.log(), "Main window: content made", startedAt);
         if (screen && times.usableNs < 0 && Clock::now() >= nextGrab) {
             nextGrab += std::chrono::milliseconds(3);
             if (screen->shows(isPlayer ? zqbench::barsPainted : zqbench::windowPainted))
@@ -418,8 +417,8 @@ void BM_StartToFirstWindowFrame(benchmark::State& state)
             state.SkipWithError("Xvfb did not start");
             return;
         }
+        env = x->environment(env);
         env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("DISPLAY", x->display());
         screen = std::make_unique<ScreenWatch>(x->display());
         if (!screen->open()) {
             state.SkipWithError("the benchmark could not open the X display");

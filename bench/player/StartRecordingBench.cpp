@@ -234,9 +234,8 @@ void BM_StartOnTheScreen(benchmark::State& state)
         return;
     }
     const bool software = state.range(0) == 0;
-    QProcessEnvironment env = demo.env;
+    QProcessEnvironment env = x.environment(demo.env);
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("DISPLAY", x.display());
     if (software)
         env.insert("QT_QUICK_BACKEND", "software");
     else

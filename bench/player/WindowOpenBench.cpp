@@ -309,9 +309,8 @@ void BM_WindowOpenBesideBareQmlWindow(benchmark::State& state)
                                            : "openbox did not start");
         return;
     }
-    QProcessEnvironment env = demo.env;
+    QProcessEnvironment env = x.environment(demo.env);
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("DISPLAY", x.display());
     // Argument 0: the software scene graph for the player and the baseline alike, as the start-up
     // benchmark has it (window work, not OpenGL drivers); 1: what each chooses on a desktop with
     // OpenGL, here Mesa's software driver through GLX.

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,9 @@ namespace zqbench
 // An X server of the benchmark's own (Xvfb, its display chosen by the server, a black root). By
 // default it has the offscreen platform's 800x600 screen, so that the windows get the same size
 // on both; withWindowManager() makes it the desktop the whole-process tests run on (openbox).
+// Like a desktop session it has a session bus of its own where the host has the bus daemon: Qt's
+// accessibility bridge connects to it as a program's first window is laid out, and without one
+// the bus library forks to try to start one, a cost no desktop user pays.
 class XServer
 {
 public:
@@ -41,10 +45,16 @@ public:
         if (number.trimmed().isEmpty())
             return;
         display_ = ":" + QString::fromLatin1(number.trimmed());
+        bus_.setStandardErrorFile(QProcess::nullDevice());
+        bus_.start("dbus-daemon", { "--session", "--nofork", "--nopidfile", "--print-address=1" });
+        QByteArray address;
+        while (bus_.waitForStarted(10000) && !address.contains('\n') && bus_.waitForReadyRead(10000))
+            address += bus_.readAllStandardOutput();
+        busAddress_ = QString::fromLatin1(address.trimmed());
     }
     ~XServer()
     {
-        for (QProcess* process : { &manager_, &server_ }) {
+        for (QProcess* process : { &manager_, &bus_, &server_ }) {
             if (process->state() == QProcess::NotRunning)
                 continue;
             process->terminate();
@@ -58,15 +68,24 @@ public:
     // ":N", or empty when the server did not start.
     const QString& display() const { return display_; }
 
+    // The environment of a program on this desktop: its display and its session bus.
+    QProcessEnvironment environment(QProcessEnvironment env) const
+    {
+        env.insert("DISPLAY", display_);
+        if (busAddress_.isEmpty())
+            env.remove("DBUS_SESSION_BUS_ADDRESS");
+        else
+            env.insert("DBUS_SESSION_BUS_ADDRESS", busAddress_);
+        return env;
+    }
+
     // Starts openbox on the server and returns once it manages the screen (it announces itself on
     // the root window); false when it did not within the limit.
     bool withWindowManager(std::chrono::milliseconds limit = std::chrono::seconds(20))
     {
         if (display_.isEmpty())
             return false;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", display_);
-        manager_.setProcessEnvironment(env);
+        manager_.setProcessEnvironment(environment(QProcessEnvironment::systemEnvironment()));
         manager_.setStandardOutputFile(QProcess::nullDevice());
         manager_.setStandardErrorFile(QProcess::nullDevice());
         manager_.start("openbox", { "--sm-disable" });
@@ -77,8 +96,10 @@ public:
 
 private:
     QProcess server_;
+    QProcess bus_;
     QProcess manager_;
     QString display_;
+    QString busAddress_; // empty without a bus daemon on the host
 };
 
 // The first viewable window named name at or below top, depth first; 0 when there is none.
