@@ -48,8 +48,9 @@ public:
         bus_.setStandardErrorFile(QProcess::nullDevice());
         bus_.start("dbus-daemon", { "--session", "--nofork", "--nopidfile", "--print-address=1" });
         QByteArray address;
-        while (bus_.waitForStarted(10000) && !address.contains('\n') && bus_.waitForReadyRead(10000))
-            address += bus_.readAllStandardOutput();
+        if (bus_.waitForStarted(10000))
+            while (!address.contains('\n') && bus_.waitForReadyRead(10000))
+                address += bus_.readAllStandardOutput();
         busAddress_ = QString::fromLatin1(address.trimmed());
     }
     ~XServer()
