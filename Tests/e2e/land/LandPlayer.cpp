@@ -1,0 +1,415 @@
+// The landing cases' player and its steps.
+#include "land/LandPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <filesystem>
+#include <signal.h>
+
+#include "common/TestUtil.h"
+
+namespace e2e
+{
+
+namespace
+{
+
+// A macro's events file of that many key presses, 10 ms apart.
+std::string eventsText(int presses)
+{
+    std::string text = R"({"Events": [)";
+    for (int i = 0; i < presses; ++i) {
+        text += std::string(i == 0 ? "" : ", ") + R"({"EventType": "KeyDown", "KeyName": "A", "Timestamp": )"
+            + std::to_string(i * 10) + R"(}, {"EventType": "KeyUp", "KeyName": "A", "Timestamp": )"
+            + std::to_string(i * 10 + 5) + "}";
+    }
+    return text + "]}";
+}
+
+QJsonObject indexRecord(const LandMacro& macro, int order)
+{
+    QJsonArray runs;
+    for (const std::string& name : macro.runs)
+        runs.append(QJsonObject { { "MacrosToRun", QJsonArray { QString::fromStdString(name) } },
+            { "LoopIterations", 1 }, { "LoopInterval", 0 }, { "DelayNextScript", 0 }, { "Acceleration", 1 } });
+    return QJsonObject { { "Name", QString::fromStdString(macro.name) }, { "Shortcut", "" },
+        { "CreationTime", QString("20240305T0708%1").arg(order, 2, 10, QChar('0')) },
+        { "LoopType", "TillLoopNumber" }, { "LoopIterations", macro.loops }, { "LoopDuration", 0 },
+        { "LoopInterval", 0 }, { "Acceleration", 1 }, { "DoNotShowWindowOnFinish", true },
+        { "RestartPlayer", false }, { "RestartPlayerAfterMinutes", 60 }, { "MergeConfigurations", runs } };
+}
+
+// The index's records as the probe shows the manager's rows, sorted ("" when it cannot be read).
+std::vector<std::string> indexRows(const std::string& folder, std::vector<std::string>* names = nullptr)
+{
+    const QJsonDocument index
+        = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(folder + "/MetaData.json")));
+    std::vector<std::string> rows;
+    for (const QJsonValue value : index.object().value("Macros").toArray()) {
+        const QJsonObject record = value.toObject();
+        const QString name = record.value("Name").toString();
+        rows.push_back(QString("%1 %2 %3%4")
+                           .arg(name)
+                           .arg(record.value("LoopIterations").toInt())
+                           .arg(record.value("Acceleration").toDouble())
+                           .arg(record.value("MergeConfigurations").toArray().isEmpty() ? "" : " merged")
+                           .toStdString());
+        if (names)
+            names->push_back(name.toStdString());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::vector<std::string> split(const std::string& text, char by)
+{
+    std::vector<std::string> parts;
+    if (text.empty())
+        return parts;
+    size_t from = 0;
+    for (size_t at = text.find(by); at != std::string::npos; at = text.find(by, from)) {
+        parts.push_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+std::string joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : "|") + part;
+    return text;
+}
+
+} // namespace
+
+LandPlayer::LandPlayer()
+{
+    desktopUp_ = display_.startDesktop(zqtest::Desktop::Plain);
+    if (!desktopUp_ || !env_.prepareDemo())
+        return;
+    env_.showOn(display_);
+    const std::string conf = env_.dataDir() + "/tallowmers.conf";
+    zqtest::writeFile(conf,
+        zqtest::readFile(conf) + "wyr.feature.macros=\"1\"\nwyr.show_macro_delete_warning=\"0\"\n");
+    folder_ = env_.dataDir() + "/Engine/UserData/InputMapper/UserScripts";
+    std::filesystem::create_directories(folder_);
+    std::filesystem::create_directories(env_.dataDir() + "/exports");
+    std::filesystem::create_directories(env_.dataDir() + "/to-import");
+    commands_ = env_.dataDir() + "/probe-commands.txt";
+    zqtest::writeFile(commands_, "");
+    std::string text = zqtest::readFile(ZQ_LAND_PROBE);
+    text.replace(text.find("COMMANDS"), 8, commands_);
+    const std::string probeFile = env_.dataDir() + "/probe.qml";
+    zqtest::writeFile(probeFile, text);
+    env_.setEnv("WYR_QML_PROBE", QString::fromStdString(probeFile));
+    env_.setEnv("QML_XHR_ALLOW_FILE_READ", "1");
+}
+
+LandPlayer::~LandPlayer()
+{
+    if (getenv("ZQ_LAND_DEBUG"))
+        fprintf(stderr, "%s\n", env_.log().c_str());
+    env_.shutDownIfRunning(player_);
+}
+
+void LandPlayer::storeMacros(const std::vector<LandMacro>& macros)
+{
+    QJsonArray records;
+    for (const LandMacro& macro : macros) {
+        records.append(indexRecord(macro, records.size()));
+        zqtest::writeFile(folder_ + "/" + macro.name + ".json", eventsText(macro.presses));
+    }
+    const QJsonObject index { { "MacroSchemaVersion", 3 }, { "Macros", records } };
+    zqtest::writeFile(folder_ + "/MetaData.json", QJsonDocument(index).toJson().toStdString());
+}
+
+size_t LandPlayer::countSinceStart(const std::string& text) const
+{
+    const std::string log = env_.log();
+    return runStart_ < log.size() ? occurrences(log.substr(runStart_), text) : 0;
+}
+
+void LandPlayer::waitFor(const std::string& text, size_t times)
+{
+    ASSERT_TRUE(env_.waitUntilLog([&](const std::string& log) {
+        return runStart_ < log.size() && occurrences(log.substr(runStart_), text) >= times;
+    })) << "no \"" << text << "\" (" << times << " times)\n"
+        << env_.log().substr(runStart_);
+}
+
+void LandPlayer::start()
+{
+    runStart_ = env_.log().size();
+    toldFrom_ = runStart_;
+    player_ = env_.start({ "--instance", "Nougat64" });
+    ASSERT_NO_FATAL_FAILURE(waitFor("mnsInit: ", 1));
+    ASSERT_NO_FATAL_FAILURE(waitFor("Initialization complete", 1));
+    ASSERT_NO_FATAL_FAILURE(waitFor("GUEST: init: boot completed", 1));
+}
+
+void LandPlayer::stop()
+{
+    env_.requestShutdown();
+    ASSERT_EQ(PlayerEnv::finish(*player_), 0) << env_.log().substr(runStart_);
+    player_.reset();
+}
+
+void LandPlayer::kill()
+{
+    ::kill(static_cast<pid_t>(player_->processId()), SIGKILL);
+    player_->waitForFinished(zqtest::hangBoundMs());
+    player_.reset();
+}
+
+bool LandPlayer::probe(const std::string& command)
+{
+    const std::string line = std::to_string(++probeStep_) + " " + command;
+    zqtest::writeFile(commands_, line);
+    return env_.waitUntilLog([&](const std::string& log) {
+        return log.find("probe done: " + line, runStart_) != std::string::npos;
+    });
+}
+
+bool LandPlayer::clickOn(const std::string& spec)
+{
+    if (!probe("where " + spec))
+        return false;
+    const QRegularExpression at(QString("probe at %1: (-?\\d+) (-?\\d+)").arg(probeStep_));
+    const QRegularExpressionMatch match = at.match(QString::fromStdString(env_.log().substr(runStart_)));
+    if (!match.hasMatch())
+        return false;
+    xdotool({ "mousemove", "--sync", match.captured(1), match.captured(2) });
+    xdotool({ "click", "1" });
+    return true;
+}
+
+std::string LandPlayer::probeRows()
+{
+    if (!probe("rows"))
+        return "(the probe did not answer)";
+    const std::string log = env_.log();
+    const std::string mark = "probe rows " + std::to_string(probeStep_) + ": ";
+    const size_t at = log.find(mark, runStart_);
+    if (at == std::string::npos)
+        return "(no rows)";
+    const size_t from = at + mark.size();
+    std::vector<std::string> rows = split(log.substr(from, log.find('\n', from) - from), '|');
+    std::sort(rows.begin(), rows.end());
+    return joined(rows);
+}
+
+// Long work is over once every job that started is done; its result landed on the GUI thread
+// before the line.
+void LandPlayer::waitIdle()
+{
+    static const QRegularExpression started("mnsQueueLongWork: .+ started$", QRegularExpression::MultilineOption);
+    static const QRegularExpression done("mnsQueueLongWork: .+ done$", QRegularExpression::MultilineOption);
+    ASSERT_TRUE(env_.waitUntilLog([&](const std::string& log) {
+        const QString run = QString::fromStdString(log.substr(std::min(runStart_, log.size())));
+        return run.count(started) == run.count(done);
+    })) << env_.log().substr(runStart_);
+}
+
+// The manager's list, the index and the folder agree: the same macros with the same settings,
+// each with its events file, and no file that no record names (nor a writer's leftover).
+void LandPlayer::expectAgree()
+{
+    std::vector<std::string> names;
+    const std::vector<std::string> index = indexRows(folder_, &names);
+    EXPECT_EQ(probeRows(), joined(index)) << "the list and the index differ";
+    std::vector<std::string> files;
+    // The folders the store keeps its staged files in are empty once no work runs.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
+        if (!entry.is_directory() && entry.path().filename() != "MetaData.json")
+            files.push_back(std::filesystem::relative(entry.path(), folder_).string());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> named;
+    for (const std::string& name : names)
+        named.push_back(name + ".json");
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(joined(files), joined(named)) << "the folder's files and the index's records differ";
+}
+
+void LandPlayer::expectRows(const std::string& rows)
+{
+    std::vector<std::string> wanted = split(rows, '|');
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(joined(indexRows(folder_)), joined(wanted)) << "in the index";
+    EXPECT_EQ(probeRows(), joined(wanted)) << "in the manager's list";
+}
+
+// Something told the user since the last check (with text: something holding it).
+void LandPlayer::expectTold(const std::string& text)
+{
+    const std::string log = env_.log();
+    size_t at = toldFrom_;
+    for (; (at = log.find("probe told: ", at)) != std::string::npos; ++at)
+        if (text.empty() || log.substr(at, log.find('\n', at) - at).find(text) != std::string::npos)
+            break;
+    EXPECT_NE(at, std::string::npos) << "the user was not told " << text << "\n" << log.substr(toldFrom_);
+    toldFrom_ = at == std::string::npos ? log.size() : at + 1;
+}
+
+// The macro's row in the index, "" when it has none (its row in the list must be the same).
+std::string LandPlayer::rowOf(const std::string& name)
+{
+    std::string found;
+    for (const std::string& row : indexRows(folder_))
+        if (row.rfind(name + " ", 0) == 0)
+            found = row;
+    const std::vector<std::string> rows = split(probeRows(), '|');
+    const auto listed = std::find_if(
+        rows.begin(), rows.end(), [&](const std::string& row) { return row.rfind(name + " ", 0) == 0; });
+    EXPECT_EQ(listed == rows.end() ? "" : *listed, found) << "the list and the index differ on " << name;
+    return found;
+}
+
+// "<name> <n>": the macro loops n times. With told, "<name> <n> <before>": or it still loops as
+// before and the user was told why not.
+void LandPlayer::expectLoops(const std::vector<std::string>& words, bool orTold)
+{
+    ASSERT_GE(words.size(), orTold ? 3u : 2u);
+    const std::string row = rowOf(words[0]);
+    const std::vector<std::string> fields = split(row, ' ');
+    ASSERT_GE(fields.size(), 2u) << "no macro " << words[0];
+    if (orTold && fields[1] == words[2])
+        return expectTold("");
+    EXPECT_EQ(fields[1], words[1]) << row;
+}
+
+std::string LandPlayer::bigExportFolder()
+{
+    return env_.dataDir() + "/exports";
+}
+
+void LandPlayer::step(const std::string& line)
+{
+    SCOPED_TRACE(line);
+    const std::string verb = line.substr(0, line.find(' '));
+    const std::string rest = verb.size() < line.size() ? line.substr(verb.size() + 1) : "";
+    if (verb == "start")
+        return start();
+    if (verb == "stop")
+        return stop();
+    if (verb == "kill")
+        return kill();
+    if (verb == "open" || verb == "close" || verb == "set" || verb == "delete" || verb == "unify"
+        || verb == "import") {
+        const std::string command
+            = verb == "import" ? "import " + env_.dataDir() + "/to-import/" + rest + ".json" : line;
+        ASSERT_TRUE(probe(command)) << env_.log().substr(runStart_);
+        return;
+    }
+    if (verb == "click") {
+        ASSERT_TRUE(clickOn(rest)) << env_.log().substr(runStart_);
+        return;
+    }
+    if (verb == "export") {
+        ASSERT_TRUE(probe("export " + bigExportFolder() + " " + rest)) << env_.log().substr(runStart_);
+        return;
+    }
+    if (verb == "export-full") {
+        disk_ = std::make_unique<zqtest::FullDisk>();
+        if (!disk_->mounted())
+            GTEST_SKIP() << disk_->why();
+        ASSERT_TRUE(disk_->fill());
+        ASSERT_TRUE(probe("export " + disk_->path() + " " + rest)) << env_.log().substr(runStart_);
+        return;
+    }
+    // Long work that outlasts the steps up to "held": the export of the large macro "Big".
+    if (verb == "hold") {
+        const size_t before = countSinceStart("mnsQueueLongWork: export started");
+        ASSERT_TRUE(probe("export " + bigExportFolder() + " Big")) << env_.log().substr(runStart_);
+        return waitFor("mnsQueueLongWork: export started", before + 1);
+    }
+    if (verb == "held") {
+        ASSERT_EQ(countSinceStart("mnsQueueLongWork: export done"), 0u)
+            << "the long work ended before the steps it was to outlast: the case shows nothing";
+        return;
+    }
+    if (verb == "record") {
+        ASSERT_TRUE(clickOn("manager:macroRecordButton")) << env_.log().substr(runStart_);
+        ASSERT_NO_FATAL_FAILURE(waitFor("mnsStartRecording: recording", 1));
+        const QString input = waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
+        ASSERT_FALSE(input.isEmpty());
+        xdotool({ "mousemove", "--window", input, "120", "200" });
+        xdotool({ "click", "1" });
+        return;
+    }
+    if (verb == "stoprec") {
+        ASSERT_TRUE(clickOn("main:topbarMacroStop")) << env_.log().substr(runStart_);
+        return;
+    }
+    if (verb == "importfile") {
+        // "importfile <name> <presses>": a macro exported as one file, to import.
+        const std::vector<std::string> words = split(rest, ' ');
+        std::string text = eventsText(std::stoi(words.at(1)));
+        text.replace(0, 1,
+            R"({"MacroSchemaVersion": 3, "Shortcut": "", "CreationTime": "20240306T070809",)"
+            R"( "LoopType": "TillLoopNumber", "LoopIterations": 3, "LoopDuration": 0, "LoopInterval": 0,)"
+            R"( "Acceleration": 1, "DoNotShowWindowOnFinish": true, "RestartPlayer": false,)"
+            R"( "RestartPlayerAfterMinutes": 60, "MergeConfigurations": [], )");
+        zqtest::writeFile(env_.dataDir() + "/to-import/" + words.at(0) + ".json", text);
+        return;
+    }
+    if (verb == "wait")
+        return waitFor(rest, 1);
+    if (verb == "idle") {
+        ASSERT_NO_FATAL_FAILURE(waitIdle());
+        return expectAgree();
+    }
+    if (verb == "agree")
+        return expectAgree();
+    if (verb == "rows")
+        return expectRows(rest);
+    if (verb == "told")
+        return expectTold(rest);
+    if (verb == "index-has" || verb == "index-lacks") {
+        std::vector<std::string> names;
+        indexRows(folder_, &names);
+        const bool has = std::find(names.begin(), names.end(), rest) != names.end();
+        EXPECT_EQ(has, verb == "index-has") << zqtest::readFile(folder_ + "/MetaData.json");
+        return;
+    }
+    if (verb == "loops" || verb == "loops-or-told")
+        return expectLoops(split(rest, ' '), verb == "loops-or-told");
+    if (verb == "plain") {
+        const std::string row = rowOf(rest);
+        EXPECT_NE(row, "") << "no macro " << rest;
+        EXPECT_EQ(row.find(" merged"), std::string::npos) << row;
+        return;
+    }
+    if (verb == "one") {
+        // The name is in the index once and in the list once.
+        std::vector<std::string> names;
+        indexRows(folder_, &names);
+        EXPECT_EQ(std::count(names.begin(), names.end(), rest), 1) << zqtest::readFile(folder_ + "/MetaData.json");
+        const std::vector<std::string> rows = split(probeRows(), '|');
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                      [&](const std::string& row) { return row.rfind(rest + " ", 0) == 0; }),
+            1)
+            << joined(rows);
+        return;
+    }
+    if (verb == "no-temp") {
+        for (const auto& entry : std::filesystem::directory_iterator(env_.dataDir() + "/" + rest))
+            EXPECT_EQ(entry.path().filename().string().find("-temp"), std::string::npos) << entry.path();
+        return;
+    }
+    if (verb == "no-window") {
+        EXPECT_EQ(xdotool({ "search", "--onlyvisible", "--name", QString::fromStdString("^" + rest + "$") }), "");
+        return;
+    }
+    FAIL() << "no such step: " << line;
+}
+
+} // namespace e2e

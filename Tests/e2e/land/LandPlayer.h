@@ -1,0 +1,76 @@
+// The landing cases' player: the real ZQ-Player on a private desktop with the landing probe, a
+// macro folder the case fills, and the steps a case is made of (a user's action, what ends late,
+// a stop or a kill, a disk that fills) with the checks that the files, the windows and what the
+// user was told agree.
+#pragma once
+
+#include <QProcess>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "E2eHarness.h"
+#include "common/disk/FullDisk.h"
+#include "common/screen/Xvfb.h"
+
+namespace e2e
+{
+
+// One macro of a case's folder: its index record's name, the settings the cases look at, the
+// macros it runs (a merged macro) and how many key presses its events file holds.
+struct LandMacro {
+    std::string name;
+    int loops = 1;
+    std::vector<std::string> runs;
+    int presses = 1;
+};
+
+class LandPlayer
+{
+public:
+    LandPlayer();
+    ~LandPlayer();
+
+    // Stores the macros (index and events files, in this order of creation) before the start.
+    void storeMacros(const std::vector<LandMacro>& macros);
+    const std::string& folder() const { return folder_; }
+    PlayerEnv& env() { return env_; }
+    bool desktopUp() const { return desktopUp_; }
+
+    // Does one step of a case (see LandCasesTest.cpp for the words); a fatal failure saying why
+    // when it cannot be done or a check does not hold.
+    void step(const std::string& line);
+
+private:
+    void start();
+    void stop();
+    void kill();
+    bool probe(const std::string& command);
+    bool clickOn(const std::string& spec);
+    std::string probeRows();
+    size_t runStart() const { return runStart_; }
+    size_t countSinceStart(const std::string& text) const;
+    void waitFor(const std::string& text, size_t times);
+    void waitIdle();
+    void expectAgree();
+    void expectRows(const std::string& rows);
+    void expectTold(const std::string& text);
+    std::string rowOf(const std::string& name);
+    void expectLoops(const std::vector<std::string>& words, bool orTold);
+    std::string bigExportFolder();
+
+    zqtest::Xvfb display_;
+    bool desktopUp_ = false;
+    PlayerEnv env_;
+    std::string folder_;
+    std::string commands_;
+    std::unique_ptr<QProcess> player_;
+    std::unique_ptr<zqtest::FullDisk> disk_;
+    int probeStep_ = 0;
+    // Where the log of the player that runs now begins, and where the told check looks from.
+    size_t runStart_ = 0;
+    size_t toldFrom_ = 0;
+};
+
+} // namespace e2e
