@@ -27,6 +27,14 @@
 //   index-has | index-lacks <name>  the index names the macro or does not
 //   no-temp <folder>                no writer's temporary file is left in the folder
 //   no-window <title>               no window of that title is shown
+//   readonly                        the data folder is read-only from here on (its log folder not)
+//   guest-props <name>...           the guest's property request answers each with a value
+//   rename <old> <new>              a rename typed into the row of old
+//   sibling-rename <old> <new>      another instance of the data folder renames the macro (and the
+//                                   start-up choice with it) and tells this one
+//   sibling-startup <name>          another instance chooses the start-up macro and tells this one
+//   conf <key> [<value>]            the settings file holds the value (none: none)
+//   startup-agrees                  the list marks the start-up macro the settings file names
 #include <gtest/gtest.h>
 
 #include "land/LandPlayer.h"
@@ -56,14 +64,14 @@ const LandMacro kBig { "Big", 1, {}, 60000 };
 const LandCase kCases[] = {
     // A Settings window keeps what it was opened on: the rows move under it (a flatten-delete
     // above it), and its Save lands on X or is refused and told, never on the row now at its place.
-    { "SettingsSavedAfterAFlattenDeleteMovedTheRows",
-        { plain("W"), plain("X"), merged("M", "W") },
+    { "SettingsSavedAfterAFlattenDeleteMovedTheRows", { plain("W"), plain("X"), merged("M", "W") },
         { "start", "open", "click manager:macroRow_X/macroSettingsButton", "set child:macroCountField 7",
-            "delete W", "idle", "click child:macroSettingsSaveButton", "idle", "loops M 1", "loops-or-told X 7 1" } },
+            "delete W", "idle", "click child:macroSettingsSaveButton", "idle", "loops M 1",
+            "loops-or-told X 7 1" } },
     // The Merge window's Update after the rows moved: the plain macro now at its row keeps its
     // recording (it does not become a merged macro).
     { "MergeUpdateAfterAFlattenDeleteMovedTheRows",
-        { plain("W"), merged("M", "W"), merged("N", "Y"), plain("Y"), plain("X") },
+        { plain("W"), merged("M", "W"), merged("N", "X"), plain("Y"), plain("X") },
         { "start", "open", "click manager:macroRow_N/macroMergeSettingsButton", "delete W", "idle",
             "click child:mergeAdd_X", "click child:mergeButton", "idle", "plain Y" } },
     // The same file imported twice while the first import waits: one row, one record.
@@ -73,24 +81,26 @@ const LandCase kCases[] = {
     // A merged macro made with the name an import brings while the import waits: one of them
     // keeps the name, the other is refused and told (not "1 macro imported successfully").
     { "AMergedMacroMadeWithTheNameAnImportBrings", { plain("X"), kBig },
-        { "importfile Macro (1) 5", "start", "open", "hold", "import Macro (1)", "wait import waits for export",
-            "click manager:macroMergeButton", "click child:mergeAdd_X", "click child:mergeButton", "held",
-            "idle", "one Macro (1)" } },
+        { "importfile Macro (1) 5", "start", "open", "hold", "import Macro (1)",
+            "wait import waits for export", "click manager:macroMergeButton", "click child:mergeAdd_X",
+            "click child:mergeButton", "held", "idle", "one Macro (1)" } },
     // The launcher's stop while a recording's save waits behind an export: the recording is there
     // at the next start.
     { "StopWhileARecordingWaitsBehindAnExport", { kBig },
-        { "start", "open", "hold", "record", "stoprec", "wait recording's save waits for export", "held", "stop",
-            "start", "idle", "index-has Macro (1)" } },
+        { "start", "open", "hold", "record", "stoprec", "wait recording's save waits for export", "held",
+            "stop", "start", "idle", "index-has Macro (1)" } },
     // The launcher's stop with a delete and a unify waiting in the queue: both are done.
     { "StopWithADeleteAndAUnifyWaiting", { kBig, plain("X"), merged("M", "Big") },
         { "start", "open", "hold", "delete X", "unify M", "held", "stop", "start", "idle", "index-lacks X",
             "plain M" } },
     // An export that fails on a full disk, ending while the manager is closed, is told.
     { "AFailedExportEndingWithTheManagerClosedIsTold", { kBig, plain("X") },
-        { "start", "open", "hold", "export-full X", "close manager", "held", "idle", "told could not be exported" } },
+        { "start", "open", "hold", "export-full X", "close manager", "held", "idle",
+            "told could not be exported" } },
     // Work that succeeds while the manager is closed is told too.
     { "AnExportEndingWithTheManagerClosedIsTold", { kBig, plain("X") },
-        { "start", "open", "hold", "export X", "close manager", "held", "idle", "told exported successfully" } },
+        { "start", "open", "hold", "export X", "close manager", "held", "idle",
+            "told exported successfully" } },
     // A delete that ends while the manager is closed (Play closed it) is told.
     { "ADeleteEndingAfterPlayClosedTheManagerIsTold", { kBig, plain("X"), plain("Y") },
         { "start", "open", "hold", "delete X", "click manager:macroRow_Y/macroPlayButton", "held", "idle",
@@ -100,6 +110,28 @@ const LandCase kCases[] = {
     { "TheManagerClosedDuringAnImportsScan", {},
         { "importfile H 150000", "start", "open", "import H", "close manager",
             "wait mnsQueueLongWork: import done", "idle", "index-has H", "no-window Processing macros" } },
+    // The other instance renames the start-up macro; this one then deletes it and gives its name
+    // to another macro: nobody chose that one to play at the start.
+    { "TheStartupMacroRenamedByTheOtherInstanceThenDeletedHere", { plain("S"), plain("C") },
+        { "start", "open", "click manager:macroRow_S/macroSettingsButton",
+            "click child:macroPlayOnStartCheck", "click child:macroSettingsSaveButton", "idle",
+            "conf wyr.startup_macro S", "sibling-rename S T", "rows C 1 1|T 1 1", "startup-agrees",
+            "delete T", "idle", "conf wyr.startup_macro", "rename C T", "idle", "conf wyr.startup_macro",
+            "startup-agrees" } },
+    // The other instance chose another start-up macro meanwhile: what a Settings window saves
+    // afterwards agrees with the file (the list shows the file's choice, or saves its own).
+    { "TheStartupChoiceMadeAgainAfterTheOtherInstancesChoice", { plain("S"), plain("C") },
+        { "start", "open", "click manager:macroRow_S/macroSettingsButton",
+            "click child:macroPlayOnStartCheck", "click child:macroSettingsSaveButton", "idle",
+            "conf wyr.startup_macro S", "sibling-startup C", "conf wyr.startup_macro C", "startup-agrees",
+            "click manager:macroRow_S/macroSettingsButton", "set child:macroCountField 2",
+            "click child:macroSettingsSaveButton", "idle", "startup-agrees" } },
+    // The guest asks for its properties on a read-only data folder: the run-time status the
+    // player computes reaches it whatever the disk.
+    { "ThePropertyAnswerOnAReadOnlyFolder", {},
+        { "readonly", "start",
+            "guest-props wyr.status.hypervisor status.adb_port dns_server2 status.raw_mode "
+            "status.ssse3_available" } },
     // kill -9 in the middle of long work: the next start finds the index and the folder agreeing,
     // with no writer's leftover, in the macro folder and in the export folder.
     { "KilledDuringAnExport", { kBig },

@@ -9,10 +9,16 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <signal.h>
+#include <sys/mount.h>
 
 #include "common/TestUtil.h"
+#include "ipc/IpcClient.h"
+#include "plr/client/PlrEnc.h"
 
 namespace e2e
 {
@@ -37,7 +43,8 @@ QJsonObject indexRecord(const LandMacro& macro, int order)
     QJsonArray runs;
     for (const std::string& name : macro.runs)
         runs.append(QJsonObject { { "MacrosToRun", QJsonArray { QString::fromStdString(name) } },
-            { "LoopIterations", 1 }, { "LoopInterval", 0 }, { "DelayNextScript", 0 }, { "Acceleration", 1 } });
+            { "LoopIterations", 1 }, { "LoopInterval", 0 }, { "DelayNextScript", 0 },
+            { "Acceleration", 1 } });
     return QJsonObject { { "Name", QString::fromStdString(macro.name) }, { "Shortcut", "" },
         { "CreationTime", QString("20240305T0708%1").arg(order, 2, 10, QChar('0')) },
         { "LoopType", "TillLoopNumber" }, { "LoopIterations", macro.loops }, { "LoopDuration", 0 },
@@ -89,6 +96,16 @@ std::string joined(const std::vector<std::string>& parts)
     return text;
 }
 
+// The value tallowmers.conf holds for key (its last line of it), "(none)" without one.
+std::string confValue(const std::string& conf, const std::string& key)
+{
+    std::string value = "(none)";
+    for (const std::string& line : split(conf, '\n'))
+        if (line.rfind(key + "=\"", 0) == 0 && line.size() > key.size() + 2)
+            value = line.substr(key.size() + 2, line.size() - key.size() - 3);
+    return value;
+}
+
 } // namespace
 
 LandPlayer::LandPlayer()
@@ -98,8 +115,8 @@ LandPlayer::LandPlayer()
         return;
     env_.showOn(display_);
     const std::string conf = env_.dataDir() + "/tallowmers.conf";
-    zqtest::writeFile(conf,
-        zqtest::readFile(conf) + "wyr.feature.macros=\"1\"\nwyr.show_macro_delete_warning=\"0\"\n");
+    zqtest::writeFile(
+        conf, zqtest::readFile(conf) + "wyr.feature.macros=\"1\"\nwyr.show_macro_delete_warning=\"0\"\n");
     folder_ = env_.dataDir() + "/Engine/UserData/InputMapper/UserScripts";
     std::filesystem::create_directories(folder_);
     std::filesystem::create_directories(env_.dataDir() + "/exports");
@@ -116,9 +133,38 @@ LandPlayer::LandPlayer()
 
 LandPlayer::~LandPlayer()
 {
-    if (getenv("ZQ_LAND_DEBUG"))
-        fprintf(stderr, "%s\n", env_.log().c_str());
     env_.shutDownIfRunning(player_);
+    // What the player did, for a case that failed: the probe's and the macro store's lines.
+    if (testing::Test::HasFailure())
+        for (const std::string& line : split(env_.log(), '\n'))
+            if (line.find("probe ") != std::string::npos || line.find(" MNS ") != std::string::npos)
+                std::fprintf(stderr, "%s\n", line.c_str());
+    for (auto mounted = writable_.rbegin(); mounted != writable_.rend(); ++mounted)
+        umount2(mounted->c_str(), MNT_DETACH);
+}
+
+// The data folder read-only, as its own files are: its folders the player keeps apart (the
+// machine's, the log) stay writable, as a folder whose own write bits are off keeps them. Each is
+// mounted first on a side path (its writable self), then over its place in the read-only folder.
+void LandPlayer::makeReadOnly()
+{
+    for (const char* name : { "Logs", "Engine" }) {
+        const std::string place = env_.dataDir() + "/" + name;
+        const std::string side = env_.dataDir() + "-" + name;
+        std::filesystem::create_directories(place);
+        std::filesystem::create_directories(side);
+        ASSERT_EQ(mount(place.c_str(), side.c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+        writable_.push_back(side);
+    }
+    readOnly_ = std::make_unique<zqtest::ReadOnlyDir>(env_.dataDir());
+    if (!readOnly_->done())
+        GTEST_SKIP() << readOnly_->why();
+    const std::vector<std::string> sides = writable_;
+    for (const std::string& side : sides) {
+        const std::string place = env_.dataDir() + "/" + side.substr(env_.dataDir().size() + 1);
+        ASSERT_EQ(mount(side.c_str(), place.c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+        writable_.push_back(place);
+    }
 }
 
 void LandPlayer::storeMacros(const std::vector<LandMacro>& macros)
@@ -142,7 +188,8 @@ void LandPlayer::waitFor(const std::string& text, size_t times)
 {
     ASSERT_TRUE(env_.waitUntilLog([&](const std::string& log) {
         return runStart_ < log.size() && occurrences(log.substr(runStart_), text) >= times;
-    })) << "no \"" << text << "\" (" << times << " times)\n"
+    })) << "no \""
+        << text << "\" (" << times << " times)\n"
         << env_.log().substr(runStart_);
 }
 
@@ -211,7 +258,8 @@ std::string LandPlayer::probeRows()
 // before the line.
 void LandPlayer::waitIdle()
 {
-    static const QRegularExpression started("mnsQueueLongWork: .+ started$", QRegularExpression::MultilineOption);
+    static const QRegularExpression started(
+        "mnsQueueLongWork: .+ started$", QRegularExpression::MultilineOption);
     static const QRegularExpression done("mnsQueueLongWork: .+ done$", QRegularExpression::MultilineOption);
     ASSERT_TRUE(env_.waitUntilLog([&](const std::string& log) {
         const QString run = QString::fromStdString(log.substr(std::min(runStart_, log.size())));
@@ -286,6 +334,42 @@ void LandPlayer::expectLoops(const std::vector<std::string>& words, bool orTold)
     EXPECT_EQ(fields[1], words[1]) << row;
 }
 
+// What another instance of the data folder commits and then tells this one: the macro renamed in
+// the index and the folder (the start-up choice follows the name), or another start-up choice.
+void LandPlayer::siblingChange(const std::string& verb, const std::vector<std::string>& words)
+{
+    const std::string confPath = env_.dataDir() + "/tallowmers.conf";
+    std::string conf = zqtest::readFile(confPath);
+    const std::string key = "wyr.startup_macro";
+    if (verb == "sibling-rename") {
+        const std::string index = folder_ + "/MetaData.json";
+        QJsonObject object
+            = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(index))).object();
+        QJsonArray records = object.value("Macros").toArray();
+        for (int i = 0; i < records.size(); ++i) {
+            QJsonObject record = records[i].toObject();
+            if (record.value("Name").toString().toStdString() == words.at(0)) {
+                record.insert("Name", QString::fromStdString(words.at(1)));
+                records[i] = record;
+            }
+        }
+        object.insert("Macros", records);
+        zqtest::writeFile(index, QJsonDocument(object).toJson().toStdString());
+        std::filesystem::rename(folder_ + "/" + words.at(0) + ".json", folder_ + "/" + words.at(1) + ".json");
+        if (confValue(conf, key) == words.at(0))
+            conf += key + "=\"" + words.at(1) + "\"\n";
+    } else {
+        conf += key + "=\"" + words.at(0) + "\"\n";
+    }
+    zqtest::writeFile(confPath, conf);
+    IpcClient client;
+    ipcClientInit(&client, env_.socketPath());
+    if (verb == "sibling-rename")
+        plrMnsOnAnyMacroChangedRpc(&client);
+    else
+        plrOnConfChangedRpc(&client);
+}
+
 std::string LandPlayer::bigExportFolder()
 {
     return env_.dataDir() + "/exports";
@@ -351,18 +435,74 @@ void LandPlayer::step(const std::string& line)
     }
     if (verb == "importfile") {
         // "importfile <name> <presses>": a macro exported as one file, to import.
-        const std::vector<std::string> words = split(rest, ' ');
-        std::string text = eventsText(std::stoi(words.at(1)));
+        const size_t space = rest.rfind(' ');
+        ASSERT_NE(space, std::string::npos);
+        std::string text = eventsText(std::stoi(rest.substr(space + 1)));
         text.replace(0, 1,
             R"({"MacroSchemaVersion": 3, "Shortcut": "", "CreationTime": "20240306T070809",)"
             R"( "LoopType": "TillLoopNumber", "LoopIterations": 3, "LoopDuration": 0, "LoopInterval": 0,)"
             R"( "Acceleration": 1, "DoNotShowWindowOnFinish": true, "RestartPlayer": false,)"
             R"( "RestartPlayerAfterMinutes": 60, "MergeConfigurations": [], )");
-        zqtest::writeFile(env_.dataDir() + "/to-import/" + words.at(0) + ".json", text);
+        zqtest::writeFile(env_.dataDir() + "/to-import/" + rest.substr(0, space) + ".json", text);
+        return;
+    }
+    if (verb == "sibling-rename" || verb == "sibling-startup") {
+        siblingChange(verb, split(rest, ' '));
+        return waitFor(
+            verb == "sibling-rename" ? "another instance changed the macros" : "plrOnConfChangedClbk", 1);
+    }
+    if (verb == "rename") {
+        // "rename <old> <new>": the row of old (in the list's order) takes the new name.
+        const std::string old = rest.substr(0, rest.find(' '));
+        ASSERT_TRUE(probe("rows"));
+        const std::string log = env_.log();
+        const std::string mark = "probe rows " + std::to_string(probeStep_) + ": ";
+        const size_t at = log.find(mark, runStart_) + mark.size();
+        const std::vector<std::string> rows = split(log.substr(at, log.find('\n', at) - at), '|');
+        const auto row = std::find_if(
+            rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(old + " ", 0) == 0; });
+        ASSERT_NE(row, rows.end()) << "no row " << old;
+        ASSERT_TRUE(
+            probe("rename " + std::to_string(row - rows.begin()) + " " + rest.substr(old.size() + 1)));
+        return;
+    }
+    if (verb == "startup-agrees") {
+        // The start-up choice the list shows is the one the settings file holds.
+        ASSERT_TRUE(probe("marked"));
+        const std::string log = env_.log();
+        const std::string mark = "probe marked " + std::to_string(probeStep_) + ": ";
+        const size_t at = log.find(mark, runStart_) + mark.size();
+        std::string held
+            = confValue(zqtest::readFile(env_.dataDir() + "/tallowmers.conf"), "wyr.startup_macro");
+        EXPECT_EQ(log.substr(at, log.find('\n', at) - at), held == "(none)" ? "" : held)
+            << "the list marks one start-up macro, the settings file holds another";
+        return;
+    }
+    if (verb == "conf") {
+        // "conf <key> [value]": the settings file holds the value (none: empty).
+        const std::string key = rest.substr(0, rest.find(' '));
+        const std::string value = key.size() < rest.size() ? rest.substr(key.size() + 1) : "";
+        const std::string held = confValue(zqtest::readFile(env_.dataDir() + "/tallowmers.conf"), key);
+        EXPECT_TRUE(held == value || (value.empty() && held == "(none)")) << key << " is " << held;
         return;
     }
     if (verb == "wait")
         return waitFor(rest, 1);
+    if (verb == "readonly")
+        return makeReadOnly();
+    if (verb == "guest-props") {
+        // "guest-props <name>...": the guest's property request answers each with a value.
+        GuestControl guest(env_);
+        ASSERT_TRUE(guest.connected());
+        const std::string answer = guest.command("hcall getProps [4096, 4096, 4]");
+        for (const std::string& name : split(rest, ' ')) {
+            const size_t at = answer.find(name + "=");
+            ASSERT_NE(at, std::string::npos) << answer;
+            const char next = answer.at(at + name.size() + 1);
+            EXPECT_TRUE(next != '\\' && next != '"' && next != '\n') << name << " is empty in " << answer;
+        }
+        return;
+    }
     if (verb == "idle") {
         ASSERT_NO_FATAL_FAILURE(waitIdle());
         return expectAgree();
@@ -392,7 +532,8 @@ void LandPlayer::step(const std::string& line)
         // The name is in the index once and in the list once.
         std::vector<std::string> names;
         indexRows(folder_, &names);
-        EXPECT_EQ(std::count(names.begin(), names.end(), rest), 1) << zqtest::readFile(folder_ + "/MetaData.json");
+        EXPECT_EQ(std::count(names.begin(), names.end(), rest), 1)
+            << zqtest::readFile(folder_ + "/MetaData.json");
         const std::vector<std::string> rows = split(probeRows(), '|');
         EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
                       [&](const std::string& row) { return row.rfind(rest + " ", 0) == 0; }),
@@ -406,7 +547,8 @@ void LandPlayer::step(const std::string& line)
         return;
     }
     if (verb == "no-window") {
-        EXPECT_EQ(xdotool({ "search", "--onlyvisible", "--name", QString::fromStdString("^" + rest + "$") }), "");
+        EXPECT_EQ(
+            xdotool({ "search", "--onlyvisible", "--name", QString::fromStdString("^" + rest + "$") }), "");
         return;
     }
     FAIL() << "no such step: " << line;

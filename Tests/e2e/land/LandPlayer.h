@@ -12,6 +12,7 @@
 
 #include "E2eHarness.h"
 #include "common/disk/FullDisk.h"
+#include "common/disk/ReadOnlyDir.h"
 #include "common/screen/Xvfb.h"
 
 namespace e2e
@@ -58,6 +59,8 @@ private:
     void expectTold(const std::string& text);
     std::string rowOf(const std::string& name);
     void expectLoops(const std::vector<std::string>& words, bool orTold);
+    void makeReadOnly();
+    void siblingChange(const std::string& verb, const std::vector<std::string>& words);
     std::string bigExportFolder();
 
     zqtest::Xvfb display_;
@@ -67,6 +70,9 @@ private:
     std::string commands_;
     std::unique_ptr<QProcess> player_;
     std::unique_ptr<zqtest::FullDisk> disk_;
+    std::unique_ptr<zqtest::ReadOnlyDir> readOnly_;
+    // The mounts that keep folders of the read-only data folder writable, in the order made.
+    std::vector<std::string> writable_;
     int probeStep_ = 0;
     // Where the log of the player that runs now begins, and where the told check looks from.
     size_t runStart_ = 0;

@@ -8,8 +8,11 @@
 //   set <window>:<path> <text>  puts text into a field, as typing it does
 //   rows                      logs "probe rows <n>: " and the manager's list, one row a "|":
 //                             name, loop count and speed, "merged" for a merged macro
+//   marked                    logs "probe marked <n>: " and the macros the list marks to play
+//                             at the start, one a "|"
 //   delete <name>             the delete a user confirmed in the manager's question
 //   unify <name>              the unify a user confirmed in the merge window
+//   rename <row> <name>       the rename a user typed into a row's name field
 //   export <folder> <name>    the manager's export of one macro into the folder
 //   import <file>             the manager's import of one file, as its file dialog hands it on
 // Windows: "manager", "child" (the window the manager opened last), "dialog" (the manager's
@@ -106,8 +109,18 @@ Item {
             field.text = parts.slice(3).join(" ")
         } else if (verb === "rows") {
             console.info("probe rows " + parts[0] + ": " + probe.rows())
+        } else if (verb === "marked") {
+            var model = mnsBackend.pMacroViewModel
+            var names = []
+            for (var r = 0; r < model.rowCount(); ++r)
+                if (model.data(model.index(r, 0), 9))
+                    names.push(model.data(model.index(r, 0), 2))
+            console.info("probe marked " + parts[0] + ": " + names.join("|"))
         } else if (verb === "delete") {
             mnsBackend.deleteMacroInTurn(rest)
+        } else if (verb === "rename") {
+            // "rename <row> <new name>", as the row's name field takes it
+            mnsBackend.renameMacroWhenIdle(parts.slice(3).join(" "), Number(parts[2]))
         } else if (verb === "unify") {
             mnsBackend.onMacroUnify(rest, false)
         } else if (verb === "export") {
