@@ -9,6 +9,8 @@
 //   open | close <window>           the macro manager opened as the side bar does; a window closed
 //   click <window>:<path>           a real click on the item of that path of object names
 //   set <window>:<path> <text>      text put into a field
+//   toggle <window>:<path>          a check box ticked or unticked
+//   press <window>:<path>           a button pressed once it is enabled
 //   delete | unify <name>           a delete the user confirmed; a unify
 //   export <name> | export-full <name>   an export into a folder, or into one on a full disk
 //   importfile <name> <presses>     a macro file to import is made; import <name> imports it
@@ -27,6 +29,10 @@
 //   index-has | index-lacks <name>  the index names the macro or does not
 //   no-temp <folder>                no writer's temporary file is left in the folder
 //   no-window <title>               no window of that title is shown
+//   page <name>                     the settings window opened on the page of that object name
+//   guest-sent <text>               a message to the guest holding text reached it
+//   guest-answers <call> <args>     the guest makes the call (its late answer), taken by the player
+//   conf-add <key> <value>          the settings file holds the value before the start
 //   readonly                        the data folder is read-only from here on (its log folder not)
 //   guest-props <name>...           the guest's property request answers each with a value
 //   rename <old> <new>              a rename typed into the row of old
@@ -132,6 +138,21 @@ const LandCase kCases[] = {
         { "readonly", "start",
             "guest-props wyr.status.hypervisor status.adb_port dns_server2 status.raw_mode "
             "status.ssse3_available" } },
+    // Root access asked on the Device page, the settings window closed before the guest answers:
+    // what the guest accepted is stored.
+    { "RootAccessAcceptedAfterTheSettingsWindowClosed", {},
+        { "conf-add wyr.feature.rooting 1", "start", "page deviceProfile",
+            "toggle settings:deviceProfile/rootCheck", "press settings:deviceProfile/saveButton",
+            "guest-sent rootDevice", "close settings", "guest-answers onRootDeviceCompleted [0]",
+            "conf wyr.instance.Nougat64.enable_root_access 1" } },
+    // The same refused on a read-only folder: the refusal drops its own value only; the run-time
+    // status the guest gets stays whole.
+    { "RootAccessRefusedAfterTheSettingsWindowClosedOnAReadOnlyFolder", {},
+        { "conf-add wyr.feature.rooting 1", "readonly", "start", "page deviceProfile",
+            "toggle settings:deviceProfile/rootCheck", "press settings:deviceProfile/saveButton",
+            "guest-sent rootDevice", "close settings", "guest-answers onRootDeviceCompleted [1]",
+            "conf wyr.instance.Nougat64.enable_root_access 0",
+            "guest-props wyr.status.hypervisor status.adb_port" } },
     // kill -9 in the middle of long work: the next start finds the index and the folder agreeing,
     // with no writer's leftover, in the macro folder and in the export folder.
     { "KilledDuringAnExport", { kBig },

@@ -121,7 +121,8 @@ LandPlayer::LandPlayer()
     std::filesystem::create_directories(folder_);
     std::filesystem::create_directories(env_.dataDir() + "/exports");
     std::filesystem::create_directories(env_.dataDir() + "/to-import");
-    commands_ = env_.dataDir() + "/probe-commands.txt";
+    // Beside the data folder, which a case may make read-only.
+    commands_ = env_.dataDir() + "-probe-commands.txt";
     zqtest::writeFile(commands_, "");
     std::string text = zqtest::readFile(ZQ_LAND_PROBE);
     text.replace(text.find("COMMANDS"), 8, commands_);
@@ -387,7 +388,7 @@ void LandPlayer::step(const std::string& line)
     if (verb == "kill")
         return kill();
     if (verb == "open" || verb == "close" || verb == "set" || verb == "delete" || verb == "unify"
-        || verb == "import") {
+        || verb == "import" || verb == "page" || verb == "toggle" || verb == "press") {
         const std::string command
             = verb == "import" ? "import " + env_.dataDir() + "/to-import/" + rest + ".json" : line;
         ASSERT_TRUE(probe(command)) << env_.log().substr(runStart_);
@@ -488,6 +489,28 @@ void LandPlayer::step(const std::string& line)
     }
     if (verb == "wait")
         return waitFor(rest, 1);
+    if (verb == "guest-sent") {
+        GuestControl guest(env_);
+        ASSERT_TRUE(guest.connected());
+        ASSERT_TRUE(guest.gcallsHold(rest)) << guest.command("gcalls");
+        return;
+    }
+    if (verb == "guest-answers") {
+        // "guest-answers <call> <JSON arguments>": the guest's late answer; once it was taken, the
+        // GUI thread has turned past what the answer posted to it.
+        GuestControl guest(env_);
+        ASSERT_TRUE(guest.connected());
+        const std::string reply = guest.command("hcall " + rest);
+        ASSERT_EQ(reply.rfind("ok", 0), 0u) << reply;
+        ASSERT_TRUE(probe("rows"));
+        return;
+    }
+    if (verb == "conf-add") {
+        const std::string conf = env_.dataDir() + "/tallowmers.conf";
+        const std::string key = rest.substr(0, rest.find(' '));
+        zqtest::writeFile(conf, zqtest::readFile(conf) + key + "=\"" + rest.substr(key.size() + 1) + "\"\n");
+        return;
+    }
     if (verb == "readonly")
         return makeReadOnly();
     if (verb == "guest-props") {

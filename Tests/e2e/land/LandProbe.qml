@@ -2,10 +2,13 @@
 // command file the test names ("<n> <verb> <arguments>") on the GUI thread and logs "probe done: <line>"
 // once it did: a command is done after whatever the GUI thread did before it.
 //   open                      opens the macro manager as the side bar does
+//   page <name>               opens the settings window on the page of that object name
 //   close <window>            closes a window as its close button does
 //   where <window>:<path>     logs "probe at <n>: <x> <y>", the middle of the item of that path
 //                             of object names ("/" between them)
 //   set <window>:<path> <text>  puts text into a field, as typing it does
+//   toggle <window>:<path>    ticks or unticks a check box, as a click on it does
+//   press <window>:<path>     presses a button once it is enabled, as a click on it does
 //   rows                      logs "probe rows <n>: " and the manager's list, one row a "|":
 //                             name, loop count and speed, "merged" for a merged macro
 //   marked                    logs "probe marked <n>: " and the macros the list marks to play
@@ -16,7 +19,7 @@
 //   export <folder> <name>    the manager's export of one macro into the folder
 //   import <file>             the manager's import of one file, as its file dialog hands it on
 // Windows: "manager", "child" (the window the manager opened last), "dialog" (the manager's
-// question), "main" (the player window). Whatever tells the user something is logged: the
+// question), "main" (the player window), "settings" (the settings window). Whatever tells the user something is logged: the
 // manager's toasts ("probe told: manager: <text>"), the player window's ("probe told: main:
 // <text>") and the manager's questions ("probe told: dialog: <title>").
 import QtQuick 2.15
@@ -41,7 +44,8 @@ Item {
     }
     function windowOf(kind) {
         var manager = probe.pRoot.pMacroManagerWindow
-        var window = kind === "main" ? probe.pRoot : kind === "manager" ? manager : !manager ? null
+        var window = kind === "main" ? probe.pRoot : kind === "settings" ? probe.pRoot.pSettingsWindow
+                   : kind === "manager" ? manager : !manager ? null
                    : kind === "child" ? manager.pChildWindow : manager.pDialog
         return window && window.visible ? window : null
     }
@@ -92,6 +96,22 @@ Item {
         var rest = parts.slice(2).join(" ")
         if (verb === "open") {
             probe.pRoot.fOpenMacroManagerWindow()
+        } else if (verb === "page") {
+            // "page <object name>": the settings window opened on that page
+            probe.pRoot.fOpenSettingsWindow()
+            var settings = probe.windowOf("settings")
+            if (!settings)
+                return false
+            var shownPage = null
+            for (var i = 0; i < settings.pElementCount && !shownPage; ++i) {
+                var loader = probe.find(settings.contentItem, "settingsLoader" + i)
+                if (loader && loader.item && loader.item.objectName === parts[2]) {
+                    settings.fChangeSelectedSetting(i)
+                    shownPage = loader.item
+                }
+            }
+            if (!shownPage)
+                return false
         } else if (verb === "close") {
             var window = probe.windowOf(parts[2])
             if (window)
@@ -107,6 +127,19 @@ Item {
             if (!field)
                 return false
             field.text = parts.slice(3).join(" ")
+        } else if (verb === "toggle") {
+            // a check box ticked or unticked, as a click on it does
+            var box = probe.item(parts[2])
+            if (!box)
+                return false
+            box.toggle()
+            box.toggled()
+        } else if (verb === "press") {
+            // a button pressed, as a click on it does (only an enabled one)
+            var button = probe.item(parts[2])
+            if (!button || !button.enabled)
+                return false
+            button.clicked()
         } else if (verb === "rows") {
             console.info("probe rows " + parts[0] + ": " + probe.rows())
         } else if (verb === "marked") {
