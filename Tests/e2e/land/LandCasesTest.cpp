@@ -107,10 +107,12 @@ const LandCase kCases[] = {
     { "AnExportEndingWithTheManagerClosedIsTold", { kBig, plain("X") },
         { "start", "open", "hold", "export X", "close manager", "held", "idle",
             "told exported successfully" } },
-    // A delete that ends while the manager is closed (Play closed it) is told.
-    { "ADeleteEndingAfterPlayClosedTheManagerIsTold", { kBig, plain("X"), plain("Y") },
-        { "start", "open", "hold", "delete X", "click manager:macroRow_Y/macroPlayButton", "held", "idle",
-            "index-lacks X", "told" } },
+    // A delete refused (the merged macro that runs it cannot be flattened: its events cannot be
+    // read) that ends after Play closed the manager is told; the macro stays.
+    { "ADeleteRefusedAfterPlayClosedTheManagerIsTold",
+        { kBig, { "W", 1, {}, -1 }, merged("M", "W"), plain("Y") },
+        { "start", "open", "hold", "delete W", "click manager:macroRow_Y/macroPlayButton", "held", "idle",
+            "index-has W", "told was not deleted" } },
     // The manager closed during an import's scan: the import happens (or is told), and the
     // "Processing macros" window goes.
     { "TheManagerClosedDuringAnImportsScan", {},

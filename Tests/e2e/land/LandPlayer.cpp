@@ -173,7 +173,8 @@ void LandPlayer::storeMacros(const std::vector<LandMacro>& macros)
     QJsonArray records;
     for (const LandMacro& macro : macros) {
         records.append(indexRecord(macro, records.size()));
-        zqtest::writeFile(folder_ + "/" + macro.name + ".json", eventsText(macro.presses));
+        zqtest::writeFile(
+            folder_ + "/" + macro.name + ".json", macro.presses < 0 ? "{" : eventsText(macro.presses));
     }
     const QJsonObject index { { "MacroSchemaVersion", 3 }, { "Macros", records } };
     zqtest::writeFile(folder_ + "/MetaData.json", QJsonDocument(index).toJson().toStdString());

@@ -19,7 +19,8 @@ namespace e2e
 {
 
 // One macro of a case's folder: its index record's name, the settings the cases look at, the
-// macros it runs (a merged macro) and how many key presses its events file holds.
+// macros it runs (a merged macro) and how many key presses its events file holds (below 0: the
+// file cannot be read).
 struct LandMacro {
     std::string name;
     int loops = 1;
