@@ -179,8 +179,11 @@ TEST_P(Land, ResultsLandOnWhatTheUserActedOn)
     e2e::LandPlayer player;
     ASSERT_TRUE(player.desktopUp());
     player.storeMacros(GetParam().macros);
-    for (const std::string& step : GetParam().steps)
+    for (const std::string& step : GetParam().steps) {
         ASSERT_NO_FATAL_FAILURE(player.step(step));
+        if (IsSkipped())
+            return; // no full disk or read-only folder can be made here
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Case, Land, testing::ValuesIn(kCases),
