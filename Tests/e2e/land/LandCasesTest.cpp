@@ -8,6 +8,8 @@
 //                                   stopped by the launcher (request 2000) and ends, or is killed
 //   open | close <window>           the macro manager opened as the side bar does; a window closed
 //   click <window>:<path>           a real click on the item of that path of object names
+//   click-if-shown <window>:<path>  the same where the window still shows it (a window may close
+//                                   when what it was opened on goes)
 //   set <window>:<path> <text>      text put into a field
 //   toggle <window>:<path>          a check box ticked or unticked
 //   press <window>:<path>           a button pressed once it is enabled
@@ -72,14 +74,14 @@ const LandCase kCases[] = {
     // above it), and its Save lands on X or is refused and told, never on the row now at its place.
     { "SettingsSavedAfterAFlattenDeleteMovedTheRows", { plain("W"), plain("X"), merged("M", "W") },
         { "start", "open", "click manager:macroRow_X/macroSettingsButton", "set child:macroCountField 7",
-            "delete W", "idle", "click child:macroSettingsSaveButton", "idle", "loops M 1",
+            "delete W", "idle", "click-if-shown child:macroSettingsSaveButton", "idle", "loops M 1",
             "loops-or-told X 7 1" } },
     // The Merge window's Update after the rows moved: the plain macro now at its row keeps its
     // recording (it does not become a merged macro).
     { "MergeUpdateAfterAFlattenDeleteMovedTheRows",
         { plain("W"), merged("M", "W"), merged("N", "X"), plain("Y"), plain("X") },
         { "start", "open", "click manager:macroRow_N/macroMergeSettingsButton", "delete W", "idle",
-            "click child:mergeAdd_X", "click child:mergeButton", "idle", "plain Y" } },
+            "click-if-shown child:mergeAdd_X", "click-if-shown child:mergeButton", "idle", "plain Y" } },
     // The same file imported twice while the first import waits: one row, one record.
     { "TheSameFileImportedTwiceAtOnce", { kBig },
         { "importfile H 5", "start", "open", "hold", "import H", "wait import waits for export", "import H",

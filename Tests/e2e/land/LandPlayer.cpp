@@ -228,10 +228,12 @@ bool LandPlayer::probe(const std::string& command)
     });
 }
 
-bool LandPlayer::clickOn(const std::string& spec)
+bool LandPlayer::clickOn(const std::string& spec, bool onlyIfShown)
 {
-    if (!probe("where " + spec))
+    if (!probe((onlyIfShown ? "where-now " : "where ") + spec))
         return false;
+    if (env_.log().find("probe at " + std::to_string(probeStep_) + ": none", runStart_) != std::string::npos)
+        return true;
     const QRegularExpression at(QString("probe at %1: (-?\\d+) (-?\\d+)").arg(probeStep_));
     const QRegularExpressionMatch match = at.match(QString::fromStdString(env_.log().substr(runStart_)));
     if (!match.hasMatch())
@@ -395,8 +397,8 @@ void LandPlayer::step(const std::string& line)
         ASSERT_TRUE(probe(command)) << env_.log().substr(runStart_);
         return;
     }
-    if (verb == "click") {
-        ASSERT_TRUE(clickOn(rest)) << env_.log().substr(runStart_);
+    if (verb == "click" || verb == "click-if-shown") {
+        ASSERT_TRUE(clickOn(rest, verb == "click-if-shown")) << env_.log().substr(runStart_);
         return;
     }
     if (verb == "export") {

@@ -49,7 +49,7 @@ private:
     void stop();
     void kill();
     bool probe(const std::string& command);
-    bool clickOn(const std::string& spec);
+    bool clickOn(const std::string& spec, bool onlyIfShown = false);
     std::string probeRows();
     size_t runStart() const { return runStart_; }
     size_t countSinceStart(const std::string& text) const;

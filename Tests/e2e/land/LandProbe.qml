@@ -5,7 +5,8 @@
 //   page <name>               opens the settings window on the page of that object name
 //   close <window>            closes a window as its close button does
 //   where <window>:<path>     logs "probe at <n>: <x> <y>", the middle of the item of that path
-//                             of object names ("/" between them)
+//                             of object names ("/" between them), once it is there
+//   where-now <window>:<path> the same, or "probe at <n>: none" when it is not there now
 //   set <window>:<path> <text>  puts text into a field, as typing it does
 //   toggle <window>:<path>    ticks or unticks a check box, as a click on it does
 //   press <window>:<path>     presses a button once it is enabled, as a click on it does
@@ -116,10 +117,12 @@ Item {
             var window = probe.windowOf(parts[2])
             if (window)
                 window.close()
-        } else if (verb === "where") {
+        } else if (verb === "where" || verb === "where-now") {
             var shown = probe.item(rest)
+            if (!shown && verb === "where-now")
+                console.info("probe at " + parts[0] + ": none")
             if (!shown)
-                return false
+                return verb === "where-now"
             var point = shown.mapToGlobal(shown.width / 2, shown.height / 2)
             console.info("probe at " + parts[0] + ": " + Math.round(point.x) + " " + Math.round(point.y))
         } else if (verb === "set") {
