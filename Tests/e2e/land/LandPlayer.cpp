@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <signal.h>
 #include <sys/mount.h>
 
@@ -245,15 +246,7 @@ bool LandPlayer::clickOn(const std::string& spec, bool onlyIfShown)
 
 std::string LandPlayer::probeRows()
 {
-    if (!probe("rows"))
-        return "(the probe did not answer)";
-    const std::string log = env_.log();
-    const std::string mark = "probe rows " + std::to_string(probeStep_) + ": ";
-    const size_t at = log.find(mark, runStart_);
-    if (at == std::string::npos)
-        return "(no rows)";
-    const size_t from = at + mark.size();
-    std::vector<std::string> rows = split(log.substr(from, log.find('\n', from) - from), '|');
+    std::vector<std::string> rows = split(probeAnswer("rows", "rows"), '|');
     std::sort(rows.begin(), rows.end());
     return joined(rows);
 }
@@ -307,7 +300,7 @@ void LandPlayer::expectTold(const std::string& text)
     for (; (at = log.find("probe told: ", at)) != std::string::npos; ++at)
         if (text.empty() || log.substr(at, log.find('\n', at) - at).find(text) != std::string::npos)
             break;
-    EXPECT_NE(at, std::string::npos) << "the user was not told " << text << "\n" << log.substr(toldFrom_);
+    EXPECT_NE(at, std::string::npos) << "the user was not told " << text;
     toldFrom_ = at == std::string::npos ? log.size() : at + 1;
 }
 
@@ -379,147 +372,150 @@ std::string LandPlayer::bigExportFolder()
     return env_.dataDir() + "/exports";
 }
 
-void LandPlayer::step(const std::string& line)
+// The text the probe logged for a command: what follows "probe <label> <n>: " on its line.
+std::string LandPlayer::probeAnswer(const std::string& command, const std::string& label)
 {
-    SCOPED_TRACE(line);
-    const std::string verb = line.substr(0, line.find(' '));
-    const std::string rest = verb.size() < line.size() ? line.substr(verb.size() + 1) : "";
-    if (verb == "start")
-        return start();
-    if (verb == "stop")
-        return stop();
-    if (verb == "kill")
-        return kill();
-    if (verb == "open" || verb == "close" || verb == "set" || verb == "delete" || verb == "unify"
-        || verb == "import" || verb == "page" || verb == "toggle" || verb == "press") {
-        const std::string command
-            = verb == "import" ? "import " + env_.dataDir() + "/to-import/" + rest + ".json" : line;
-        ASSERT_TRUE(probe(command)) << env_.log().substr(runStart_);
-        return;
-    }
-    if (verb == "click" || verb == "click-if-shown") {
-        ASSERT_TRUE(clickOn(rest, verb == "click-if-shown")) << env_.log().substr(runStart_);
-        return;
-    }
-    if (verb == "export") {
-        ASSERT_TRUE(probe("export " + bigExportFolder() + " " + rest)) << env_.log().substr(runStart_);
-        return;
-    }
+    if (!probe(command))
+        return "(the probe did not answer)";
+    const std::string log = env_.log();
+    const std::string mark = "probe " + label + " " + std::to_string(probeStep_) + ": ";
+    const size_t at = log.find(mark, runStart_);
+    if (at == std::string::npos)
+        return "(no answer)";
+    const size_t from = at + mark.size();
+    return log.substr(from, log.find('\n', from) - from);
+}
+
+void LandPlayer::doProbe(const std::string& verb, const std::string& rest)
+{
+    const std::string command = verb == "import" ? "import " + env_.dataDir() + "/to-import/" + rest + ".json"
+        : rest.empty()                           ? verb
+                                                 : verb + " " + rest;
+    ASSERT_TRUE(probe(command)) << env_.log().substr(runStart_);
+}
+
+void LandPlayer::doClick(const std::string& verb, const std::string& rest)
+{
+    ASSERT_TRUE(clickOn(rest, verb == "click-if-shown")) << env_.log().substr(runStart_);
+}
+
+void LandPlayer::doExport(const std::string& verb, const std::string& rest)
+{
+    std::string folder = bigExportFolder();
     if (verb == "export-full") {
         disk_ = std::make_unique<zqtest::FullDisk>();
         if (!disk_->mounted())
             GTEST_SKIP() << disk_->why();
         ASSERT_TRUE(disk_->fill());
-        ASSERT_TRUE(probe("export " + disk_->path() + " " + rest)) << env_.log().substr(runStart_);
-        return;
+        folder = disk_->path();
     }
-    // Long work that outlasts the steps up to "held": the export of the large macro "Big".
-    if (verb == "hold") {
-        const size_t before = countSinceStart("mnsQueueLongWork: export started");
-        ASSERT_TRUE(probe("export " + bigExportFolder() + " Big")) << env_.log().substr(runStart_);
-        return waitFor("mnsQueueLongWork: export started", before + 1);
-    }
+    ASSERT_TRUE(probe("export " + folder + " " + rest)) << env_.log().substr(runStart_);
+}
+
+// Long work that outlasts the steps up to "held": the export of the large macro "Big". "held"
+// finds it still running, else the case would have shown nothing.
+void LandPlayer::doHold(const std::string& verb, const std::string&)
+{
+    const std::string started = "mnsQueueLongWork: export started";
     if (verb == "held") {
         ASSERT_EQ(countSinceStart("mnsQueueLongWork: export done"), 0u)
             << "the long work ended before the steps it was to outlast: the case shows nothing";
         return;
     }
-    if (verb == "record") {
-        ASSERT_TRUE(clickOn("manager:macroRecordButton")) << env_.log().substr(runStart_);
-        ASSERT_NO_FATAL_FAILURE(waitFor("mnsStartRecording: recording", 1));
-        const QString input = waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
-        ASSERT_FALSE(input.isEmpty());
-        xdotool({ "mousemove", "--window", input, "120", "200" });
-        xdotool({ "click", "1" });
-        return;
-    }
+    const size_t before = countSinceStart(started);
+    ASSERT_TRUE(probe("export " + bigExportFolder() + " Big")) << env_.log().substr(runStart_);
+    waitFor(started, before + 1);
+}
+
+// A recording started in the manager with one click on the game, or stopped in the top bar.
+void LandPlayer::doRecord(const std::string& verb, const std::string&)
+{
     if (verb == "stoprec") {
         ASSERT_TRUE(clickOn("main:topbarMacroStop")) << env_.log().substr(runStart_);
         return;
     }
-    if (verb == "importfile") {
-        // "importfile <name> <presses>": a macro exported as one file, to import.
-        const size_t space = rest.rfind(' ');
-        ASSERT_NE(space, std::string::npos);
-        std::string text = eventsText(std::stoi(rest.substr(space + 1)));
-        text.replace(0, 1,
-            R"({"MacroSchemaVersion": 3, "Shortcut": "", "CreationTime": "20240306T070809",)"
-            R"( "LoopType": "TillLoopNumber", "LoopIterations": 3, "LoopDuration": 0, "LoopInterval": 0,)"
-            R"( "Acceleration": 1, "DoNotShowWindowOnFinish": true, "RestartPlayer": false,)"
-            R"( "RestartPlayerAfterMinutes": 60, "MergeConfigurations": [], )");
-        zqtest::writeFile(env_.dataDir() + "/to-import/" + rest.substr(0, space) + ".json", text);
+    ASSERT_TRUE(clickOn("manager:macroRecordButton")) << env_.log().substr(runStart_);
+    ASSERT_NO_FATAL_FAILURE(waitFor("mnsStartRecording: recording", 1));
+    const QString input = waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
+    ASSERT_FALSE(input.isEmpty());
+    xdotool({ "mousemove", "--window", input, "120", "200" });
+    xdotool({ "click", "1" });
+}
+
+// "importfile <name> <presses>": a macro exported as one file, to import.
+void LandPlayer::doImportFile(const std::string&, const std::string& rest)
+{
+    const size_t space = rest.rfind(' ');
+    ASSERT_NE(space, std::string::npos);
+    std::string text = eventsText(std::stoi(rest.substr(space + 1)));
+    text.replace(0, 1,
+        R"({"MacroSchemaVersion": 3, "Shortcut": "", "CreationTime": "20240306T070809",)"
+        R"( "LoopType": "TillLoopNumber", "LoopIterations": 3, "LoopDuration": 0, "LoopInterval": 0,)"
+        R"( "Acceleration": 1, "DoNotShowWindowOnFinish": true, "RestartPlayer": false,)"
+        R"( "RestartPlayerAfterMinutes": 60, "MergeConfigurations": [], )");
+    zqtest::writeFile(env_.dataDir() + "/to-import/" + rest.substr(0, space) + ".json", text);
+}
+
+void LandPlayer::doSibling(const std::string& verb, const std::string& rest)
+{
+    siblingChange(verb, split(rest, ' '));
+    waitFor(verb == "sibling-rename" ? "another instance changed the macros" : "plrOnConfChangedClbk", 1);
+}
+
+// "rename <old> <new>": the row of old (in the list's order) takes the new name.
+void LandPlayer::doRename(const std::string&, const std::string& rest)
+{
+    const std::string old = rest.substr(0, rest.find(' '));
+    const std::vector<std::string> rows = split(probeAnswer("rows", "rows"), '|');
+    const auto row = std::find_if(
+        rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(old + " ", 0) == 0; });
+    ASSERT_NE(row, rows.end()) << "no row " << old;
+    ASSERT_TRUE(probe("rename " + std::to_string(row - rows.begin()) + " " + rest.substr(old.size() + 1)));
+}
+
+// The start-up choice the list shows is the one the settings file holds.
+void LandPlayer::doStartupAgrees(const std::string&, const std::string&)
+{
+    const std::string held
+        = confValue(zqtest::readFile(env_.dataDir() + "/tallowmers.conf"), "wyr.startup_macro");
+    EXPECT_EQ(probeAnswer("marked", "marked"), held == "(none)" ? "" : held)
+        << "the list marks one start-up macro, the settings file holds another";
+}
+
+// "conf <key> [value]": the settings file holds the value (none: none). "conf-add <key> <value>":
+// it is added before the start.
+void LandPlayer::doConf(const std::string& verb, const std::string& rest)
+{
+    const std::string conf = env_.dataDir() + "/tallowmers.conf";
+    const std::string key = rest.substr(0, rest.find(' '));
+    const std::string value = key.size() < rest.size() ? rest.substr(key.size() + 1) : "";
+    if (verb == "conf-add") {
+        zqtest::writeFile(conf, zqtest::readFile(conf) + key + "=\"" + value + "\"\n");
         return;
     }
-    if (verb == "sibling-rename" || verb == "sibling-startup") {
-        siblingChange(verb, split(rest, ' '));
-        return waitFor(
-            verb == "sibling-rename" ? "another instance changed the macros" : "plrOnConfChangedClbk", 1);
-    }
-    if (verb == "rename") {
-        // "rename <old> <new>": the row of old (in the list's order) takes the new name.
-        const std::string old = rest.substr(0, rest.find(' '));
-        ASSERT_TRUE(probe("rows"));
-        const std::string log = env_.log();
-        const std::string mark = "probe rows " + std::to_string(probeStep_) + ": ";
-        const size_t at = log.find(mark, runStart_) + mark.size();
-        const std::vector<std::string> rows = split(log.substr(at, log.find('\n', at) - at), '|');
-        const auto row = std::find_if(
-            rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(old + " ", 0) == 0; });
-        ASSERT_NE(row, rows.end()) << "no row " << old;
-        ASSERT_TRUE(
-            probe("rename " + std::to_string(row - rows.begin()) + " " + rest.substr(old.size() + 1)));
-        return;
-    }
-    if (verb == "startup-agrees") {
-        // The start-up choice the list shows is the one the settings file holds.
-        ASSERT_TRUE(probe("marked"));
-        const std::string log = env_.log();
-        const std::string mark = "probe marked " + std::to_string(probeStep_) + ": ";
-        const size_t at = log.find(mark, runStart_) + mark.size();
-        std::string held
-            = confValue(zqtest::readFile(env_.dataDir() + "/tallowmers.conf"), "wyr.startup_macro");
-        EXPECT_EQ(log.substr(at, log.find('\n', at) - at), held == "(none)" ? "" : held)
-            << "the list marks one start-up macro, the settings file holds another";
-        return;
-    }
-    if (verb == "conf") {
-        // "conf <key> [value]": the settings file holds the value (none: empty).
-        const std::string key = rest.substr(0, rest.find(' '));
-        const std::string value = key.size() < rest.size() ? rest.substr(key.size() + 1) : "";
-        const std::string held = confValue(zqtest::readFile(env_.dataDir() + "/tallowmers.conf"), key);
-        EXPECT_TRUE(held == value || (value.empty() && held == "(none)")) << key << " is " << held;
-        return;
-    }
-    if (verb == "wait")
-        return waitFor(rest, 1);
+    const std::string held = confValue(zqtest::readFile(conf), key);
+    EXPECT_TRUE(held == value || (value.empty() && held == "(none)")) << key << " is " << held;
+}
+
+void LandPlayer::doWait(const std::string&, const std::string& rest)
+{
+    waitFor(rest, 1);
+}
+
+// What the guest was sent ("guest-sent <text>"), the guest's late answer ("guest-answers <call>
+// <JSON arguments>": once the player took it, the GUI thread has turned past what the answer posted
+// to it) and the guest's property request ("guest-props <name>...": each has a value).
+void LandPlayer::doGuest(const std::string& verb, const std::string& rest)
+{
+    GuestControl guest(env_);
+    ASSERT_TRUE(guest.connected());
     if (verb == "guest-sent") {
-        GuestControl guest(env_);
-        ASSERT_TRUE(guest.connected());
         ASSERT_TRUE(guest.gcallsHold(rest)) << guest.command("gcalls");
-        return;
-    }
-    if (verb == "guest-answers") {
-        // "guest-answers <call> <JSON arguments>": the guest's late answer; once it was taken, the
-        // GUI thread has turned past what the answer posted to it.
-        GuestControl guest(env_);
-        ASSERT_TRUE(guest.connected());
+    } else if (verb == "guest-answers") {
         const std::string reply = guest.command("hcall " + rest);
         ASSERT_EQ(reply.rfind("ok", 0), 0u) << reply;
         ASSERT_TRUE(probe("rows"));
-        return;
-    }
-    if (verb == "conf-add") {
-        const std::string conf = env_.dataDir() + "/tallowmers.conf";
-        const std::string key = rest.substr(0, rest.find(' '));
-        zqtest::writeFile(conf, zqtest::readFile(conf) + key + "=\"" + rest.substr(key.size() + 1) + "\"\n");
-        return;
-    }
-    if (verb == "readonly")
-        return makeReadOnly();
-    if (verb == "guest-props") {
-        // "guest-props <name>...": the guest's property request answers each with a value.
-        GuestControl guest(env_);
-        ASSERT_TRUE(guest.connected());
+    } else {
         const std::string answer = guest.command("hcall getProps [4096, 4096, 4]");
         for (const std::string& name : split(rest, ' ')) {
             const size_t at = answer.find(name + "=");
@@ -527,57 +523,137 @@ void LandPlayer::step(const std::string& line)
             const char next = answer.at(at + name.size() + 1);
             EXPECT_TRUE(next != '\\' && next != '"' && next != '\n') << name << " is empty in " << answer;
         }
-        return;
     }
-    if (verb == "idle") {
+}
+
+void LandPlayer::doIdle(const std::string& verb, const std::string&)
+{
+    if (verb == "idle")
         ASSERT_NO_FATAL_FAILURE(waitIdle());
-        return expectAgree();
-    }
-    if (verb == "agree")
-        return expectAgree();
-    if (verb == "rows")
-        return expectRows(rest);
-    if (verb == "told")
-        return expectTold(rest);
-    if (verb == "index-has" || verb == "index-lacks") {
-        std::vector<std::string> names;
-        indexRows(folder_, &names);
-        const bool has = std::find(names.begin(), names.end(), rest) != names.end();
-        EXPECT_EQ(has, verb == "index-has") << zqtest::readFile(folder_ + "/MetaData.json");
-        return;
-    }
-    if (verb == "loops" || verb == "loops-or-told")
-        return expectLoops(split(rest, ' '), verb == "loops-or-told");
+    expectAgree();
+}
+
+void LandPlayer::doIndexHas(const std::string& verb, const std::string& rest)
+{
+    std::vector<std::string> names;
+    indexRows(folder_, &names);
+    const bool has = std::find(names.begin(), names.end(), rest) != names.end();
+    EXPECT_EQ(has, verb == "index-has") << zqtest::readFile(folder_ + "/MetaData.json");
+}
+
+// "plain <name>": no merged macro; "one <name>": the name is in the index once and in the list once.
+void LandPlayer::doOneMacro(const std::string& verb, const std::string& rest)
+{
     if (verb == "plain") {
         const std::string row = rowOf(rest);
         EXPECT_NE(row, "") << "no macro " << rest;
         EXPECT_EQ(row.find(" merged"), std::string::npos) << row;
         return;
     }
-    if (verb == "one") {
-        // The name is in the index once and in the list once.
-        std::vector<std::string> names;
-        indexRows(folder_, &names);
-        EXPECT_EQ(std::count(names.begin(), names.end(), rest), 1)
-            << zqtest::readFile(folder_ + "/MetaData.json");
-        const std::vector<std::string> rows = split(probeRows(), '|');
-        EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
-                      [&](const std::string& row) { return row.rfind(rest + " ", 0) == 0; }),
-            1)
-            << joined(rows);
-        return;
-    }
-    if (verb == "no-temp") {
-        for (const auto& entry : std::filesystem::directory_iterator(env_.dataDir() + "/" + rest))
-            EXPECT_EQ(entry.path().filename().string().find("-temp"), std::string::npos) << entry.path();
-        return;
-    }
-    if (verb == "no-window") {
-        EXPECT_EQ(
-            xdotool({ "search", "--onlyvisible", "--name", QString::fromStdString("^" + rest + "$") }), "");
-        return;
-    }
-    FAIL() << "no such step: " << line;
+    std::vector<std::string> names;
+    indexRows(folder_, &names);
+    EXPECT_EQ(std::count(names.begin(), names.end(), rest), 1)
+        << zqtest::readFile(folder_ + "/MetaData.json");
+    const std::vector<std::string> rows = split(probeRows(), '|');
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                  [&](const std::string& row) { return row.rfind(rest + " ", 0) == 0; }),
+        1)
+        << joined(rows);
+}
+
+void LandPlayer::doNoTemp(const std::string&, const std::string& rest)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(env_.dataDir() + "/" + rest))
+        EXPECT_EQ(entry.path().filename().string().find("-temp"), std::string::npos) << entry.path();
+}
+
+void LandPlayer::doNoWindow(const std::string&, const std::string& rest)
+{
+    EXPECT_EQ(xdotool({ "search", "--onlyvisible", "--name", QString::fromStdString("^" + rest + "$") }), "");
+}
+
+void LandPlayer::step(const std::string& line)
+{
+    using Step = void (LandPlayer::*)(const std::string& verb, const std::string& rest);
+    static const std::map<std::string, Step> kSteps = {
+        { "start", &LandPlayer::doProcess },
+        { "stop", &LandPlayer::doProcess },
+        { "kill", &LandPlayer::doProcess },
+        { "readonly", &LandPlayer::doProcess },
+        { "open", &LandPlayer::doProbe },
+        { "close", &LandPlayer::doProbe },
+        { "set", &LandPlayer::doProbe },
+        { "delete", &LandPlayer::doProbe },
+        { "unify", &LandPlayer::doProbe },
+        { "import", &LandPlayer::doProbe },
+        { "page", &LandPlayer::doProbe },
+        { "toggle", &LandPlayer::doProbe },
+        { "press", &LandPlayer::doProbe },
+        { "click", &LandPlayer::doClick },
+        { "click-if-shown", &LandPlayer::doClick },
+        { "export", &LandPlayer::doExport },
+        { "export-full", &LandPlayer::doExport },
+        { "hold", &LandPlayer::doHold },
+        { "held", &LandPlayer::doHold },
+        { "record", &LandPlayer::doRecord },
+        { "stoprec", &LandPlayer::doRecord },
+        { "importfile", &LandPlayer::doImportFile },
+        { "sibling-rename", &LandPlayer::doSibling },
+        { "sibling-startup", &LandPlayer::doSibling },
+        { "rename", &LandPlayer::doRename },
+        { "startup-agrees", &LandPlayer::doStartupAgrees },
+        { "conf", &LandPlayer::doConf },
+        { "conf-add", &LandPlayer::doConf },
+        { "wait", &LandPlayer::doWait },
+        { "guest-sent", &LandPlayer::doGuest },
+        { "guest-answers", &LandPlayer::doGuest },
+        { "guest-props", &LandPlayer::doGuest },
+        { "idle", &LandPlayer::doIdle },
+        { "agree", &LandPlayer::doIdle },
+        { "rows", &LandPlayer::doRows },
+        { "told", &LandPlayer::doTold },
+        { "index-has", &LandPlayer::doIndexHas },
+        { "index-lacks", &LandPlayer::doIndexHas },
+        { "loops", &LandPlayer::doLoops },
+        { "loops-or-told", &LandPlayer::doLoops },
+        { "plain", &LandPlayer::doOneMacro },
+        { "one", &LandPlayer::doOneMacro },
+        { "no-temp", &LandPlayer::doNoTemp },
+        { "no-window", &LandPlayer::doNoWindow },
+    };
+    SCOPED_TRACE(line);
+    const std::string verb = line.substr(0, line.find(' '));
+    const std::string rest = verb.size() < line.size() ? line.substr(verb.size() + 1) : "";
+    const auto found = kSteps.find(verb);
+    ASSERT_NE(found, kSteps.end()) << "no such step: " << line;
+    (this->*found->second)(verb, rest);
+}
+
+void LandPlayer::doProcess(const std::string& verb, const std::string&)
+{
+    if (verb == "start")
+        start();
+    else if (verb == "stop")
+        stop();
+    else if (verb == "kill")
+        kill();
+    else
+        makeReadOnly();
+}
+
+void LandPlayer::doRows(const std::string&, const std::string& rest)
+{
+    expectRows(rest);
+}
+
+void LandPlayer::doTold(const std::string&, const std::string& rest)
+{
+    expectTold(rest);
+}
+
+void LandPlayer::doLoops(const std::string& verb, const std::string& rest)
+{
+    expectLoops(split(rest, ' '), verb == "loops-or-told");
 }
 
 } // namespace e2e

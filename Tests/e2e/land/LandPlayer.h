@@ -36,8 +36,6 @@ public:
 
     // Stores the macros (index and events files, in this order of creation) before the start.
     void storeMacros(const std::vector<LandMacro>& macros);
-    const std::string& folder() const { return folder_; }
-    PlayerEnv& env() { return env_; }
     bool desktopUp() const { return desktopUp_; }
 
     // Does one step of a case (see LandCasesTest.cpp for the words); a fatal failure saying why
@@ -45,13 +43,37 @@ public:
     void step(const std::string& line);
 
 private:
+    // The steps, by their words (see LandCasesTest.cpp): each takes its word and what follows it.
+    void doProcess(const std::string& verb, const std::string& rest);
+    void doProbe(const std::string& verb, const std::string& rest);
+    void doClick(const std::string& verb, const std::string& rest);
+    void doExport(const std::string& verb, const std::string& rest);
+    void doHold(const std::string& verb, const std::string& rest);
+    void doRecord(const std::string& verb, const std::string& rest);
+    void doImportFile(const std::string& verb, const std::string& rest);
+    void doSibling(const std::string& verb, const std::string& rest);
+    void doRename(const std::string& verb, const std::string& rest);
+    void doStartupAgrees(const std::string& verb, const std::string& rest);
+    void doConf(const std::string& verb, const std::string& rest);
+    void doWait(const std::string& verb, const std::string& rest);
+    void doGuest(const std::string& verb, const std::string& rest);
+    void doIdle(const std::string& verb, const std::string& rest);
+    void doRows(const std::string& verb, const std::string& rest);
+    void doTold(const std::string& verb, const std::string& rest);
+    void doIndexHas(const std::string& verb, const std::string& rest);
+    void doLoops(const std::string& verb, const std::string& rest);
+    void doOneMacro(const std::string& verb, const std::string& rest);
+    void doNoTemp(const std::string& verb, const std::string& rest);
+    void doNoWindow(const std::string& verb, const std::string& rest);
+
     void start();
     void stop();
     void kill();
+    void makeReadOnly();
     bool probe(const std::string& command);
+    std::string probeAnswer(const std::string& command, const std::string& label);
     bool clickOn(const std::string& spec, bool onlyIfShown = false);
     std::string probeRows();
-    size_t runStart() const { return runStart_; }
     size_t countSinceStart(const std::string& text) const;
     void waitFor(const std::string& text, size_t times);
     void waitIdle();
@@ -60,7 +82,6 @@ private:
     void expectTold(const std::string& text);
     std::string rowOf(const std::string& name);
     void expectLoops(const std::vector<std::string>& words, bool orTold);
-    void makeReadOnly();
     void siblingChange(const std::string& verb, const std::vector<std::string>& words);
     std::string bigExportFolder();
 
