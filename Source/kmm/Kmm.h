@@ -4,8 +4,8 @@
 // State: the active configuration and package, the per-package gamepad choice and the packages
 // the cloud delivered are guarded by the engine's recursive lock (imapLock, the same as
 // kmmLock); every function here that reads or replaces them takes it. Lock order: a merge's
-// lock, then imapLock. Files are read and written outside the lock except in
-// kmmSetActivePackage, whose caller already holds it. Results: 0, or -1 logged.
+// lock, then a store's turn (KmmStoreTurn.h), then imapLock. Files are read and written outside
+// the lock except in kmmSetActivePackage, whose caller may hold it. Results: 0, or -1 logged.
 #pragma once
 
 #include <QByteArray>
