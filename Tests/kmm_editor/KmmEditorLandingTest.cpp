@@ -186,6 +186,31 @@ TEST_F(KmmLanding, TheSaveAndAChoiceMeanwhileLandInTheOrderTheUserActed)
     }
 }
 
+// The editor closed while its Save waits and opened again before it ends: the end is told there,
+// and the editor, with no edits of its own yet, shows what was stored.
+TEST_F(KmmLanding, ASaveEndingInTheEditorOpenedAgainIsToldThereAndShown)
+{
+    activate(cfgText({ { "A", false, true, { 10 } }, { "B", false, false, { 20 } } }));
+    openEditor();
+    {
+        zqtest::WorkerGate gate([](std::function<void()> task) {
+            kmmStoreQueue("kmm-testgate", std::move(task));
+            return true;
+        });
+        qobject_cast<KmmControlTap*>(editing().selected->GameControls.front())->setX(70);
+        kmmEditorSave();
+        closeEditor();
+        openEditor();
+        clearCalls();
+        EXPECT_EQ(controlsOf(kmmEditorGetEditingCfg()), (Controls { "A", 10 })) << "what is active yet";
+    }
+    landAll();
+    expectAgree({ "A", 70 }, "A");
+    EXPECT_EQ(controlsOf(kmmEditorGetEditingCfg()), (Controls { "A", 70 }));
+    EXPECT_EQ(calls().filter("toast:"), QStringList({ "toast:Changes saved" }));
+    EXPECT_TRUE(g_playerToasts.isEmpty());
+}
+
 // Two choices in a row land in their order, the later last; a popup opened while they are being
 // stored shows the last as made.
 TEST_F(KmmLanding, ChoicesInARowLandInTheirOrder)

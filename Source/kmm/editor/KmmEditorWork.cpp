@@ -2,6 +2,7 @@
 // which a close or a later step makes stale, and the store of the editing copy that an import and
 // a save end with.
 #include <QCoreApplication>
+#include <QQuickWindow>
 
 #include "kmm/Kmm.h"
 #include "kmm/KmmSeams.h"
@@ -46,10 +47,16 @@ void tellWhereTheUserIs(KmmEditorWork work, const KmmEditorStoreResult& result)
         text = kmmNotSavedText(result.err);
         break;
     }
-    if (kmmEditorGetWindow())
-        kmmEditorShowToast(text);
-    else
+    QQuickWindow* reopened = kmmEditorGetWindow();
+    if (!reopened) {
         kmmTellInPlayerWindow(text);
+        return;
+    }
+    // Opened again on the controls from before the store: with no edits of its own yet, it shows
+    // what was stored.
+    if (kmmEditorStoreWrote(result) && !reopened->property("pEnableSave").toBool())
+        kmmEditorStart(false);
+    kmmEditorShowToast(text);
 }
 
 } // namespace
