@@ -52,9 +52,10 @@ void tellWhereTheUserIs(KmmEditorWork work, const KmmEditorStoreResult& result)
         kmmTellInPlayerWindow(text);
         return;
     }
-    // Opened again on the controls from before the store: with no edits of its own yet, it shows
-    // what was stored.
-    if (kmmEditorStoreWrote(result) && !reopened->property("pEnableSave").toBool())
+    // Opened again on the controls from before the store: with no edits of its own yet and no
+    // step of its own running, it shows what was stored.
+    if (kmmEditorStoreWrote(result) && !reopened->property("pEnableSave").toBool()
+        && reopened->property("pBusy").toString().isEmpty())
         kmmEditorStart(false);
     kmmEditorShowToast(text);
 }
