@@ -7,21 +7,30 @@
 //  - a user file read as an activation reads it (the layer's load from the file, the engine's
 //    parse) and saved again, for that normal file, for one whose 560,000 texts come in descending
 //    order and for one at the limits every reader checks first, beside parsing the same bytes with
-//    QJsonDocument.
+//    QJsonDocument;
+//  - a scheme chosen in the game-controls popup at the caps (32 schemes of 256 controls, a file
+//    near the byte cap): what the GUI thread does for it (the popup's copy as it opens, the
+//    choice, the end told) beside the store it waits for on its worker (the file written, read
+//    again by the engine and made active), which the GUI thread used to run itself.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "BenchSupport.h"
+#include "conf/Conf.h"
 #include "imap/Imap.h"
+#include "imap/ImapSeams.h"
 #include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
+#include "kmm/KmmStoreTurn.h"
 #include "kmm/model/KmmControls.h"
 #include "kmm/model/KmmFields.h"
 #include "kmm/store/KmmFile.h"
@@ -245,6 +254,105 @@ void BM_KmmUserFileBesideQJsonParse(benchmark::State& state, UserFile shape)
     zqbench::reportLoad(state);
 }
 
+// A user file at the caps: 32 schemes of 256 controls, half of them Taps and half Scripts whose
+// commands bring the file as the layer writes it (every field, indented) to about 7.7 MB, near the
+// byte cap its readers take.
+QByteArray filledToTheCaps()
+{
+    const size_t schemes = zqbench::sized(kImapMaxSchemesPerFile, size_t(4));
+    const size_t controls = zqbench::sized(kImapMaxControlsPerScheme, size_t(16));
+    QStringList commands;
+    for (int i = 0; i < 12; ++i)
+        commands << QStringLiteral("\"wait %1\"").arg(100 + i);
+    const QString script = commands.join(", ");
+    QByteArray text
+        = R"({"MetaData": {"ParserVersion": "17", "CloudUpdateTimeUTC": ""}, "ControlSchemes": [)";
+    for (size_t s = 0; s < schemes; ++s) {
+        text += QStringLiteral(R"(%1{"Name": "Scheme %2", "BuiltIn": false, "Selected": %3, "Images": [], )"
+                               R"("GameControls": [)")
+                    .arg(s ? ", " : "")
+                    .arg(s)
+                    .arg(s == 0 ? "true" : "false")
+                    .toUtf8();
+        for (size_t c = 0; c < controls; ++c) {
+            const QString x = QString::number(1 + double(c % 98));
+            const QString record = c % 2 == 0
+                ? QStringLiteral(R"({"Type": "Tap", "X": %1, "Y": 50, "Key": "F%2", "Key_alt1": ""})")
+                      .arg(x)
+                      .arg(c % 12 + 1)
+                : QStringLiteral(
+                    R"({"Type": "Script", "X": %1, "Y": 40, "Key": "P", "Key_alt1": "", "Commands": [%2]})")
+                      .arg(x, script);
+            text += (c ? ", " : "") + record.toUtf8();
+        }
+        text += "]}";
+    }
+    return text + R"(], "Strings": {}})";
+}
+
+// The player's module state around one package whose user file is at the caps, made active.
+struct PopupRig {
+    static constexpr char kPackage[] = "com.example.caps";
+    PopupRig()
+        : scratch("kmm-popup-caps")
+    {
+        scratch.useAsDataDir();
+        rig();
+        confInit("", false);
+        imapSetTimerThreadEnabled(false);
+        imapLibInit(nullptr, 1280, 720, 0, 0, 1280, 720);
+        text = filledToTheCaps();
+        const std::filesystem::path userFile(kmmUserCfgPath(kPackage));
+        std::filesystem::create_directories(userFile.parent_path());
+        std::ofstream(userFile, std::ios::binary) << text.toStdString();
+        kmmSetActivePackage(kPackage);
+    }
+    zqbench::ScratchDir scratch;
+    QByteArray text;
+};
+
+// Each iteration chooses the next scheme as the user does: the popup opens (its copy), the
+// scheme is chosen, then the store the choice queued is waited for, and its end is told.
+void BM_KmmPopupChoiceAtTheCapsBesideItsStore(benchmark::State& state)
+{
+    static PopupRig popupRig;
+    const std::shared_ptr<KmmCfg> active = kmmGetActiveCfg();
+    if (!active || active->schemes.size() < 2
+        || imapCfgTextProblem(popupRig.text.data(), size_t(popupRig.text.size())) != "") {
+        state.SkipWithError("the file at the caps was not made active");
+        return;
+    }
+    const int schemes = int(active->schemes.size());
+    zqbench::Samples guiNs, storeNs;
+    int next = 1;
+    for (auto _ : state) {
+        const QString name = QStringLiteral("Scheme %1").arg(next++ % schemes);
+        auto start = Clock::now();
+        kmmPopupStart();
+        kmmSetActiveScheme(name);
+        double gui = elapsedNs(start);
+        start = Clock::now();
+        kmmStoreNow([] {});
+        storeNs.add(elapsedNs(start));
+        start = Clock::now();
+        QCoreApplication::sendPostedEvents();
+        kmmPopupCommit();
+        guiNs.add(gui + elapsedNs(start));
+        const std::shared_ptr<KmmCfg> now = kmmGetActiveCfg();
+        if (!now || !now->selected || now->selected->Name != name) {
+            state.SkipWithError("the choice did not land");
+            return;
+        }
+    }
+    guiNs.report(state, "gui_thread");
+    storeNs.report(state, "store_on_worker");
+    state.counters["ratio_p50"] = zqbench::ratio(guiNs.percentile(0.5), storeNs.percentile(0.5));
+    state.counters["file_bytes"] = double(std::filesystem::file_size(kmmUserCfgPath(PopupRig::kPackage)));
+    // No stall of the GUI thread of a second or more, at the caps on a quiet machine.
+    zqbench::goalAtMost(state, "gui_thread_max_ms", guiNs.percentile(1.0) / 1e6, 1000);
+    zqbench::reportLoad(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_KmmReadBesideQJsonParse)->Iterations(zqbench::sized(40, 2))->Repetitions(3)->UseRealTime();
@@ -262,3 +370,14 @@ BENCHMARK_CAPTURE(BM_KmmUserFileBesideQJsonParse, at_the_limits, UserFile::AtThe
     ->Iterations(zqbench::sized(3, 1))
     ->Repetitions(3)
     ->UseRealTime();
+BENCHMARK(BM_KmmPopupChoiceAtTheCapsBesideItsStore)
+    ->Iterations(zqbench::sized(10, 2))
+    ->Repetitions(3)
+    ->UseRealTime();
+
+// The popup's stores end on the GUI thread, as in the player: an application to post them to.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return zqbench::runBenchmarks(argc, argv);
+}

@@ -106,11 +106,7 @@ struct Rig {
     Rig()
         : scratch("kmm-editor-memory")
     {
-        const std::string data = scratch.path().string();
-        std::ofstream(scratch.file("registry.json"))
-            << "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"UserDefinedDir\": \"" << data
-            << "\", \"InstallDir\": \"" << data << "\"}}\n";
-        setenv("WYR_REGISTRY_FILE", scratch.file("registry.json").c_str(), 1);
+        scratch.useAsDataDir();
         xplLibInit(nullptr, "/dev/null");
         xlogSetLevels("*:E");
         uiLibInit();

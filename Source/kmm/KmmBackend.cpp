@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickWindow>
 
 #include "conf/Conf.h"
@@ -29,6 +30,11 @@ KmmBackend::KmmBackend(QObject* parent)
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         if (QClipboard* clipboard = QGuiApplication::clipboard())
             clipboardText_ = clipboard->text(QClipboard::Clipboard);
+    // The popup shows the played scheme again when a choice did not land.
+    kmmPopupSetChangedListener([self = QPointer<KmmBackend>(this)] {
+        if (self)
+            emit self->popupChanged();
+    });
 }
 
 QString KmmBackend::clipboardText() const

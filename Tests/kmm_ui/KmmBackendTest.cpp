@@ -34,7 +34,7 @@ TEST_F(KmmBackendTest, MetaObjectListsSignalsSlotsAndPropertiesInOrder)
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
         methods << QString::fromLatin1(meta.method(i).name());
     const QStringList expected = { "clipboardTextChanged", "gamepadTabSelectedChanged",
-        "gamepadControlsSelectedChanged", "setActiveScheme", "saveOverlayOpacityInConf",
+        "gamepadControlsSelectedChanged", "popupChanged", "setActiveScheme", "saveOverlayOpacityInConf",
         "setSchemeDeleteWarning", "setGamepadOnboardingDone", "notSavedText", "toastDuration",
         "toggleOverlayVisibility", "toggleOverlayVisibility", "setOverlayTransparency", "kmmPopupStart",
         "kmmEditorStart", "kmmPopupCommit", "hasPanControl", "setMouseSensitivity", "kmmEditorDeleteControl",

@@ -12,6 +12,7 @@
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmSeams.h"
+#include "kmm/KmmState.h"
 #include "kmm/editor/KmmEditorState.h"
 #include "xpl/Xlog.h"
 #include "xpl/proc/Xthr.h"
@@ -412,7 +413,8 @@ void kmmEditorUpdateResetEnabled()
 KmmEditorStoreResult kmmEditorStore(const std::shared_ptr<KmmCfg>& cfg)
 {
     const uint64_t active = kmmGetActiveGeneration();
-    if (cfg->generation != active) {
+    const uint64_t checked = cfg->generation;
+    if (checked != active) {
         XLOGW("%s: controls of %s changed while editing (copy of generation %llu, active %llu): not saved",
             __func__, cfg->package.c_str(), static_cast<unsigned long long>(cfg->generation),
             static_cast<unsigned long long>(active));
@@ -424,7 +426,8 @@ KmmEditorStoreResult kmmEditorStore(const std::shared_ptr<KmmCfg>& cfg)
         XLOGE("%s: controls of %s could not be saved, err = %d", __func__, cfg->package.c_str(), err);
         return { KmmEditorStored::NotSaved, err };
     }
-    return { kmmSetActiveCfg(cfg, false) == 0 ? KmmEditorStored::Stored : KmmEditorStored::NotActive };
+    return { kmmActivateInTurn(cfg, false, checked) == 0 ? KmmEditorStored::Stored
+                                                         : KmmEditorStored::NotActive };
 }
 
 bool kmmEditorStoreWrote(const KmmEditorStoreResult& stored)

@@ -84,9 +84,10 @@ struct KmmEditorStoreResult {
     KmmEditorStored what = KmmEditorStored::NotSaved;
     int err = 0; // NotSaved: why the file was not written (kmmSaveCfgForPackage's code)
 };
-// Writes cfg to its package's file and makes it active, logging a refusal. Any thread: the files
-// are read and written outside the engine lock, which the activation takes. Nobody else may use
-// cfg meanwhile.
+// Writes cfg to its package's file and makes it active, logging a refusal; in a store's turn
+// (KmmStoreTurn.h), so the check of the generation, the write and the activation meet no other
+// store. The files are read and written outside the engine lock, which the activation takes.
+// Nobody else may use cfg meanwhile.
 KmmEditorStoreResult kmmEditorStore(const std::shared_ptr<KmmCfg>& cfg);
 // The file was written (whether or not it could be made active).
 bool kmmEditorStoreWrote(const KmmEditorStoreResult& stored);

@@ -903,6 +903,14 @@
         <source>Saving game controls...</source>
         <translation>جارٍ حفظ عناصر التحكم في اللعبة...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>تغيّرت عناصر التحكم في اللعبة أثناء تعديلها. لم يتم حفظ تغييراتك.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>لم يتم حفظ اختيارك: تغيّرت عناصر التحكم في اللعبة في هذه الأثناء.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

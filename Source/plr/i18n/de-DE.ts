@@ -903,6 +903,14 @@
         <source>Saving game controls...</source>
         <translation>Spielsteuerung wird gespeichert...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Die Spielsteuerung wurde geändert, während Sie sie bearbeitet haben. Ihre Änderungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Ihre Auswahl wurde nicht gespeichert: Die Spielsteuerung wurde inzwischen geändert.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -903,6 +903,14 @@
         <source>Saving game controls...</source>
         <translation>Saving game controls...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>The game controls were changed while you edited them. Your changes were not saved.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Your choice was not saved: the game controls changed meanwhile.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -903,6 +903,14 @@
         <source>Saving game controls...</source>
         <translation>Guardando los controles del juego...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Los controles del juego cambiaron mientras los editabas. Tus cambios no se guardaron.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Tu elección no se guardó: los controles del juego cambiaron mientras tanto.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

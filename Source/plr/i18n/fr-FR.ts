@@ -903,6 +903,14 @@
         <source>Saving game controls...</source>
         <translation>Enregistrement des commandes du jeu...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Les commandes du jeu ont changé pendant que vous les modifiiez. Vos modifications n&apos;ont pas été enregistrées.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Votre choix n&apos;a pas été enregistré : les commandes du jeu ont changé entre-temps.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -903,6 +903,14 @@
         <source>Saving game controls...</source>
         <translation>Menyimpan kontrol game...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Kontrol game berubah saat Anda mengeditnya. Perubahan Anda tidak disimpan.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Pilihan Anda tidak disimpan: kontrol game berubah sementara itu.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

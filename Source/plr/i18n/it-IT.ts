@@ -903,6 +903,14 @@
         <source>Saving game controls...</source>
         <translation>Salvataggio dei controlli di gioco...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>I controlli di gioco sono cambiati mentre li modificavi. Le modifiche non sono state salvate.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>La tua scelta non è stata salvata: nel frattempo i controlli di gioco sono cambiati.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -903,6 +903,14 @@
         <source>Saving game controls...</source>
         <translation>ゲーム操作を保存しています...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>編集中にゲーム操作が変更されました。変更は保存されていません。</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>選択は保存されていません。その間にゲーム操作が変更されました。</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

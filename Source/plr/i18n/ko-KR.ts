@@ -903,6 +903,14 @@
         <source>Saving game controls...</source>
         <translation>게임 컨트롤을 저장하는 중...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>편집하는 동안 게임 컨트롤이 변경되었습니다. 변경 사항이 저장되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>선택 사항이 저장되지 않았습니다. 그 사이에 게임 컨트롤이 변경되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

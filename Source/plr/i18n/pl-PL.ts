@@ -903,6 +903,14 @@
         <source>Saving game controls...</source>
         <translation>Zapisywanie sterowania gry...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Sterowanie gry zmieniło się podczas edycji. Zmiany nie zostały zapisane.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Twój wybór nie został zapisany: sterowanie gry w międzyczasie się zmieniło.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

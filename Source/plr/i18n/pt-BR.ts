@@ -903,6 +903,14 @@
         <source>Saving game controls...</source>
         <translation>Salvando os controles do jogo...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Os controles do jogo mudaram enquanto você os editava. Suas alterações não foram salvas.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Sua escolha não foi salva: os controles do jogo mudaram nesse meio-tempo.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

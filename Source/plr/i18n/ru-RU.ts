@@ -903,6 +903,14 @@
         <source>Saving game controls...</source>
         <translation>Сохранение игрового управления...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Управление игрой изменилось, пока вы его редактировали. Изменения не сохранены.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Ваш выбор не сохранён: управление игрой тем временем изменилось.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -903,6 +903,14 @@
         <source>Saving game controls...</source>
         <translation>กำลังบันทึกการควบคุมเกม...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>การควบคุมเกมถูกเปลี่ยนระหว่างที่คุณแก้ไข การเปลี่ยนแปลงของคุณไม่ได้ถูกบันทึก</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>ตัวเลือกของคุณไม่ได้ถูกบันทึก: การควบคุมเกมถูกเปลี่ยนในระหว่างนั้น</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

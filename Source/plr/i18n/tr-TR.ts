@@ -903,6 +903,14 @@
         <source>Saving game controls...</source>
         <translation>Oyun kontrolleri kaydediliyor...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Oyun kontrolleri siz düzenlerken değişti. Değişiklikleriniz kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Seçiminiz kaydedilmedi: oyun kontrolleri bu sırada değişti.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -903,6 +903,14 @@
         <source>Saving game controls...</source>
         <translation>Đang lưu phần điều khiển trò chơi...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Điều khiển trò chơi đã thay đổi trong lúc bạn chỉnh sửa. Thay đổi của bạn chưa được lưu.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Lựa chọn của bạn chưa được lưu: điều khiển trò chơi đã thay đổi trong lúc đó.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -903,6 +903,14 @@
         <source>Saving game controls...</source>
         <translation>正在儲存遊戲控制...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>編輯期間遊戲控制已變更，您的變更未儲存。</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>您的選擇未儲存：遊戲控制在此期間已變更。</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
