@@ -440,12 +440,6 @@ void PlrBackend::bootPromotionButtonClicked()
     plrPromotionsOnButtonClicked();
 }
 
-void PlrBackend::saveOverlayOpacityInConf(int opacity)
-{
-    confSetI32("wyr.key_controls_overlay_opacity", opacity);
-    confCommitKey("wyr.key_controls_overlay_opacity");
-}
-
 // ---- Companion programs ------------------------------------------------------------------------
 
 void PlrBackend::launchMultiInstanceManager()
