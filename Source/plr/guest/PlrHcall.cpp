@@ -32,6 +32,8 @@ namespace
 // The time zone the guest gets when its buffer cannot take the host's id.
 constexpr char kDefaultTimeZone[] = "Asia/Calcutta";
 constexpr char kLatinImePrefix[] = "com.android.inputmethod.latin";
+// The locale of the player's own texts, which it shows while no translation is loaded.
+constexpr char kSourceLocale[] = "en-US";
 
 // The input mapper's states while the guest has a text field focused or not.
 constexpr int kImapKeyMapping = 2, kImapHostIme = 3, kImapGuestIme = 4;
@@ -88,7 +90,8 @@ int storeLocale()
             err);
     const QString held = QString::fromStdString(confGetString(kKey));
     if (held != asked) {
-        plrTakeBackLocale(held);
+        // Without a stored locale the player speaks the language of its own texts.
+        plrTakeBackLocale(held.isEmpty() ? QString::fromLatin1(kSourceLocale) : held);
         return err;
     }
     PlrHcallFrontEnd frontEnd = plrHcallGetFrontEnd();
