@@ -8,6 +8,7 @@
 #include "plr/core/PlrMainWindowCall.h"
 #include "plr/core/PlrStop.h"
 #include "plr/guest/PlrGameRules.h"
+#include "plr/guest/PlrHcallDevice.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrPopups.h"
 #include "ui/UiConfEdits.h"
@@ -96,6 +97,7 @@ void plrGameRulesInit(const std::string& instanceName)
     services.openUrl = openWebPage;
     services.confirmMachineRestart = confirmMachineRestart;
     services.tellNotSaved = tellNotSaved;
+    services.sendDeviceProfile = plrAskRuleDeviceProfile;
     grmSetPlayerServices(std::move(services));
     grmInit(instanceName);
 }

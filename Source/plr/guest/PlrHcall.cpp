@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cstring>
 
-#include "bridge/client/Bridge.h"
 #include "cld/Cld.h"
 #include "conf/Conf.h"
 #include "imap/Imap.h"
@@ -17,6 +16,7 @@
 #include "plr/core/PlrGuiThread.h"
 #include "plr/core/PlrMainWindowCall.h"
 #include "plr/guest/PlrHcall.h"
+#include "plr/guest/PlrHcallDevice.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/guest/PlrHcallInternal.h"
 #include "plr/guest/PlrHcallTakeBack.h"
@@ -153,27 +153,12 @@ void plrOnCursorLocationChangedHcall(int32_t x, int32_t y)
 
 void plrOnRootDeviceCompletedHcall(int32_t status)
 {
-    plrCallSettingsPage("deviceProfile", "fDeviceRootSettingChangedClbk", { status });
+    plrOnRootAccessAnswered(status);
 }
 
 void plrOnSetDeviceProfileCompletedHcall(int32_t status)
 {
-    // Whether the page is open is known only on the GUI thread; without it the staged profile
-    // is kept or dropped here.
-    plrPostToGui([status] {
-        if (QObject* page = plrHcallGetFrontEnd().findSettingsPage(QStringLiteral("deviceProfile"))) {
-            plrInvokeQml(page, "fDeviceProfileSettingChangedClbk", { status });
-        } else if (status == 0) {
-            XLOGI("Device profile applied: staged configuration committed");
-            confCommit();
-        } else {
-            XLOGI("Device profile refused (status %d): staged configuration discarded", status);
-            confDiscard();
-        }
-    });
-    PlrMainContext& ctx = plrCtx();
-    if (ctx.shared.bridgeClient)
-        bridgeOnInstanceConfigurationChangedRpc(ctx.shared.bridgeClient, ctx.start.instanceName);
+    plrOnDeviceProfileAnswered(status);
 }
 
 void plrOnClearAppDataCompletedHcall(int32_t status)
