@@ -90,6 +90,7 @@ const std::map<std::pair<QString, QString>, Target> kExpressionTargets = {
     { { "plr/core/PlrStop.cpp", "reinterpret_cast<QObject*>(ctx.objects.mainWindow)" }, kMainWindow },
     { { "plr/core/PlrStop.cpp", "ctx.gui.settingsWindow" }, { Target::QtClass, "QWindow" } },
     { { "plr/main/PlrGuestFrontEnd.cpp", "window" }, kMainWindow },
+    { { "plr/guest/PlrGameRules.cpp", "settingsWindow" }, { Target::QmlFile, "UiSettingsWindow.qml" } },
     { { "plr/guest/PlrHcallDevice.cpp", "page" }, { Target::QmlObjectName, "deviceProfile" } },
     { { "plr/window/input/PlrCursor.cpp", "plrBackendObject()" }, kBackend },
     { { "plr/window/input/PlrShortcuts.cpp", "object" }, kBackend },

@@ -1,9 +1,11 @@
 // The game rules as the player uses them: the launch and install checks, the popup of a
 // matching rule and what the rules' actions need of the player.
 #include <QDesktopServices>
+#include <QVariant>
 #include <QUrl>
 
 #include "grm/Grm.h"
+#include "plr/core/PlrContext.h"
 #include "plr/core/PlrGuiThread.h"
 #include "plr/core/PlrMainWindowCall.h"
 #include "plr/core/PlrStop.h"
@@ -92,7 +94,7 @@ void plrShowGameRulePopupDialog(const GrmMessageWindow* window, const std::strin
 void plrGameRulesInit(const std::string& instanceName)
 {
     GrmPlayerServices services;
-    services.restartPlayer = plrRestartPlayer;
+    services.restartPlayer = plrRestartForRule;
     services.notifyInstanceConfigChanged = plrNotifyInstanceConfigChanged;
     services.openUrl = openWebPage;
     services.confirmMachineRestart = confirmMachineRestart;
@@ -100,6 +102,21 @@ void plrGameRulesInit(const std::string& instanceName)
     services.sendDeviceProfile = plrAskRuleDeviceProfile;
     grmSetPlayerServices(std::move(services));
     grmInit(instanceName);
+}
+
+void plrRestartForRule()
+{
+    plrPostToGui([] {
+        QObject* settingsWindow = plrCtx().gui.settingsWindow;
+        QVariant asked = false;
+        if (settingsWindow
+            && QMetaObject::invokeMethod(settingsWindow, "fAskBeforeRestart", Q_RETURN_ARG(QVariant, asked))
+            && asked.toBool()) {
+            XLOGI("%s: the settings pages hold unsaved changes: the user is asked first", __func__);
+            return;
+        }
+        plrRestartPlayer();
+    });
 }
 
 bool plrIsAppLaunchAllowed(const std::string& package)

@@ -32,6 +32,7 @@
 #include "plr/backend/PlrAudioModels.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"
+#include "plr/guest/PlrGameRules.h"
 #include "plr/guest/PlrHcall.h"
 #include "plr/guest/PlrSettingsCalls.h"
 #include "plr/window/PlrFrontEnd.h"
@@ -952,6 +953,55 @@ TEST_F(SettingsWindowTest, ClosingWithUnsavedChangesKeepsTheWindowUntilTheyAreDi
     EXPECT_TRUE(uitest::waitFor([] { return settingsWindow() == nullptr; }));
     EXPECT_FALSE(confIsModified());
     EXPECT_EQ(confGetBool("wyr.create_desktop_shortcuts"), shortcuts);
+}
+
+// A rule's restart while a page holds unsaved edits asks the close's question first: "No" keeps
+// the window, its edits and the player; "Discard Changes" closes the window and restarts.
+// Without edits it restarts at once.
+TEST_F(SettingsWindowTest, ARulesRestartAsksTheClosesQuestionFirst)
+{
+    PlrMainContext& ctx = plrCtx();
+    QQuickWindow* window = openFromSidebar();
+    ASSERT_TRUE(window);
+    selectTab(5);
+    const bool shortcuts = confGetBool("wyr.create_desktop_shortcuts");
+    userToggle(find(page(5), "desktopShortcutsCheck"), !shortcuts);
+
+    plrRestartForRule();
+    QWindow* prompt = waitForPrompt("closeDiscardPrompt");
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->property("pDescription").toString(),
+        "Are you sure you want to discard your changes and close the settings?");
+    EXPECT_FALSE(ctx.shared.restartRequested);
+    pressPromptButton(prompt, 1); // "No"
+    EXPECT_FALSE(ctx.shared.restartRequested);
+    EXPECT_EQ(settingsWindow(), window);
+    EXPECT_TRUE(page(5)->property("pEnableSave").toBool());
+
+    // The stop itself is not this test's: the player counts as stopping already, so the restart
+    // only marks itself.
+    PlrState state;
+    {
+        std::lock_guard lock(ctx.locked.stateLock);
+        state = ctx.locked.state;
+        ctx.locked.state = Stopping;
+    }
+    plrRestartForRule();
+    pressPromptButton(waitForPrompt("closeDiscardPrompt"), 0); // "Discard Changes"
+    EXPECT_TRUE(uitest::waitFor([] { return settingsWindow() == nullptr; }));
+    EXPECT_TRUE(ctx.shared.restartRequested);
+    EXPECT_EQ(confGetBool("wyr.create_desktop_shortcuts"), shortcuts);
+    EXPECT_FALSE(confIsModified());
+
+    ctx.shared.restartRequested = false;
+    plrRestartForRule(); // nothing to lose: no question
+    EXPECT_EQ(visiblePrompt("closeDiscardPrompt"), nullptr);
+    EXPECT_TRUE(ctx.shared.restartRequested);
+    {
+        std::lock_guard lock(ctx.locked.stateLock);
+        ctx.locked.state = state;
+    }
+    ctx.shared.restartRequested = false;
 }
 
 TEST_F(SettingsWindowTest, StartTimeKeysAskForARestartAndAppliedKeysDoNot)
