@@ -78,7 +78,8 @@ struct GrmPlayerServices {
     std::function<void(int err)> tellNotSaved;
     // Asks the guest for a device profile the file already holds; a refusal gives the file back
     // formerProfile. Unset: the request goes to the guest without that care.
-    std::function<void(const std::string& profile, const std::string& carrier, const std::string& formerProfile)>
+    std::function<void(
+        const std::string& profile, const std::string& carrier, const std::string& formerProfile)>
         sendDeviceProfile;
 };
 void grmSetPlayerServices(GrmPlayerServices services);

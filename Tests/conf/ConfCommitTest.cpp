@@ -290,9 +290,9 @@ TEST(ConfCommit, KeysCommittedOrDroppedTogether)
 // failed commit leave it staged. Once the folder takes commits again the file holds it.
 TEST(ConfCommit, RunTimeStatusReachesTheGuestWhateverTheFolder)
 {
-    const std::vector<std::string> status = { "wyr.status.hypervisor=vbox", "wyr.status.adb_port=5555",
-        "wyr.dns_server2=10.0.2.3", "wyr.status.raw_mode=0", "wyr.status.ssse3_available=1",
-        "wyr.status.imap_schema_version=7" };
+    const std::vector<std::string> status
+        = { "wyr.status.hypervisor=vbox", "wyr.status.adb_port=5555", "wyr.dns_server2=10.0.2.3",
+              "wyr.status.raw_mode=0", "wyr.status.ssse3_available=1", "wyr.status.imap_schema_version=7" };
     const auto hasEveryStatus = [&](const std::string& answer) {
         for (const std::string& line : status)
             if (answer.find(line + "\n") == std::string::npos)

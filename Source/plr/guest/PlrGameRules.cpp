@@ -1,8 +1,8 @@
 // The game rules as the player uses them: the launch and install checks, the popup of a
 // matching rule and what the rules' actions need of the player.
 #include <QDesktopServices>
-#include <QVariant>
 #include <QUrl>
+#include <QVariant>
 
 #include "grm/Grm.h"
 #include "plr/core/PlrContext.h"

@@ -86,8 +86,8 @@ void ask(Topic topic, Request request)
         id = request.id = ++gLastId;
         queueOf(topic).push_back(request);
     }
-    const bool queued = gcallPost(topic == Topic::Profile ? "setDeviceProfile" : "rootDevice",
-        [topic, request = std::move(request)] {
+    const bool queued = gcallPost(
+        topic == Topic::Profile ? "setDeviceProfile" : "rootDevice", [topic, request = std::move(request)] {
             const int err = sendToGuest(topic, request);
             if (err != 0)
                 forget(topic, request.id);
@@ -123,7 +123,8 @@ void tell(Topic topic, int status, bool stored, int err)
     plrPostToGui([topic, status, stored, err] {
         if (QObject* page = plrHcallGetFrontEnd().findSettingsPage(QStringLiteral("deviceProfile"))) {
             plrInvokeQml(page,
-                topic == Topic::Profile ? "fDeviceProfileSettingChangedClbk" : "fDeviceRootSettingChangedClbk",
+                topic == Topic::Profile ? "fDeviceProfileSettingChangedClbk"
+                                        : "fDeviceRootSettingChangedClbk",
                 { status, stored, err });
             return;
         }
@@ -158,7 +159,8 @@ void giveBack(Topic topic)
     back.profile = confGetInstanceString(kProfile);
     back.carrier = confGetInstanceString(kCarrier);
     back.root = confGetInstanceBool(kRoot);
-    XLOGI("%s: the guest gets back the stored %s", __func__, topic == Topic::Profile ? "device profile" : "root access");
+    XLOGI("%s: the guest gets back the stored %s", __func__,
+        topic == Topic::Profile ? "device profile" : "root access");
     ask(topic, std::move(back));
 }
 

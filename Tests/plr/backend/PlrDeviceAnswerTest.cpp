@@ -144,8 +144,8 @@ TEST(DeviceAnswer, ALateAnswerLandsOnWhatWasAskedAndIsToldWhereTheUserIs)
         } else {
             EXPECT_EQ(confGetInstanceString("device_profile_code"), c.stored ? "s23" : "p7");
             EXPECT_EQ(text.find("device_profile_code=\"s23\"") != std::string::npos, c.stored) << text;
-            EXPECT_NE(guestProperties().find(c.stored ? "wyr.device_profile_code=s23\n"
-                                                      : "wyr.device_profile_code=p7\n"),
+            EXPECT_NE(guestProperties().find(
+                          c.stored ? "wyr.device_profile_code=s23\n" : "wyr.device_profile_code=p7\n"),
                 std::string::npos);
         }
         if (!c.stored)
