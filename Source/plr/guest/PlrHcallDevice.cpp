@@ -250,3 +250,10 @@ void plrOnRootAccessAnswered(int status)
 {
     onAnswer(Topic::Root, status);
 }
+
+void plrForgetDeviceRequests()
+{
+    std::lock_guard lock(gRequestsLock);
+    for (std::deque<Request>& queue : gRequests)
+        queue.clear();
+}

@@ -21,3 +21,6 @@ void plrAskRuleDeviceProfile(
 // when the file changed.
 void plrOnDeviceProfileAnswered(int status);
 void plrOnRootAccessAnswered(int status);
+
+// Forgets every request waiting for its answer, as a guest that starts afresh would. Tests only.
+void plrForgetDeviceRequests();

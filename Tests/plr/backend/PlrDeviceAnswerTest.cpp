@@ -118,6 +118,7 @@ TEST(DeviceAnswer, ALateAnswerLandsOnWhatWasAskedAndIsToldWhereTheUserIs)
             window.emplace(QStringList { "deviceProfile" });
         PlrBackend backend;
         sentToGuest();
+        plrForgetDeviceRequests(); // the requests of earlier tests, which no guest answered
 
         // Values the start computed, staged only: no answer may take them away.
         confSetString("wyr.status.hypervisor", "vbox");
