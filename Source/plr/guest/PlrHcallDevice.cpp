@@ -107,14 +107,14 @@ void notifyLauncher()
 // The Device page's own words for an answer (the page's translations).
 QString answerText(Topic topic, int status, bool stored, int err)
 {
-    const char* text = nullptr;
+    const bool profile = topic == Topic::Profile;
     if (status != 0)
-        text = topic == Topic::Profile ? "Failed to switch device profile" : "Failed to enable root access";
-    else if (!stored)
+        return profile ? QCoreApplication::translate("PlrDeviceSetting", "Failed to switch device profile")
+                       : QCoreApplication::translate("PlrDeviceSetting", "Failed to enable root access");
+    if (!stored)
         return uiConfNotSavedText(err);
-    else
-        text = topic == Topic::Profile ? "Device profile changes saved" : "Root access changes saved";
-    return QCoreApplication::translate("PlrDeviceSetting", text);
+    return profile ? QCoreApplication::translate("PlrDeviceSetting", "Device profile changes saved")
+                   : QCoreApplication::translate("PlrDeviceSetting", "Root access changes saved");
 }
 
 // On the Device page when it is open (it reloads what the file holds), else in the player window.
