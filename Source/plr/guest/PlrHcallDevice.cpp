@@ -54,10 +54,16 @@ std::deque<Request>& queueOf(Topic topic)
     return gRequests[static_cast<int>(topic)];
 }
 
+// With gRequestsLock held.
+void forgetLocked(Topic topic, uint64_t id)
+{
+    std::erase_if(queueOf(topic), [id](const Request& request) { return request.id == id; });
+}
+
 void forget(Topic topic, uint64_t id)
 {
     std::lock_guard lock(gRequestsLock);
-    std::erase_if(queueOf(topic), [id](const Request& request) { return request.id == id; });
+    forgetLocked(topic, id);
 }
 
 std::optional<Request> takeOldest(Topic topic)
@@ -78,14 +84,13 @@ int sendToGuest(Topic topic, const Request& request)
 }
 
 // Queues the request; one that never reaches the guest gets no answer and is not waited for.
+// The request joins its queue and the guest's queue under one lock, so both keep one order
+// whichever threads ask (the guest-call queue only takes it; it sends on its own thread).
 void ask(Topic topic, Request request)
 {
-    uint64_t id = 0;
-    {
-        std::lock_guard lock(gRequestsLock);
-        id = request.id = ++gLastId;
-        queueOf(topic).push_back(request);
-    }
+    std::lock_guard lock(gRequestsLock);
+    const uint64_t id = request.id = ++gLastId;
+    queueOf(topic).push_back(request);
     const bool queued = gcallPost(
         topic == Topic::Profile ? "setDeviceProfile" : "rootDevice", [topic, request = std::move(request)] {
             const int err = sendToGuest(topic, request);
@@ -94,7 +99,7 @@ void ask(Topic topic, Request request)
             return err;
         });
     if (!queued)
-        forget(topic, id);
+        forgetLocked(topic, id);
 }
 
 void notifyLauncher()
