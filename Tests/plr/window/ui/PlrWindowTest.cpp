@@ -371,11 +371,11 @@ TEST(PlrBackendObject, SlotsAreDeclaredInTheirFixedOrder)
     std::vector<std::string> names;
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
         names.push_back(meta->method(i).name().toStdString());
-    ASSERT_EQ(names.size(), 3u + 86u);
+    ASSERT_EQ(names.size(), 3u + 85u);
     EXPECT_EQ(names[0], "versionChanged");
     EXPECT_EQ(names[3], "setBackendUiParams");
     EXPECT_EQ(names[3 + 13], "onVolumeDown");
-    EXPECT_EQ(names[3 + 62], "instanceConfigChanged");
+    EXPECT_EQ(names[3 + 61], "instanceConfigChanged");
     EXPECT_EQ(names.back(), "isGraphicsEngineSupported");
 }
 
