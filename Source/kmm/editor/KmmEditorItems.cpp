@@ -310,6 +310,8 @@ void kmmEditorGetNewControl(QQuickItem* visualItem, const QString& type)
         XLOGW("%s: no control of type %s", __func__, qUtf8Printable(type));
         return;
     }
+    if (!kmmEditorControlsFit(1))
+        return;
     KmmControl* control = kmmNewControl(controlType, editor.cfg);
     if (!control)
         return;

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "imap/load/ImapLoad.h"
 #include "kmm/editor/KmmEditor.h"
 #include "kmm/editor/KmmImportSchemesViewModel.h"
 #include "kmm/model/KmmModel.h"
@@ -83,6 +84,7 @@ enum class KmmEditorStored {
 struct KmmEditorStoreResult {
     KmmEditorStored what = KmmEditorStored::NotSaved;
     int err = 0; // NotSaved: why the file was not written (kmmSaveCfgForPackage's code)
+    ImapCfgVerdict refusal {}; // NotSaved: the readers' verdict when they would refuse the file
 };
 // Writes cfg to its package's file and makes it active, logging a refusal. Any thread: the files
 // are read and written outside the engine lock, which the activation takes. Nobody else may use
