@@ -24,6 +24,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -285,17 +286,19 @@ void BM_KmmEditorMemoryOver100OpeningsBesideBareWindow(benchmark::State& state)
 }
 
 // Opening the editor on a package of 8 schemes of 256 controls, the readers' limit of a scheme:
-// the GUI thread's time in the opening (fOpen: the editing copy, the selected scheme's items, the
-// window shown) and until the window is drawn, beside the bare window with 256 items opened and
-// drawn the same way, by turns.
+// the GUI thread's longest stall from the opening (fOpen: the editing copy, the first items, the
+// window shown, then drawn) until every control has its item (the event loop's turns that make
+// the rest, each one timed), and the whole time until then; beside the bare window with 256 items
+// opened and drawn the same way, by turns.
 void BM_KmmEditorOpen8x256BesideBareWindow(benchmark::State& state)
 {
-    Rig rig(8, int(kImapMaxControlsPerScheme));
+    constexpr int kSchemeControls = int(kImapMaxControlsPerScheme);
+    Rig rig(8, kSchemeControls);
     if (!rig.editor || !rig.bare || !kmmGetActiveCfg() || kmmGetActiveCfg()->schemes.size() != 8) {
         state.SkipWithError("the editor window, the bare window or the active configuration was not made");
         return;
     }
-    zqbench::Samples editorNs, bareNs;
+    zqbench::Samples stallNs, allItemsNs, bareNs;
     for (auto _ : state) {
         for (int side = 0; side < 2; ++side) {
             QQuickWindow* window = side == 0 ? rig.editor.data() : rig.bare.data();
@@ -303,18 +306,33 @@ void BM_KmmEditorOpen8x256BesideBareWindow(benchmark::State& state)
             QMetaObject::invokeMethod(
                 window, "fOpen", Q_ARG(QVariant, QVariant::fromValue<QObject*>(rig.player)));
             window->grabWindow();
-            (side == 0 ? editorNs : bareNs).add(zqbench::elapsedNs(start));
-            if (side == 0 && kmmEditor().controlItems.size() < size_t(kImapMaxControlsPerScheme) - 20)
-                state.SkipWithError("the editor made too few items");
+            if (side == 1) {
+                bareNs.add(zqbench::elapsedNs(start));
+                window->close();
+                Rig::settle();
+                continue;
+            }
+            double longest = zqbench::elapsedNs(start);
+            for (int turn = 0; turn < 100 && kmmEditor().controlItems.size() < size_t(kSchemeControls); ++turn) {
+                const auto turnStart = zqbench::Clock::now();
+                QCoreApplication::processEvents();
+                longest = std::max(longest, zqbench::elapsedNs(turnStart));
+            }
+            window->grabWindow();
+            allItemsNs.add(zqbench::elapsedNs(start));
+            stallNs.add(longest);
+            if (kmmEditor().controlItems.size() != size_t(kSchemeControls))
+                state.SkipWithError("not every control got its item");
             window->close();
             Rig::settle();
         }
     }
-    editorNs.report(state, "editor_open");
+    stallNs.report(state, "editor_longest_stall");
+    allItemsNs.report(state, "editor_all_items");
     bareNs.report(state, "bare_open");
-    state.counters["ratio_p50"] = zqbench::ratio(editorNs.percentile(0.5), bareNs.percentile(0.5));
-    // No stall of a second on the GUI thread: the opening at the scheme's limit within it.
-    zqbench::goalAtMost(state, "editor_open_p50_ms", editorNs.percentile(0.5) / 1e6, 1000);
+    state.counters["all_items_ratio_p50"] = zqbench::ratio(allItemsNs.percentile(0.5), bareNs.percentile(0.5));
+    // No stall of a second on the GUI thread while the editor opens at the scheme's limit.
+    zqbench::goalAtMost(state, "editor_longest_stall_p50_ms", stallNs.percentile(0.5) / 1e6, 1000);
     zqbench::reportLoad(state);
 }
 

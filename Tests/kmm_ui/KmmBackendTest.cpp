@@ -38,7 +38,7 @@ TEST_F(KmmBackendTest, MetaObjectListsSignalsSlotsAndPropertiesInOrder)
         "setSchemeDeleteWarning", "setGamepadOnboardingDone", "notSavedText", "toastDuration",
         "toggleOverlayVisibility", "toggleOverlayVisibility", "setOverlayTransparency", "kmmPopupStart",
         "kmmEditorStart", "kmmPopupCommit", "hasPanControl", "setMouseSensitivity", "kmmEditorDeleteControl",
-        "getNewControl", "onOpenUserfilesFolderClick", "onSchemesExport", "getImportSchemesModel",
+        "getNewControl", "controlsFit", "onOpenUserfilesFolderClick", "onSchemesExport", "getImportSchemesModel",
         "onImportClick", "deleteScheme", "cloneScheme", "schemeChanged", "kmmEditorSave",
         "kmmEditorSaveAndReload", "kmmEditorClose", "kmmEditorResetAndReload", "onSchemeNameChanged",
         "kmmEditorCreateVisualItem", "kmmEditorDeleteVisualItem", "onUpdateCfgClicked", "keyToUnicodeKey",

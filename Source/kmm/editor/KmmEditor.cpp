@@ -350,7 +350,10 @@ void kmmEditorStart(bool resize)
             editor.hooks.placePlayerWindow();
         editor.gamepadTab = kmmIsGamepadConnected();
     }
-    kmmEditorSetWindowProperty("pPalette", kmmEditorPalette());
+    // The same tiles again would make the palette's items anew at every opening.
+    if (const QVariantList palette = kmmEditorPalette();
+        !editor.window || editor.window->property("pPalette").toList() != palette)
+        kmmEditorSetWindowProperty("pPalette", palette);
     kmmEditorUpdateResetEnabled();
     kmmEditorLoadControlProps();
     tellWhenForeign(editor.cfg->package);

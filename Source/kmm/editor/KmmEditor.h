@@ -99,7 +99,8 @@ QQuickWindow* kmmEditorGetWindow();
 
 // ---- Visual items and scheme operations ------------------------------------------------------
 
-// Rebuilds the items of the selected scheme of the copy.
+// Rebuilds the items of the selected scheme of the copy: the first few dozen at once, the rest over
+// the next turns of the event loop (kmmEditorItemOf is null for a control until its turn came).
 void kmmEditorLoadControlProps();
 void kmmEditorDeleteAllVisualItems();
 // The item that shows a control (null when none).

@@ -42,6 +42,9 @@ struct KmmEditorState {
     // control -> the item that shows it (a Swipe item shows up to four controls).
     QHash<KmmControl*, QPointer<QQuickItem>> controlItems;
     std::vector<QPointer<QQuickItem>> subItems;
+    // The making of the selected scheme's items, by number: each load and each deletion of all
+    // items takes the next, so the turns still to come of an earlier load make nothing.
+    uint64_t itemLoad = 0;
     // The file being imported between its two steps.
     std::shared_ptr<KmmCfg> importCfg;
     // The step running on a worker while the window waits (an import's, a save's), by number: each
