@@ -1,6 +1,6 @@
 // Opening the controls editor on a scheme of 100 controls (the editing copy taken, the control
-// properties loaded and one QML item made per control, over the event loop's turns it takes) beside making 100 bare QML items in the
-// same window, interleaved in one run.
+// properties loaded and one QML item made per control, over the event loop's turns it takes) beside making
+// 100 bare QML items in the same window, interleaved in one run.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -313,7 +313,8 @@ void BM_KmmEditorOpen8x256BesideBareWindow(benchmark::State& state)
                 continue;
             }
             double longest = zqbench::elapsedNs(start);
-            for (int turn = 0; turn < 100 && kmmEditor().controlItems.size() < size_t(kSchemeControls); ++turn) {
+            for (int turn = 0; turn < 100 && kmmEditor().controlItems.size() < size_t(kSchemeControls);
+                 ++turn) {
                 const auto turnStart = zqbench::Clock::now();
                 QCoreApplication::processEvents();
                 longest = std::max(longest, zqbench::elapsedNs(turnStart));
@@ -330,7 +331,8 @@ void BM_KmmEditorOpen8x256BesideBareWindow(benchmark::State& state)
     stallNs.report(state, "editor_longest_stall");
     allItemsNs.report(state, "editor_all_items");
     bareNs.report(state, "bare_open");
-    state.counters["all_items_ratio_p50"] = zqbench::ratio(allItemsNs.percentile(0.5), bareNs.percentile(0.5));
+    state.counters["all_items_ratio_p50"]
+        = zqbench::ratio(allItemsNs.percentile(0.5), bareNs.percentile(0.5));
     // No stall of a second on the GUI thread while the editor opens at the scheme's limit.
     zqbench::goalAtMost(state, "editor_longest_stall_p50_ms", stallNs.percentile(0.5) / 1e6, 1000);
     zqbench::reportLoad(state);

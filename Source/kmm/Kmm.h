@@ -117,8 +117,8 @@ int kmmSaveCfgForPackage(
 // missing; with stamp, first sets cfg's ParserVersion to the stamp. 0, or (logged, the file
 // untouched) XERR_FBIG when its readers would refuse the text (imapCheckCfgText: more schemes or
 // controls than they take, over kImapMaxCfgBytes or kImapCfgJsonLimits, a control the engine
-// refuses), with the verdict in *refusal when given; the write's XERR code when the file cannot be opened or the commit fails
-// (XERR_NOSPC for a full disk, XERR_ACCES or XERR_ROFS for a folder that cannot be written),
+// refuses), with the verdict in *refusal when given; the write's XERR code when the file cannot be opened or
+// the commit fails (XERR_NOSPC for a full disk, XERR_ACCES or XERR_ROFS for a folder that cannot be written),
 // -1 when the document cannot be made.
 int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path, bool stamp,
     ImapCfgVerdict* refusal = nullptr);

@@ -29,12 +29,14 @@ QString kmmNotSavedText(int err)
     case XERR_ACCES:
     case XERR_PERM:
     case XERR_ROFS:
-        return QCoreApplication::translate("KmmEditor", "Your changes could not be saved: the folder cannot be written.");
+        return QCoreApplication::translate(
+            "KmmEditor", "Your changes could not be saved: the folder cannot be written.");
     case XERR_NOSPC:
     case XERR_DQUOT:
         return QCoreApplication::translate("KmmEditor", "Your changes could not be saved: the disk is full.");
     case XERR_FBIG:
-        return QCoreApplication::translate("KmmEditor", "Your changes could not be saved: the game controls would be too large to load.");
+        return QCoreApplication::translate(
+            "KmmEditor", "Your changes could not be saved: the game controls would be too large to load.");
     default:
         return QCoreApplication::translate("KmmEditor", "Your changes could not be saved.");
     }
@@ -44,18 +46,21 @@ QString kmmRefusedText(const ImapCfgVerdict& refusal)
 {
     switch (refusal.refusal) {
     case ImapCfgRefusal::TooManySchemes:
-        return QCoreApplication::translate("KmmEditor", "Your changes could not be saved: there would be %1 control schemes, and at most %2 can be "
-                  "loaded.")
+        return QCoreApplication::translate("KmmEditor",
+            "Your changes could not be saved: there would be %1 control schemes, and at most %2 can be "
+            "loaded.")
             .arg(refusal.count)
             .arg(kImapMaxSchemesPerFile);
     case ImapCfgRefusal::TooManyControls:
-        return QCoreApplication::translate("KmmEditor", "Your changes could not be saved: the scheme \"%1\" would hold %2 controls, and at most %3 "
-                  "can be loaded.")
+        return QCoreApplication::translate("KmmEditor",
+            "Your changes could not be saved: the scheme \"%1\" would hold %2 controls, and at most %3 "
+            "can be loaded.")
             .arg(schemeName(refusal))
             .arg(refusal.count)
             .arg(kImapMaxControlsPerScheme);
     case ImapCfgRefusal::ControlRefused:
-        return QCoreApplication::translate("KmmEditor", "Your changes could not be saved: control %1 of the scheme \"%2\" cannot be loaded.")
+        return QCoreApplication::translate(
+            "KmmEditor", "Your changes could not be saved: control %1 of the scheme \"%2\" cannot be loaded.")
             .arg(refusal.control + 1)
             .arg(schemeName(refusal));
     default:
@@ -69,42 +74,51 @@ QString kmmImportRefusedText(const ImapCfgVerdict& refusal)
     case ImapCfgRefusal::None:
         return {};
     case ImapCfgRefusal::TooLarge:
-        return QCoreApplication::translate("KmmEditor", "This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.")
+        return QCoreApplication::translate(
+            "KmmEditor", "This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.")
             .arg(megabytes(double(refusal.count)))
             .arg(megabytes(double(kImapMaxCfgBytes)));
     case ImapCfgRefusal::TooManySchemes:
-        return QCoreApplication::translate("KmmEditor", "This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.")
+        return QCoreApplication::translate("KmmEditor",
+            "This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.")
             .arg(refusal.count)
             .arg(kImapMaxSchemesPerFile);
     case ImapCfgRefusal::TooManyControls:
-        return QCoreApplication::translate("KmmEditor", "This file cannot be imported: its scheme \"%1\" holds %2 controls, and at most %3 can be "
-                  "loaded.")
+        return QCoreApplication::translate("KmmEditor",
+            "This file cannot be imported: its scheme \"%1\" holds %2 controls, and at most %3 can be "
+            "loaded.")
             .arg(schemeName(refusal))
             .arg(refusal.count)
             .arg(kImapMaxControlsPerScheme);
     case ImapCfgRefusal::TooComplex:
     case ImapCfgRefusal::ControlRefused:
-        return QCoreApplication::translate("KmmEditor", "This file cannot be imported: it holds more than the game controls can load.");
+        return QCoreApplication::translate(
+            "KmmEditor", "This file cannot be imported: it holds more than the game controls can load.");
     case ImapCfgRefusal::NotJson:
     case ImapCfgRefusal::NotCfg:
         break;
     }
-    return QCoreApplication::translate("KmmEditor", "This file cannot be imported: it holds no game controls.");
+    return QCoreApplication::translate(
+        "KmmEditor", "This file cannot be imported: it holds no game controls.");
 }
 
 QString kmmTooManySchemesText(size_t schemes, bool importing)
 {
     if (!importing)
-        return QCoreApplication::translate("KmmEditor", "A package can hold at most %1 control schemes. Delete one before you add another.")
+        return QCoreApplication::translate("KmmEditor",
+            "The game controls of an app can hold at most %1 control schemes. Delete one before you add "
+            "another.")
             .arg(kImapMaxSchemesPerFile);
-    return QCoreApplication::translate("KmmEditor", "A package can hold at most %1 control schemes: importing these would make %2. Tick fewer, or "
-              "delete schemes first.")
+    return QCoreApplication::translate("KmmEditor",
+        "The game controls of an app can hold at most %1 control schemes: importing these would make %2. "
+        "Tick fewer, or delete schemes first.")
         .arg(kImapMaxSchemesPerFile)
         .arg(schemes);
 }
 
 QString kmmTooManyControlsText()
 {
-    return QCoreApplication::translate("KmmEditor", "A scheme can hold at most %1 controls. Delete one before you add another.")
+    return QCoreApplication::translate(
+        "KmmEditor", "A scheme can hold at most %1 controls. Delete one before you add another.")
         .arg(kImapMaxControlsPerScheme);
 }

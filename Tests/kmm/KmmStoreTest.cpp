@@ -477,7 +477,8 @@ TEST_F(KmmStore, ASaveIsRefusedAtEveryLimitOfItsReadersAndNamesIt)
         size_t count, scheme, control;
         const char* told;
     };
-    const auto addScheme = [](KmmCfg& cfg) { cfg.schemes.push_back(kmmCloneScheme(*cfg.schemes.front(), nullptr)); };
+    const auto addScheme
+        = [](KmmCfg& cfg) { cfg.schemes.push_back(kmmCloneScheme(*cfg.schemes.front(), nullptr)); };
     const auto addControl = [](KmmCfg& cfg) {
         KmmScheme& first = *cfg.schemes.front();
         first.GameControls.push_back(kmmNewControl(KMM_CONTROL_TAP, nullptr));

@@ -17,9 +17,10 @@ using namespace kmmtest;
 namespace
 {
 
-const QString kSchemesFull
-    = "toast:A package can hold at most 32 control schemes. Delete one before you add another.";
-const QString kControlsFull = "toast:A scheme can hold at most 256 controls. Delete one before you add another.";
+const QString kSchemesFull = "toast:The game controls of an app can hold at most 32 control schemes. Delete "
+                             "one before you add another.";
+const QString kControlsFull
+    = "toast:A scheme can hold at most 256 controls. Delete one before you add another.";
 
 // A file of `schemes` user schemes "S0", "S1", ... (the first selected, or built-in and selected
 // with builtInFirst) of `taps` Taps each.
@@ -30,7 +31,8 @@ QByteArray countedCfg(size_t schemes, size_t taps, bool builtInFirst = false)
     std::vector<SchemeSpec> specs;
     for (size_t s = 0; s < schemes; ++s) {
         names[s] = "S" + std::to_string(s);
-        specs.push_back({ names[s].c_str(), s == 0 && builtInFirst, s == 0, std::vector<double>(taps, 10.0) });
+        specs.push_back(
+            { names[s].c_str(), s == 0 && builtInFirst, s == 0, std::vector<double>(taps, 10.0) });
     }
     return cfgText(specs);
 }
@@ -60,8 +62,9 @@ TEST_F(KmmEditorLimits, ACopyANewSchemeOrAnImportPastTheSchemeLimitIsRefusedBefo
     EXPECT_FALSE(importRows({ 0 }));
     EXPECT_EQ(calls(),
         QStringList({ kSchemesFull, kSchemesFull,
-            "toast:A package can hold at most 32 control schemes: importing these would make 33. Tick fewer, "
-            "or delete schemes first." }));
+            "toast:The game controls of an app can hold at most 32 control schemes: importing these would "
+            "make "
+            "33. Tick fewer, or delete schemes first." }));
     EXPECT_EQ(editing().schemes.size(), kImapMaxSchemesPerFile);
     EXPECT_FALSE(windowFlag("pEnableSave"));
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), original);
@@ -117,8 +120,9 @@ TEST_F(KmmEditorLimits, ASaveItsReadersWouldRefuseWritesNothingAndNamesTheLimit)
     ASSERT_EQ(editing().schemes.size(), kImapMaxSchemesPerFile + 1);
     clearCalls();
     EXPECT_FALSE(runSave(kmmEditorSave));
-    EXPECT_TRUE(calls().contains("toast:Your changes could not be saved: there would be 33 control schemes, and "
-                                 "at most 32 can be loaded."))
+    EXPECT_TRUE(
+        calls().contains("toast:Your changes could not be saved: there would be 33 control schemes, and "
+                         "at most 32 can be loaded."))
         << calls().join(";").toStdString();
     EXPECT_TRUE(windowFlag("pEnableSave"));
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), original);

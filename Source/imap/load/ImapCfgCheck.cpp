@@ -92,7 +92,8 @@ ImapCfgVerdict imapCheckCfgText(const char* bytes, size_t size)
     std::unique_ptr<json_t, JsonDeleter> root(imapParseCfgText(bytes, size, &error));
     if (!root)
         return refused(ImapCfgRefusal::NotJson,
-            "line " + std::to_string(error.line) + ", column " + std::to_string(error.column) + ": " + error.text);
+            "line " + std::to_string(error.line) + ", column " + std::to_string(error.column) + ": "
+                + error.text);
     return imapCheckCfgRoot(root.get());
 }
 
@@ -115,7 +116,8 @@ ImapCfgVerdict imapCheckCfgRoot(json_t* root)
     }
     for (size_t s = 0; s < json_array_size(schemes); ++s) {
         json_t* scheme = json_array_get(schemes, s);
-        if (ImapCfgVerdict verdict = checkSchemeControls(scheme, checkSchemeForm(scheme, s)); verdict.refused())
+        if (ImapCfgVerdict verdict = checkSchemeControls(scheme, checkSchemeForm(scheme, s));
+            verdict.refused())
             return verdict;
     }
     return {};
@@ -134,7 +136,8 @@ std::string imapCfgVerdictText(const ImapCfgVerdict& verdict)
     case ImapCfgRefusal::NotCfg:
         return verdict.detail;
     case ImapCfgRefusal::TooManySchemes:
-        return std::to_string(verdict.count) + " schemes, more than " + std::to_string(kImapMaxSchemesPerFile);
+        return std::to_string(verdict.count) + " schemes, more than "
+            + std::to_string(kImapMaxSchemesPerFile);
     case ImapCfgRefusal::TooManyControls:
         return scheme + " holds " + std::to_string(verdict.count) + " controls, more than "
             + std::to_string(kImapMaxControlsPerScheme);

@@ -295,7 +295,8 @@ bool kmmEditorControlsFit(size_t count)
         return count <= kImapMaxControlsPerScheme && kmmEditorSchemeFits();
     if (cfg->selected->GameControls.size() + count <= kImapMaxControlsPerScheme)
         return true;
-    XLOGW("%s: the scheme holds %zu controls: no %zu more", __func__, cfg->selected->GameControls.size(), count);
+    XLOGW("%s: the scheme holds %zu controls: no %zu more", __func__, cfg->selected->GameControls.size(),
+        count);
     kmmEditorShowToast(kmmTooManyControlsText());
     return false;
 }
@@ -472,7 +473,8 @@ int kmmEditorTellStored(const KmmEditorStoreResult& stored)
         return -1;
     case KmmEditorStored::NotSaved:
         kmmEditorSetWindowProperty("pEnableSave", true);
-        kmmEditorShowToast(stored.refusal.refused() ? kmmRefusedText(stored.refusal) : kmmNotSavedText(stored.err));
+        kmmEditorShowToast(
+            stored.refusal.refused() ? kmmRefusedText(stored.refusal) : kmmNotSavedText(stored.err));
         return -1;
     case KmmEditorStored::Stored:
     case KmmEditorStored::NotActive:

@@ -123,7 +123,8 @@ bool kmmImportSchemes(const QVariantList& rows)
         return false;
     }
     // Refused before anything is added: the file would hold more schemes than its readers take.
-    if (const size_t total = editor.cfg->schemes.size() + size_t(rows.size()); total > kImapMaxSchemesPerFile) {
+    if (const size_t total = editor.cfg->schemes.size() + size_t(rows.size());
+        total > kImapMaxSchemesPerFile) {
         XLOGW("%s: %zu schemes with the %d ticked: refused", __func__, total, int(rows.size()));
         kmmEditorShowToast(kmmTooManySchemesText(total, true));
         return false;

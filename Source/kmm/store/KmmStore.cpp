@@ -145,7 +145,8 @@ ImapCfgVerdict refusalOf(const std::string& path, const QByteArray& bytes, bool 
 
 } // namespace
 
-std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(const std::string& path, bool* versionFlag, ImapCfgVerdict* refusal)
+std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(
+    const std::string& path, bool* versionFlag, ImapCfgVerdict* refusal)
 {
     QByteArray bytes;
     if (!readBytes(path, &bytes)) {
