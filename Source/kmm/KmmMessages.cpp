@@ -15,6 +15,16 @@ QString schemeName(const ImapCfgVerdict& refusal)
     return QString::fromStdString(refusal.schemeName);
 }
 
+// A count past its limit told: text (marked for translation) takes the scheme's name first where
+// a scheme's controls are counted, then the count and the limit.
+QString countPastLimit(const char* text, const ImapCfgVerdict& refusal)
+{
+    const QString translated = QCoreApplication::translate("KmmEditor", text);
+    if (refusal.refusal == ImapCfgRefusal::TooManyControls)
+        return translated.arg(schemeName(refusal)).arg(refusal.count).arg(kImapMaxControlsPerScheme);
+    return translated.arg(refusal.count).arg(kImapMaxSchemesPerFile);
+}
+
 // Megabytes with one decimal, as a size is shown.
 QString megabytes(double bytes)
 {
@@ -46,18 +56,17 @@ QString kmmRefusedText(const ImapCfgVerdict& refusal)
 {
     switch (refusal.refusal) {
     case ImapCfgRefusal::TooManySchemes:
-        return QCoreApplication::translate("KmmEditor",
-            "Your changes could not be saved: there would be %1 control schemes, and at most %2 can be "
-            "loaded.")
-            .arg(refusal.count)
-            .arg(kImapMaxSchemesPerFile);
+        return countPastLimit(
+            QT_TRANSLATE_NOOP("KmmEditor",
+                "Your changes could not be saved: there would be %1 control schemes, and at "
+                "most %2 can be loaded."),
+            refusal);
     case ImapCfgRefusal::TooManyControls:
-        return QCoreApplication::translate("KmmEditor",
-            "Your changes could not be saved: the scheme \"%1\" would hold %2 controls, and at most %3 "
-            "can be loaded.")
-            .arg(schemeName(refusal))
-            .arg(refusal.count)
-            .arg(kImapMaxControlsPerScheme);
+        return countPastLimit(
+            QT_TRANSLATE_NOOP("KmmEditor",
+                "Your changes could not be saved: the scheme \"%1\" would hold %2 controls, and "
+                "at most %3 can be loaded."),
+            refusal);
     case ImapCfgRefusal::ControlRefused:
         return QCoreApplication::translate(
             "KmmEditor", "Your changes could not be saved: control %1 of the scheme \"%2\" cannot be loaded.")
@@ -79,17 +88,17 @@ QString kmmImportRefusedText(const ImapCfgVerdict& refusal)
             .arg(megabytes(double(refusal.count)))
             .arg(megabytes(double(kImapMaxCfgBytes)));
     case ImapCfgRefusal::TooManySchemes:
-        return QCoreApplication::translate("KmmEditor",
-            "This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.")
-            .arg(refusal.count)
-            .arg(kImapMaxSchemesPerFile);
+        return countPastLimit(
+            QT_TRANSLATE_NOOP("KmmEditor",
+                "This file cannot be imported: it holds %1 control schemes, and at most %2 can "
+                "be loaded."),
+            refusal);
     case ImapCfgRefusal::TooManyControls:
-        return QCoreApplication::translate("KmmEditor",
-            "This file cannot be imported: its scheme \"%1\" holds %2 controls, and at most %3 can be "
-            "loaded.")
-            .arg(schemeName(refusal))
-            .arg(refusal.count)
-            .arg(kImapMaxControlsPerScheme);
+        return countPastLimit(
+            QT_TRANSLATE_NOOP("KmmEditor",
+                "This file cannot be imported: its scheme \"%1\" holds %2 controls, and at most "
+                "%3 can be loaded."),
+            refusal);
     case ImapCfgRefusal::TooComplex:
     case ImapCfgRefusal::ControlRefused:
         return QCoreApplication::translate(
