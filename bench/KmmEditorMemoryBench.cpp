@@ -313,8 +313,7 @@ void BM_KmmEditorOpen8x256BesideBareWindow(benchmark::State& state)
                 continue;
             }
             double longest = zqbench::elapsedNs(start);
-            for (int turn = 0; turn < 100 && kmmEditor().controlItems.size() < size_t(kSchemeControls);
-                 ++turn) {
+            for (int turn = 0; turn < 100 && kmmEditor().controlItems.size() < kSchemeControls; ++turn) {
                 const auto turnStart = zqbench::Clock::now();
                 QCoreApplication::processEvents();
                 longest = std::max(longest, zqbench::elapsedNs(turnStart));
@@ -322,7 +321,7 @@ void BM_KmmEditorOpen8x256BesideBareWindow(benchmark::State& state)
             window->grabWindow();
             allItemsNs.add(zqbench::elapsedNs(start));
             stallNs.add(longest);
-            if (kmmEditor().controlItems.size() != size_t(kSchemeControls))
+            if (kmmEditor().controlItems.size() != kSchemeControls)
                 state.SkipWithError("not every control got its item");
             window->close();
             Rig::settle();

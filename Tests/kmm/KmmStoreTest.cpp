@@ -529,7 +529,22 @@ TEST_F(KmmStore, ASaveIsRefusedAtEveryLimitOfItsReadersAndNamesIt)
     }
 }
 
-// A user file the engine reads but this layer refuses holds work made elsewhere: a save never
+namespace
+{
+
+// A file whose selected scheme the engine plays beside a scheme of more controls than this layer
+// reads.
+QByteArray crowdedSchemeNotSelected()
+{
+    return QByteArray(countedFile(1, kImapMaxControlsPerScheme + 1))
+        .replace(R"("Selected": true)", R"("Selected": false)")
+        .replace(R"(], "Strings")",
+            R"(, {"Name": "Mine", "Selected": true, "Images": [], "GameControls": []}], "Strings")");
+}
+
+} // namespace
+
+// A user file the engine loads but this layer refuses holds work made elsewhere: a save never
 // replaces it. A file neither can read is replaced.
 TEST_F(KmmStore, UserFilesOnlyTheEngineReadsAreNeverOverwritten)
 {
@@ -542,8 +557,10 @@ TEST_F(KmmStore, UserFilesOnlyTheEngineReadsAreNeverOverwritten)
     const Case cases[] = {
         { "type in another letter case, read here too", tapFile("Mine", 10, "tap"), false },
         { "type only the engine skips", tapFile("Mine", 10, "Frobnicate"), true },
-        { "more controls than a scheme may hold", countedFile(1, kImapMaxControlsPerScheme + 1), true },
-        { "more schemes than a file may hold", countedFile(kImapMaxSchemesPerFile + 1, 1), true },
+        { "more controls than a scheme may hold in a scheme not selected", crowdedSchemeNotSelected(), true },
+        // The engine plays nothing of these: a save is the way out.
+        { "more controls than a scheme may hold", countedFile(1, kImapMaxControlsPerScheme + 1), false },
+        { "more schemes than a file may hold", countedFile(kImapMaxSchemesPerFile + 1, 1), false },
         { "not JSON", "{ nope", false },
         { "parser version the engine refuses", R"({"MetaData": {"ParserVersion": "9"}})", false },
         { "readable here", tapFile("Mine", 10), false },

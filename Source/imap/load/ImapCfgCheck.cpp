@@ -123,6 +123,33 @@ ImapCfgVerdict imapCheckCfgRoot(json_t* root)
     return {};
 }
 
+bool imapEngineLoadsCfg(json_t* root)
+{
+    if (!json_is_object(root) || ImapCheckParserVersion(root) != 0)
+        return false;
+    json_t* schemes = json_object_get(root, "ControlSchemes");
+    if (!schemes)
+        return true; // loaded as a file without controls
+    if (!json_is_array(schemes) || json_array_size(schemes) > kImapMaxSchemesPerFile)
+        return false;
+    for (size_t s = 0; s < json_array_size(schemes); ++s) {
+        json_t* scheme = json_array_get(schemes, s);
+        if (!json_is_object(scheme))
+            return false;
+        json_t* selected = json_object_get(scheme, "Selected");
+        if (!selected || json_is_false(selected))
+            continue;
+        if (!json_is_true(selected))
+            return false;
+        json_t* controls = json_object_get(scheme, "GameControls");
+        if (!json_is_array(controls) || json_array_size(controls) > kImapMaxControlsPerScheme)
+            return false;
+        ImapCfgVerdict verdict;
+        return !checkSchemeControls(scheme, verdict).refused();
+    }
+    return true;
+}
+
 std::string imapCfgVerdictText(const ImapCfgVerdict& verdict)
 {
     const std::string scheme = "scheme " + std::to_string(verdict.scheme) + " (" + verdict.schemeName + ")";

@@ -53,6 +53,10 @@ struct ImapCfgVerdict {
 ImapCfgVerdict imapCheckCfgText(const char* bytes, size_t size);
 // The same of a parsed document (the cap and the JSON limits aside).
 ImapCfgVerdict imapCheckCfgRoot(json_t* root);
+// Whether the engine loads the document as it is, with the scheme it marks selected (the other
+// schemes are not its to refuse until one of them is selected): what imapLoadCfgFromJson takes
+// without an error, found without loading. Any thread.
+bool imapEngineLoadsCfg(json_t* root);
 // The verdict in words for the log ("23 schemes, more than 32"); empty when none.
 std::string imapCfgVerdictText(const ImapCfgVerdict& verdict);
 

@@ -67,29 +67,20 @@ bool parseCfgText(const QByteArray& bytes, QJsonDocument* document, QString* err
     return true;
 }
 
-// The engine would load this file: a JSON object whose parser version it accepts.
-bool engineCouldRead(const QJsonDocument& document)
-{
-    const QJsonValue version = document.object()
-                                   .value(QStringLiteral("MetaData"))
-                                   .toObject()
-                                   .value(QStringLiteral("ParserVersion"));
-    bool ok = false;
-    const int value = version.toString().toInt(&ok, 10);
-    return version.isString() && ok && value >= kImapMinParserVersion;
-}
-
-// A user file this layer cannot read but the engine can holds what the user made by other means
-// (types or spellings only the engine knows): a save must not replace it.
+// A user file this layer cannot read but the engine loads holds what the user made by other means
+// (types or spellings only the engine knows): a save must not replace it. One the engine refuses
+// too plays nothing, and a save is the way out of it.
 bool userFileIsForeign(const std::string& path)
 {
     QByteArray bytes;
     if (!readBytes(path, &bytes))
         return false;
-    QJsonDocument document;
-    QString error;
-    return parseCfgText(bytes, &document, &error) && engineCouldRead(document)
-        && kmmCfgFromJsonDoc(document) == nullptr;
+    json_error_t error;
+    std::unique_ptr<json_t, ImapJsonDeleter> root(
+        imapParseCfgText(bytes.constData(), size_t(bytes.size()), &error));
+    if (!root || !imapEngineLoadsCfg(root.get()))
+        return false;
+    return kmmCfgFromJsonDoc(QJsonDocument(kmmJsonFromJansson(root.get()).toObject())) == nullptr;
 }
 
 // A file lies at the user file's path that a load reads before the default file. A directory,
@@ -134,12 +125,13 @@ ImapCfgVerdict refusalOf(const std::string& path, const QByteArray& bytes, bool 
             verdict.count = size_t(size);
             return verdict;
         }
-        verdict.refusal = ImapCfgRefusal::NotCfg;
-        return verdict;
+    } else {
+        verdict = imapCheckCfgText(bytes.constData(), size_t(bytes.size()));
     }
-    verdict = imapCheckCfgText(bytes.constData(), size_t(bytes.size()));
-    if (!verdict.refused())
+    if (!verdict.refused() || verdict.refusal == ImapCfgRefusal::NotCfg) {
         verdict.refusal = ImapCfgRefusal::NotCfg;
+        verdict.detail = "not a key-mapping file";
+    }
     return verdict;
 }
 
