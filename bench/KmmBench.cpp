@@ -232,10 +232,9 @@ void BM_KmmUserFileBesideQJsonParse(benchmark::State& state, UserFile shape)
         start = Clock::now();
         const ImapCfgVerdict verdict = imapCheckCfgText(saved.constData(), size_t(saved.size()));
         checkNs.add(elapsedNs(start));
-        if (verdict.refused()) {
-            state.SkipWithError("the readers refuse the saved file");
-            return;
-        }
+        // The indented text of the two larger files passes the byte cap: their check is the
+        // refusal a save of them meets at once.
+        benchmark::DoNotOptimize(verdict);
         start = Clock::now();
         benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
         qjsonNs.add(elapsedNs(start));
