@@ -100,9 +100,13 @@ QString kmmImportRefusedText(const ImapCfgVerdict& refusal)
                 "%3 can be loaded."),
             refusal);
     case ImapCfgRefusal::TooComplex:
-    case ImapCfgRefusal::ControlRefused:
         return QCoreApplication::translate(
             "KmmEditor", "This file cannot be imported: it holds more than the game controls can load.");
+    case ImapCfgRefusal::ControlRefused:
+        return QCoreApplication::translate(
+            "KmmEditor", "This file cannot be imported: control %1 of its scheme \"%2\" cannot be loaded.")
+            .arg(refusal.control + 1)
+            .arg(schemeName(refusal));
     case ImapCfgRefusal::NotJson:
     case ImapCfgRefusal::NotCfg:
         break;

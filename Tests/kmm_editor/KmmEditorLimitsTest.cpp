@@ -151,6 +151,9 @@ TEST_F(KmmEditorLimits, AFilePastALimitIsNotOfferedAndTheRealReasonIsGiven)
             ":This file cannot be imported: it holds 33 control schemes, and at most 32 can be loaded." },
         { "257 controls", countedCfg(1, kImapMaxControlsPerScheme + 1),
             ":This file cannot be imported: its scheme \"S0\" holds 257 controls, and at most 256 can be loaded." },
+        { "a control neither reader takes",
+            cfgText({ { "Fly", false, true, { 10, 20 } } }).replace(R"("X": 20)", R"("X": "far")"),
+            ":This file cannot be imported: control 2 of its scheme \"Fly\" cannot be loaded." },
         { "no JSON", "{ nope", ":This file cannot be imported: it holds no game controls." },
         { "an older version", cfgText({ { "Old" } }, "15"), "" },
     };

@@ -951,6 +951,10 @@
         <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
         <translation>يمكن أن تحتوي عناصر التحكم في اللعبة لتطبيق واحد على %1 من مخططات التحكم على الأكثر: سيجعلها هذا الاستيراد %2. حدّد عددًا أقل، أو احذف مخططات أولًا.</translation>
     </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>تعذّر استيراد هذا الملف: لا يمكن تحميل عنصر التحكم %1 في المخطط &quot;%2&quot; الموجود فيه.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -951,6 +951,10 @@
         <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
         <translation>Die Spielsteuerung einer App kann höchstens %1 Steuerungsschemata enthalten: Mit diesem Import wären es %2. Wählen Sie weniger aus oder löschen Sie zuerst Schemata.</translation>
     </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Diese Datei kann nicht importiert werden: Steuerelement %1 ihres Schemas „%2“ kann nicht geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

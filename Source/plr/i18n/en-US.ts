@@ -951,6 +951,10 @@
         <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
         <translation>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</translation>
     </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -951,6 +951,10 @@
         <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
         <translation>Los controles del juego de una aplicación pueden contener como máximo %1 esquemas de controles: con esta importación serían %2. Marca menos o elimina esquemas primero.</translation>
     </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>No se puede importar este archivo: el control %1 de su esquema «%2» no se puede cargar.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

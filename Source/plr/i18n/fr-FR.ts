@@ -951,6 +951,10 @@
         <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
         <translation>Les commandes du jeu d&apos;une application peuvent contenir au plus %1 schémas de commandes : cette importation en ferait %2. Cochez-en moins, ou supprimez d&apos;abord des schémas.</translation>
     </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Impossible d&apos;importer ce fichier : la commande %1 de son schéma « %2 » ne peut pas être chargée.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

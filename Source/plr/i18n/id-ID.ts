@@ -951,6 +951,10 @@
         <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
         <translation>Kontrol game sebuah aplikasi dapat berisi paling banyak %1 skema kontrol: impor ini akan membuatnya menjadi %2. Centang lebih sedikit, atau hapus skema terlebih dahulu.</translation>
     </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Tidak dapat mengimpor file ini: kontrol %1 dari skema &quot;%2&quot; di dalamnya tidak dapat dimuat.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

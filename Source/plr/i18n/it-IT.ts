@@ -951,6 +951,10 @@
         <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
         <translation>I controlli di gioco di un&apos;app possono contenere al massimo %1 schemi di controlli: con questa importazione sarebbero %2. Selezionane meno o elimina prima alcuni schemi.</translation>
     </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Impossibile importare questo file: il controllo %1 del suo schema &quot;%2&quot; non può essere caricato.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -951,6 +951,10 @@
         <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
         <translation>1 つのアプリのゲーム操作に入れられる操作スキームは最大 %1 個ですが、このインポートで %2 個になります。選択を減らすか、先にスキームを削除してください。</translation>
     </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>このファイルはインポートできません: スキーム「%2」の操作 %1 を読み込めません。</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -951,6 +951,10 @@
         <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
         <translation>앱 하나의 게임 컨트롤에는 컨트롤 스키마를 최대 %1개까지 넣을 수 있지만 이번 가져오기로 %2개가 됩니다. 선택을 줄이거나 먼저 스키마를 삭제하세요.</translation>
     </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>이 파일을 가져올 수 없습니다: 스키마 &quot;%2&quot;의 컨트롤 %1을(를) 불러올 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

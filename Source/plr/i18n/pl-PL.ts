@@ -951,6 +951,10 @@
         <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
         <translation>Sterowanie gry aplikacji może zawierać najwyżej %1 schematów sterowania: ten import dałby %2. Zaznacz mniej lub najpierw usuń schematy.</translation>
     </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Nie można zaimportować tego pliku: nie można wczytać elementu sterowania %1 jego schematu „%2”.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -951,6 +951,10 @@
         <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
         <translation>Os controles do jogo de um app podem conter no máximo %1 esquemas de controles: esta importação resultaria em %2. Marque menos ou exclua esquemas antes.</translation>
     </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Não é possível importar este arquivo: o controle %1 do seu esquema &quot;%2&quot; não pode ser carregado.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

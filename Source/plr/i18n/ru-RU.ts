@@ -951,6 +951,10 @@
         <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
         <translation>Игровое управление приложения может содержать не более %1 схем управления: после этого импорта их стало бы %2. Отметьте меньше или сначала удалите схемы.</translation>
     </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Не удаётся импортировать этот файл: элемент управления %1 его схемы «%2» невозможно загрузить.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

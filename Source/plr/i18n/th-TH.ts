@@ -951,6 +951,10 @@
         <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
         <translation>การควบคุมเกมของแอปหนึ่งมีรูปแบบการควบคุมได้สูงสุด %1 รายการ แต่การนำเข้านี้จะทำให้มี %2 รายการ โปรดเลือกให้น้อยลง หรือลบรูปแบบก่อน</translation>
     </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>ไม่สามารถนำเข้าไฟล์นี้: ไม่สามารถโหลดตัวควบคุมที่ %1 ของรูปแบบ &quot;%2&quot; ในไฟล์ได้</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -951,6 +951,10 @@
         <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
         <translation>Bir uygulamanın oyun kontrolleri en fazla %1 kontrol şeması içerebilir: bu içe aktarma ile %2 olurdu. Daha azını işaretleyin veya önce şemaları silin.</translation>
     </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Bu dosya içe aktarılamıyor: içindeki &quot;%2&quot; şemasının %1. kontrolü yüklenemiyor.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -951,6 +951,10 @@
         <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
         <translation>Phần điều khiển trò chơi của một ứng dụng chỉ chứa được tối đa %1 sơ đồ điều khiển: lần nhập này sẽ thành %2. Hãy chọn ít hơn hoặc xóa bớt sơ đồ trước.</translation>
     </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Không thể nhập tệp này: không tải được điều khiển %1 của sơ đồ &quot;%2&quot; trong tệp.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

@@ -951,6 +951,10 @@
         <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
         <translation>一個應用程式的遊戲控制最多只能有 %1 個控制配置：匯入這些後將有 %2 個。請少勾選一些，或先刪除配置。</translation>
     </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>無法匯入此檔案：其中配置「%2」的控制項 %1 無法載入。</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
