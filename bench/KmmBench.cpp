@@ -207,7 +207,8 @@ struct UserFileRig {
 };
 
 // Each iteration times the layer's load of the file, the engine's parse of its bytes, the layer's
-// save of what it loaded and Qt's parse of the same bytes, by turns.
+// save of what it loaded, the readers' verdict on the saved text (what a save checks before it
+// writes) and Qt's parse of the same bytes, by turns.
 void BM_KmmUserFileBesideQJsonParse(benchmark::State& state, UserFile shape)
 {
     rig();
@@ -217,7 +218,7 @@ void BM_KmmUserFileBesideQJsonParse(benchmark::State& state, UserFile shape)
         return;
     }
     const QByteArray bytes = QByteArray::fromStdString(file.text);
-    zqbench::Samples loadNs, engineNs, saveNs, qjsonNs;
+    zqbench::Samples loadNs, engineNs, saveNs, checkNs, qjsonNs;
     for (auto _ : state) {
         auto start = Clock::now();
         std::shared_ptr<KmmCfg> cfg = kmmCfgLoadFromFile(file.path);
@@ -238,6 +239,12 @@ void BM_KmmUserFileBesideQJsonParse(benchmark::State& state, UserFile shape)
         saveNs.add(elapsedNs(start));
         cfg.reset();
         start = Clock::now();
+        const ImapCfgVerdict verdict = imapCheckCfgText(saved.constData(), size_t(saved.size()));
+        checkNs.add(elapsedNs(start));
+        // The indented text of the two larger files passes the byte cap: their check is the
+        // refusal a save of them meets at once.
+        benchmark::DoNotOptimize(verdict);
+        start = Clock::now();
         benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
         qjsonNs.add(elapsedNs(start));
     }
@@ -245,11 +252,13 @@ void BM_KmmUserFileBesideQJsonParse(benchmark::State& state, UserFile shape)
     state.counters["kmm_load_ms"] = loadNs.percentile(0.5) / 1e6;
     state.counters["engine_parse_ms"] = engineNs.percentile(0.5) / 1e6;
     state.counters["kmm_save_ms"] = saveNs.percentile(0.5) / 1e6;
+    state.counters["readers_check_ms"] = checkNs.percentile(0.5) / 1e6;
     state.counters["qjson_parse_ms"] = qjson / 1e6;
     // The old reader stood at about 1,300 on the descending file (409 s beside 0.3 s).
     zqbench::goalAtMost(state, "load_ratio_p50", zqbench::ratio(loadNs.percentile(0.5), qjson), 30);
     state.counters["engine_ratio_p50"] = zqbench::ratio(engineNs.percentile(0.5), qjson);
     state.counters["save_ratio_p50"] = zqbench::ratio(saveNs.percentile(0.5), qjson);
+    state.counters["check_ratio_p50"] = zqbench::ratio(checkNs.percentile(0.5), qjson);
     state.counters["file_bytes"] = double(file.text.size());
     zqbench::reportLoad(state);
 }

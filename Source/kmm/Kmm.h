@@ -21,6 +21,8 @@
 #include "kmm/editor/KmmEditor.h"
 #include "kmm/model/KmmModel.h"
 
+struct ImapCfgVerdict;
+
 class QObject;
 class QWindow;
 
@@ -99,8 +101,11 @@ std::string kmmDefaultCfgPath(const std::string& package);
 // A package name outside the Android package grammar reads no file. Never null.
 std::shared_ptr<KmmCfg> kmmLoadCfgForPackage(const std::string& package);
 // One file's configuration, or null (a missing file silently; one over 8 MiB, bad JSON or a
-// rejected document logged). versionFlag as kmmCfgFromJsonDoc.
-std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(const std::string& path, bool* versionFlag = nullptr);
+// rejected document logged). versionFlag as kmmCfgFromJsonDoc. With refusal, a file that is
+// there and refused gets the readers' verdict (imapCheckCfgText; NotCfg for one no reader finds
+// a limit in), so the user can be told which limit.
+std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(
+    const std::string& path, bool* versionFlag = nullptr, ImapCfgVerdict* refusal = nullptr);
 // The package's user file is one the engine reads but this layer cannot (types or spellings only
 // the engine knows): it is never replaced by a save.
 bool kmmUserCfgIsForeign(const std::string& package);
@@ -109,19 +114,32 @@ bool kmmUserCfgIsForeign(const std::string& package);
 // be replaced fails the save (its write's code, logged, the default file untouched): loads read
 // it first, so the change would be lost. A user file this layer cannot read but the engine can is
 // never replaced: the save is refused (-1, logged). Otherwise the last write's result
-// (kmmCfgSaveToFile's codes).
-int kmmSaveCfgForPackage(const std::shared_ptr<KmmCfg>& cfg, const std::string& package);
+// (kmmCfgSaveToFile's codes, refusal filled as it fills it).
+int kmmSaveCfgForPackage(
+    const std::shared_ptr<KmmCfg>& cfg, const std::string& package, ImapCfgVerdict* refusal = nullptr);
 // Writes cfg to path atomically (temporary file, synced, renamed over), making the folder when
 // missing; with stamp, first sets cfg's ParserVersion to the stamp. 0, or (logged, the file
-// untouched) XERR_FBIG when its readers would refuse the text (over kImapMaxCfgBytes or
-// kImapCfgJsonLimits), the write's XERR code when the file cannot be opened or the commit fails
-// (XERR_NOSPC for a full disk, XERR_ACCES or XERR_ROFS for a folder that cannot be written),
+// untouched) XERR_FBIG when its readers would refuse the text (imapCheckCfgText: more schemes or
+// controls than they take, over kImapMaxCfgBytes or kImapCfgJsonLimits, a control the engine
+// refuses), with the verdict in *refusal when given; the write's XERR code when the file cannot be opened or
+// the commit fails (XERR_NOSPC for a full disk, XERR_ACCES or XERR_ROFS for a folder that cannot be written),
 // -1 when the document cannot be made.
-int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path, bool stamp);
+int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path, bool stamp,
+    ImapCfgVerdict* refusal = nullptr);
 // What the user is told when a change of the game controls was not saved, with the reason the
 // code gives where it names one (kmmCfgSaveToFile's and the configuration store's codes): the
 // folder cannot be written, the disk is full, the controls would be too large for their readers.
 QString kmmNotSavedText(int err);
+// The same for a change its readers would refuse (kmmCfgSaveToFile's verdict): which limit.
+QString kmmRefusedText(const ImapCfgVerdict& refusal);
+// Why a chosen file cannot be imported (kmmCfgLoadFromFile's verdict): which limit, or that it
+// holds no game controls; empty when the verdict refuses nothing.
+QString kmmImportRefusedText(const ImapCfgVerdict& refusal);
+// An editor action refused before it passes a limit of the readers: a scheme more than
+// kImapMaxSchemesPerFile (a copy or a new scheme; importing, schemes is what the import would
+// make), a control more than kImapMaxControlsPerScheme.
+QString kmmTooManySchemesText(size_t schemes, bool importing);
+QString kmmTooManyControlsText();
 
 // ---- Key capture and display names (GUI thread unless said otherwise) ----------------------
 

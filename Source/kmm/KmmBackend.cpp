@@ -186,6 +186,11 @@ void KmmBackend::getNewControl(QQuickItem* visualItem, const QString& type)
     kmmEditorGetNewControl(visualItem, type);
 }
 
+bool KmmBackend::controlsFit(int count)
+{
+    return count >= 0 && kmmEditorControlsFit(size_t(count));
+}
+
 void KmmBackend::onOpenUserfilesFolderClick()
 {
     kmmOpenUserfilesFolder();

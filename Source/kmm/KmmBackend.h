@@ -78,6 +78,8 @@ public slots:
     void setMouseSensitivity(double x, double y);
     void kmmEditorDeleteControl(QObject* control);
     void getNewControl(QQuickItem* visualItem, const QString& type);
+    // kmmEditorControlsFit: false (the user told which limit) when count more would not fit.
+    bool controlsFit(int count);
     void onOpenUserfilesFolderClick();
     void onSchemesExport(const QUrl& dest, const QVariantList& schemes);
     bool getImportSchemesModel(const QUrl& src);

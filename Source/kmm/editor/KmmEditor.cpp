@@ -276,6 +276,32 @@ void kmmEditorKeepUntilItemsGone(const std::shared_ptr<void>& object)
     keeper->deleteLater();
 }
 
+bool kmmEditorSchemeFits()
+{
+    const std::shared_ptr<KmmCfg>& cfg = kmmEditor().cfg;
+    if (cfg && cfg->schemes.size() < kImapMaxSchemesPerFile)
+        return true;
+    XLOGW("%s: %zu schemes: no more", __func__, cfg ? cfg->schemes.size() : size_t(0));
+    kmmEditorShowToast(kmmTooManySchemesText(kImapMaxSchemesPerFile + 1, false));
+    return false;
+}
+
+bool kmmEditorControlsFit(size_t count)
+{
+    const std::shared_ptr<KmmCfg>& cfg = kmmEditor().cfg;
+    if (!cfg)
+        return false;
+    // Without a selected scheme the first control makes one.
+    if (!cfg->selected)
+        return count <= kImapMaxControlsPerScheme && kmmEditorSchemeFits();
+    if (cfg->selected->GameControls.size() + count <= kImapMaxControlsPerScheme)
+        return true;
+    XLOGW("%s: the scheme holds %zu controls: no %zu more", __func__, cfg->selected->GameControls.size(),
+        count);
+    kmmEditorShowToast(kmmTooManyControlsText());
+    return false;
+}
+
 void kmmEditorDropCfg()
 {
     kmmEditorKeepUntilItemsGone(std::move(kmmEditor().cfg));
@@ -326,7 +352,10 @@ void kmmEditorStart(bool resize)
             editor.hooks.placePlayerWindow();
         editor.gamepadTab = kmmIsGamepadConnected();
     }
-    kmmEditorSetWindowProperty("pPalette", kmmEditorPalette());
+    // The same tiles again would make the palette's items anew at every opening.
+    if (const QVariantList palette = kmmEditorPalette();
+        !editor.window || editor.window->property("pPalette").toList() != palette)
+        kmmEditorSetWindowProperty("pPalette", palette);
     kmmEditorUpdateResetEnabled();
     kmmEditorLoadControlProps();
     tellWhenForeign(editor.cfg->package);
@@ -422,9 +451,10 @@ KmmEditorStoreResult kmmEditorStore(const std::shared_ptr<KmmCfg>& cfg)
     }
     // The file first: a configuration that could not be stored does not become active, and the
     // copy stays with the user.
-    if (const int err = kmmSaveCfgForPackage(cfg, cfg->package); err != 0) {
+    ImapCfgVerdict refusal;
+    if (const int err = kmmSaveCfgForPackage(cfg, cfg->package, &refusal); err != 0) {
         XLOGE("%s: controls of %s could not be saved, err = %d", __func__, cfg->package.c_str(), err);
-        return { KmmEditorStored::NotSaved, err };
+        return { KmmEditorStored::NotSaved, err, refusal };
     }
     return { kmmActivateInTurn(cfg, false, checked) == 0 ? KmmEditorStored::Stored
                                                          : KmmEditorStored::NotActive };
@@ -446,7 +476,8 @@ int kmmEditorTellStored(const KmmEditorStoreResult& stored)
         return -1;
     case KmmEditorStored::NotSaved:
         kmmEditorSetWindowProperty("pEnableSave", true);
-        kmmEditorShowToast(kmmNotSavedText(stored.err));
+        kmmEditorShowToast(
+            stored.refusal.refused() ? kmmRefusedText(stored.refusal) : kmmNotSavedText(stored.err));
         return -1;
     case KmmEditorStored::Stored:
     case KmmEditorStored::NotActive:
@@ -512,6 +543,8 @@ QVariantList kmmEditorCloneScheme(const QString& schemeName)
     KmmEditorState& editor = kmmEditor();
     if (!editor.cfg)
         return kmmSchemesToVariantList(nullptr);
+    if (!kmmEditorSchemeFits())
+        return kmmSchemesToVariantList(editor.cfg);
     KmmCfg& cfg = *editor.cfg;
     const std::shared_ptr<KmmScheme> source = cloneSource(cfg, schemeName);
     std::shared_ptr<KmmScheme> copy

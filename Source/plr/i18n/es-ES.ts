@@ -911,6 +911,58 @@
         <source>Your choice was not saved: the game controls changed meanwhile.</source>
         <translation>Tu elección no se guardó: los controles del juego cambiaron mientras tanto.</translation>
     </message>
+    <message>
+        <source>Cannot import this file</source>
+        <translation>No se puede importar este archivo</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>No se pudieron guardar los cambios: habría %1 esquemas de controles, y como máximo se pueden cargar %2.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the scheme &quot;%1&quot; would hold %2 controls, and at most %3 can be loaded.</source>
+        <translation>No se pudieron guardar los cambios: el esquema «%1» tendría %2 controles, y como máximo se pueden cargar %3.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: control %1 of the scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>No se pudieron guardar los cambios: el control %1 del esquema «%2» no se puede cargar.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.</source>
+        <translation>No se puede importar este archivo: ocupa %1 MB, y como máximo se pueden cargar %2 MB.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>No se puede importar este archivo: contiene %1 esquemas de controles, y como máximo se pueden cargar %2.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: its scheme &quot;%1&quot; holds %2 controls, and at most %3 can be loaded.</source>
+        <translation>No se puede importar este archivo: su esquema «%1» contiene %2 controles, y como máximo se pueden cargar %3.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds more than the game controls can load.</source>
+        <translation>No se puede importar este archivo: contiene más de lo que los controles del juego pueden cargar.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds no game controls.</source>
+        <translation>No se puede importar este archivo: no contiene controles del juego.</translation>
+    </message>
+    <message>
+        <source>A scheme can hold at most %1 controls. Delete one before you add another.</source>
+        <translation>Un esquema puede contener como máximo %1 controles. Elimina uno antes de añadir otro.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes. Delete one before you add another.</source>
+        <translation>Los controles del juego de una aplicación pueden contener como máximo %1 esquemas de controles. Elimina uno antes de añadir otro.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
+        <translation>Los controles del juego de una aplicación pueden contener como máximo %1 esquemas de controles: con esta importación serían %2. Marca menos o elimina esquemas primero.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>No se puede importar este archivo: el control %1 de su esquema «%2» no se puede cargar.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>

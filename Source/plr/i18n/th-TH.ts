@@ -911,6 +911,58 @@
         <source>Your choice was not saved: the game controls changed meanwhile.</source>
         <translation>ตัวเลือกของคุณไม่ได้ถูกบันทึก: การควบคุมเกมถูกเปลี่ยนในระหว่างนั้น</translation>
     </message>
+    <message>
+        <source>Cannot import this file</source>
+        <translation>ไม่สามารถนำเข้าไฟล์นี้</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้: จะมีรูปแบบการควบคุม %1 รายการ แต่โหลดได้สูงสุด %2 รายการ</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the scheme &quot;%1&quot; would hold %2 controls, and at most %3 can be loaded.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้: รูปแบบ &quot;%1&quot; จะมีตัวควบคุม %2 รายการ แต่โหลดได้สูงสุด %3 รายการ</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: control %1 of the scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้: ไม่สามารถโหลดตัวควบคุมที่ %1 ของรูปแบบ &quot;%2&quot; ได้</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.</source>
+        <translation>ไม่สามารถนำเข้าไฟล์นี้: ไฟล์มีขนาด %1 MB แต่โหลดได้สูงสุด %2 MB</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>ไม่สามารถนำเข้าไฟล์นี้: ไฟล์มีรูปแบบการควบคุม %1 รายการ แต่โหลดได้สูงสุด %2 รายการ</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: its scheme &quot;%1&quot; holds %2 controls, and at most %3 can be loaded.</source>
+        <translation>ไม่สามารถนำเข้าไฟล์นี้: รูปแบบ &quot;%1&quot; ในไฟล์มีตัวควบคุม %2 รายการ แต่โหลดได้สูงสุด %3 รายการ</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds more than the game controls can load.</source>
+        <translation>ไม่สามารถนำเข้าไฟล์นี้: ไฟล์มีข้อมูลมากกว่าที่การควบคุมเกมจะโหลดได้</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds no game controls.</source>
+        <translation>ไม่สามารถนำเข้าไฟล์นี้: ไฟล์ไม่มีการควบคุมเกม</translation>
+    </message>
+    <message>
+        <source>A scheme can hold at most %1 controls. Delete one before you add another.</source>
+        <translation>รูปแบบหนึ่งมีตัวควบคุมได้สูงสุด %1 รายการ โปรดลบหนึ่งรายการก่อนเพิ่มรายการใหม่</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes. Delete one before you add another.</source>
+        <translation>การควบคุมเกมของแอปหนึ่งมีรูปแบบการควบคุมได้สูงสุด %1 รายการ โปรดลบหนึ่งรายการก่อนเพิ่มรายการใหม่</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
+        <translation>การควบคุมเกมของแอปหนึ่งมีรูปแบบการควบคุมได้สูงสุด %1 รายการ แต่การนำเข้านี้จะทำให้มี %2 รายการ โปรดเลือกให้น้อยลง หรือลบรูปแบบก่อน</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>ไม่สามารถนำเข้าไฟล์นี้: ไม่สามารถโหลดตัวควบคุมที่ %1 ของรูปแบบ &quot;%2&quot; ในไฟล์ได้</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
