@@ -36,6 +36,15 @@ void tellNotSaved()
     mnsInvokeQml("fShowMacroMessageToast", { int(MnsBackend::ToastNotSaved) });
 }
 
+// The macro a window was opened on is no longer in the list (deleted, replaced, made plain):
+// what the window holds is not saved onto whatever took its place.
+void tellGone(const char* who, const QString& name)
+{
+    XLOGE("%s: the macro \"%s\" the window was opened on is gone or changed form; nothing is saved", who,
+        name.toUtf8().constData());
+    tellNotSaved();
+}
+
 // The settings file did not take the start-up macro's change: nothing else was changed.
 void tellStartupNotSaved()
 {
@@ -147,10 +156,13 @@ void MnsBackend::showStartupMacro()
     }
 }
 
-void MnsBackend::onMacroSettingsSave(const MnsMacroSettings& macroSettings, int index)
+void MnsBackend::onMacroSettingsSave(const MnsMacroSettings& macroSettings)
 {
-    if (!isRow(index))
+    const int index = macroList_->rowOfId(macroSettings.macroId);
+    if (!isRow(index)) {
+        tellGone(__func__, macroSettings.name);
         return;
+    }
     MnsMacroInfo& record = macroList_->at(index);
     const MnsMacroSettings before = MnsMacroSettings::from(record);
     // The start-up choice is stored first, in the settings file: when the file does not take it,
@@ -180,9 +192,12 @@ bool MnsBackend::onRenameMacro(QString macroName, int index)
         return false;
     const QString oldName = macroList_->at(index).Name;
     // The start-up macro keeps playing under its new name: stored first, so that a rename the
-    // settings file does not take changes nothing.
-    const bool wasStartup = mnsStartupMacro() == oldName.toStdString();
-    if (wasStartup && !storeStartupMacro(macroName))
+    // settings file does not take changes nothing. A start-up name no macro holds any more (its
+    // macro went in another instance) is not handed to the macro taking the name: nobody chose it.
+    const std::string startup = mnsStartupMacro();
+    const bool wasStartup = startup == oldName.toStdString();
+    const bool takesStartupName = !wasStartup && startup == macroName.toStdString();
+    if ((wasStartup || takesStartupName) && !storeStartupMacro(wasStartup ? macroName : QString()))
         return false;
     // The merged macros that run it name it anew; their old steps come back if the store refuses.
     std::vector<std::pair<MnsMergeConfigrationRef, QStringList>> oldSteps;
@@ -206,8 +221,8 @@ bool MnsBackend::onRenameMacro(QString macroName, int index)
         != 0) {
         for (const auto& [configuration, names] : oldSteps)
             configuration->MacrosToRun->setStringList(names);
-        if (wasStartup)
-            mnsStoreStartupMacro(oldName);
+        if (wasStartup || takesStartupName)
+            mnsStoreStartupMacro(QString::fromStdString(startup));
         showStartupMacro();
         tellNotSaved();
         return false;
@@ -375,6 +390,12 @@ void MnsBackend::createMergeMacro(
 {
     if (!model || !mnsIsSafeMacroName(macroName))
         return;
+    // Checked again where it lands: an import may have brought the name since the window checked.
+    if (macroList_->hasMacro(macroName)) {
+        XLOGE("%s: refused %s: a macro of that name is stored", __func__, macroName.toUtf8().constData());
+        mnsInvokeQml("fShowMacroMessageToast", { int(MnsNameTaken) });
+        return;
+    }
     MnsMacro macro;
     macro.info->Name = macroName;
     macro.info->isNew = true;
@@ -404,10 +425,15 @@ void MnsBackend::createMergeMacro(
     emit macroList_->scrollToViewEnd();
 }
 
-void MnsBackend::updateMergeConfigrations(int index, MnsMergeConfigrationListModel* model)
+void MnsBackend::updateMergeConfigrations(qint64 macroId, MnsMergeConfigrationListModel* model)
 {
-    if (!isRow(index) || !model)
+    const int index = macroList_->rowOfId(macroId);
+    // Only the merged macro the window was opened on takes its steps: a plain macro given steps
+    // would no longer play its recording.
+    if (!isRow(index) || macroList_->at(index).MergeConfigurations.empty() || !model) {
+        tellGone(__func__, isRow(index) ? macroList_->at(index).Name : QString());
         return;
+    }
     MnsMacroInfo& record = macroList_->at(index);
     MnsMacroInfo candidate = record;
     candidate.MergeConfigurations = model->configrations();
@@ -417,7 +443,7 @@ void MnsBackend::updateMergeConfigrations(int index, MnsMergeConfigrationListMod
     if (const MnsMergeCheck check = macroList_->mergeCheck(candidate); check != MnsMergeCheck::Fine) {
         XLOGE(
             "%s: refused the steps of %s: %s", __func__, name.toUtf8().constData(), mnsMergeCheckText(check));
-        resetMergeConfigrations(name);
+        resetMergeConfigrations(macroId);
         tellNotSaved();
         return;
     }
@@ -425,16 +451,21 @@ void MnsBackend::updateMergeConfigrations(int index, MnsMergeConfigrationListMod
     macroList_->removeDependent(name);
     macroList_->registerDependencies(record);
     if (mnsSaveToMacroMetaData({ updateOf(record) }) != 0) {
-        resetMergeConfigrations(name);
+        resetMergeConfigrations(macroId);
         tellNotSaved();
     }
 }
 
-void MnsBackend::resetMergeConfigrations(const QString& macroName)
+void MnsBackend::resetMergeConfigrations(qint64 macroId)
 {
+    const int row = macroList_->rowOfId(macroId);
+    if (!isRow(row))
+        return; // gone: nothing of it to put back
+    const QString macroName = macroList_->at(row).Name;
     macroList_->removeMacro(macroName);
     for (std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata())
         if (info->Name == macroName) {
+            info->id = macroId; // the same macro, its steps as stored
             macroList_->addMacro(std::move(info));
             return;
         }

@@ -70,7 +70,9 @@ public slots:
     // flattens the macros that run the deleted one itself, in its own index write: the flag
     // changes nothing.
     void onMacroUnify(const QString& macroName, bool unifyOnDeletingDependent);
-    void onMacroSettingsSave(const MnsMacroSettings& macroSettings, int index);
+    // Saves the settings onto the macro they were read from (macroSettings.macroId), wherever its
+    // row is now; refused and told when that macro is gone.
+    void onMacroSettingsSave(const MnsMacroSettings& macroSettings);
     // False when the store refused the rename (the user was told; the macro keeps its name).
     bool onRenameMacro(QString macroName, int index);
     // The manager's rename: refused and told while long macro work runs or waits (it may be
@@ -87,8 +89,11 @@ public slots:
     MnsMergeConfigrationListModel* getMergeConfigrationListModel(int index);
     void createMergeMacro(const QString& macroName, MnsMergeConfigrationListModel* mergeConfigrationListModel,
         const MnsMacroSettings& macroSettings);
-    void updateMergeConfigrations(int index, MnsMergeConfigrationListModel* mergeConfigrationListModel);
-    void resetMergeConfigrations(const QString& macroName);
+    // The merge window's Update: the steps go to the merged macro of that id (MnsMacroInfo::id);
+    // refused and told when it is gone or no longer merged.
+    void updateMergeConfigrations(qint64 macroId, MnsMergeConfigrationListModel* mergeConfigrationListModel);
+    // The merged macro of that id takes its steps from the index again (a close without Update).
+    void resetMergeConfigrations(qint64 macroId);
     void setEditingShortcutMode(bool value);
     QString getShortcutKeyPressed();
     bool validateShortcut(const QString& shortcut);

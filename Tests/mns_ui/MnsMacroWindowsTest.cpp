@@ -294,7 +294,7 @@ MnsMergeConfigrationListModel* listModelOf(QQuickWindow* window)
 TEST_F(MacroWindows, MergeWindowChecksTheNameAndBuildsANewMergedMacro)
 {
     QPointer<QQuickWindow> window = open("MnsMergeMacroWindow.qml",
-        { { "pEditMode", false }, { "pRow", -1 }, { "pMacroName", backend->getNewMacroName() },
+        { { "pEditMode", false }, { "pMacroName", backend->getNewMacroName() },
             { "pAllowedNames", list->allowedMergeConfigrations(-1) } });
     ASSERT_TRUE(window);
     EXPECT_EQ(window->title(), "Merge macros");
@@ -388,7 +388,7 @@ TEST_F(MacroWindows, MergeWindowChecksTheNameAndBuildsANewMergedMacro)
     click(window, "mergeSettingsButton");
     QWindow* settings = topLevel("macroSettingsStandIn");
     ASSERT_TRUE(settings);
-    EXPECT_EQ(settings->property("pRow").toInt(), -1);
+    EXPECT_EQ(settings->property("pSettings").value<MnsMacroSettings>().macroId, 0);
     EXPECT_FALSE(settings->property("pStored").toBool());
     EXPECT_EQ(settings->property("pMacroName").toString(), "Farm");
     QMetaObject::invokeMethod(settings, "fSave", Q_ARG(QVariant, 7));
@@ -418,7 +418,7 @@ TEST_F(MacroWindows, MergeWindowInEditModeUndoesOnCloseAndSettlesOnUpdateAndUnif
         const int row = list->indexOfMacro("M");
         model.reset(backend->getMergeConfigrationListModel(row));
         return QPointer<QQuickWindow>(open("MnsMergeMacroWindow.qml",
-            { { "pEditMode", true }, { "pRow", row }, { "pMacroName", "M" },
+            { { "pEditMode", true }, { "pMacroId", double(list->macroIdAt(row)) }, { "pMacroName", "M" },
                 { "pListModel", QVariant::fromValue<QObject*>(model.get()) },
                 { "pAllowedNames", list->allowedMergeConfigrations(row) } }));
     };
@@ -461,7 +461,7 @@ TEST_F(MacroWindows, MergeWindowInEditModeUndoesOnCloseAndSettlesOnUpdateAndUnif
     click(window, "mergeSettingsButton");
     QWindow* settings = topLevel("macroSettingsStandIn");
     ASSERT_TRUE(settings);
-    EXPECT_EQ(settings->property("pRow").toInt(), list->indexOfMacro("M"));
+    EXPECT_EQ(settings->property("pSettings").value<MnsMacroSettings>().macroId, m().id);
     EXPECT_TRUE(settings->property("pStored").toBool());
     EXPECT_EQ(settings->property("pMacroName").toString(), "M");
     QMetaObject::invokeMethod(settings, "fSave", Q_ARG(QVariant, 9));

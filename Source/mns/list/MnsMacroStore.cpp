@@ -43,6 +43,12 @@ int mnsDeleteMacroFile(const QString& name, const std::vector<MnsIndexChange>& a
     return 0;
 }
 
+int64_t mnsMacroIdOf(const QString& name)
+{
+    const MnsMacroViewModel& list = *mnsState().macroList;
+    return list.macroIdAt(list.indexOfMacro(name));
+}
+
 void mnsReloadMacroList()
 {
     MnsState& s = mnsState();
@@ -51,6 +57,8 @@ void mnsReloadMacroList()
     mnsInvokeQml("fDestroyMacroManagerWindow");
     auto list = std::make_shared<MnsMacroViewModel>();
     list->loadMacros();
+    if (s.macroList)
+        list->keepIdsOf(*s.macroList);
     s.retiredList = std::move(s.macroList);
     s.macroList = list;
     if (s.backend)

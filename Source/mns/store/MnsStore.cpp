@@ -403,12 +403,17 @@ void mnsDeleteMacroEventsFile(const QString& name)
 
 std::string mnsStartupMacro()
 {
+    // Another instance of the data folder may have changed it since this one last read the file.
+    if (confReload() != 0)
+        XLOGW("%s: the settings file could not be read again; %s is as last read", __func__, kStartupMacroKey);
     return confGetString(kStartupMacroKey);
 }
 
 int mnsStoreStartupMacro(const QString& name)
 {
     const std::string value = name.toStdString();
+    // What the file holds now decides whether there is anything to write.
+    mnsStartupMacro();
     if (confGetString(kStartupMacroKey) == value && !confIsPropModified(kStartupMacroKey))
         return 0;
     const int result = confCommitUnseenOrDrop(

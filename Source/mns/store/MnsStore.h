@@ -90,7 +90,8 @@ int mnsRenameStoredMacro(
 // Deletes the events file; a missing one is no error.
 void mnsDeleteMacroEventsFile(const QString& name);
 
-// The name of the macro that plays on start ("" none), as the settings file holds it.
+// The name of the macro that plays on start ("" none), as the settings file holds it now: the
+// file is read again first, so a choice another instance committed is what this one decides on.
 std::string mnsStartupMacro();
 // Stores the start-up macro's name ("" none) in the settings file at once: a choice the user
 // makes is kept when it is made. 0, or the commit's failure (logged; the key still reads what

@@ -117,7 +117,7 @@ Item {
                 else if (parts[1] === "startup") {
                     var settings = mnsBackend.pMacroViewModel.getMacroSettings(Number(parts[2]))
                     settings.isPlayOnStart = true
-                    mnsBackend.onMacroSettingsSave(settings, Number(parts[2]))
+                    mnsBackend.onMacroSettingsSave(settings)
                 }
                 console.info("probe done: " + text)
             }
