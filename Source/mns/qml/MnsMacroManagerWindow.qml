@@ -295,11 +295,14 @@ Window {
         }
     }
 
-    // The scan's loading screen shows only with the window: a scan that ends while it is closed
-    // is told in the player window.
+    // The scan's loading screen goes with the window: a scan that ends while it is closed goes
+    // on without it and is told in the player window.
     onVisibleChanged: {
-        if (pLoadingScreen)
-            pLoadingScreen.visible = visible
+        if (visible || !pLoadingScreen)
+            return
+        pLoadingScreen.close()
+        pLoadingScreen.destroy()
+        pLoadingScreen = null
     }
 
     // The window is kept hidden between openings (made anew it costs its scene graph every
