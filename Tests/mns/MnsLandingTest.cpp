@@ -162,6 +162,40 @@ TEST_F(MnsLanding, AWindowSavesOntoTheMacroItWasOpenedOnOrIsRefused)
     }
 }
 
+// The manager's rename writes its files and the index on the long-work thread and lands on the
+// macro's row at the end: the name, the merged macros that run it and the index change together;
+// a store that refuses it puts the old name back on the row and tells it.
+TEST_F(MnsLanding, TheManagersRenameLandsOnTheMacroOrPutsTheOldNameBack)
+{
+    zqtest::FullDisk disk;
+    for (const bool refused : { false, true }) {
+        SCOPED_TRACE(refused ? "refused" : "stored");
+        std::unique_ptr<MnsStoreRefusal> refusal;
+        if (refused)
+            refusal = std::make_unique<MnsStoreRefusal>(MnsStoreRefusal::IndexUnreadable, folder(), disk);
+        const std::string index = zqtest::readFile(file("MetaData.json"));
+        const int row = rowOf("A");
+        ASSERT_TRUE(backend().renameMacroWhenIdle("Z", row));
+        list().setData(list().index(row), "Z", MnsMacroViewModel::NameRole); // as the row's field does
+        ASSERT_TRUE(mnsSettleLongWork());
+        const QString kept = refused ? "A" : "Z";
+        EXPECT_EQ(list().at(row).Name, kept);
+        EXPECT_EQ(list().at(rowOf("N")).MergeConfigurations.at(0)->names(), QStringList { kept });
+        EXPECT_TRUE(list().dependentsOf(kept).count("N"));
+        EXPECT_TRUE(std::filesystem::exists(file(kept.toStdString() + ".json")));
+        EXPECT_EQ(root_.calls(), refused ? QStringList { "fShowMacroMessageToast(5)" } : QStringList());
+        if (refused) {
+            EXPECT_EQ(zqtest::readFile(file("MetaData.json")), index);
+            EXPECT_FALSE(std::filesystem::exists(file("Z.json")));
+        } else {
+            EXPECT_EQ(storedRows(), (QStringList { "Z:1", "X:1", "N:1:merged", "Y:1" }));
+            EXPECT_EQ(mnsLoadMacroMetadata().at(2)->MergeConfigurations.at(0)->names(), QStringList { "Z" });
+        }
+        refusal.reset();
+        SetUp();
+    }
+}
+
 // A name is checked where the work lands: an import that finds its name taken by what landed
 // meanwhile is refused and told, so the list never shows two rows of one name and the user is
 // told what was stored.

@@ -18,6 +18,7 @@
 #include "common/disk/ReadOnlyDir.h"
 #include "conf/Conf.h"
 #include "mns/Mns.h"
+#include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "plr/core/PlrMainWindowCall.h"
@@ -132,6 +133,8 @@ TEST_F(MnsManagerWindow, RenameChecksTheNameFirst)
         EXPECT_EQ(shown->property("text").toString(), c.kept);
         current = c.kept;
     }
+    // The files and the index are written off the GUI thread.
+    ASSERT_TRUE(uitest::waitFor([] { return !mnsLongWorkBusy(); }));
     EXPECT_TRUE(exists("Beta.json"));
     EXPECT_FALSE(exists("Alpha.json"));
 }
