@@ -6,8 +6,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "mns/MnsState.h"
@@ -169,7 +169,8 @@ int mnsFinishLongWork(int64_t boundMs)
         return 0;
     }
     // Past the bound: what still runs or waits is not done, and the log says what.
-    XLOGE("%s: %s still runs after %lld ms; it is not done", __func__, w.what, static_cast<long long>(boundMs));
+    XLOGE(
+        "%s: %s still runs after %lld ms; it is not done", __func__, w.what, static_cast<long long>(boundMs));
     for (const Job& job : w.waiting)
         XLOGE("%s: %s waited for its turn; it is not done", __func__, job.what);
     return 1 + int(w.waiting.size());

@@ -62,20 +62,6 @@ protected:
         MnsTest::TearDown();
     }
     MnsMacroViewModel& list() { return *mnsState().macroList; }
-    // An importable single-macro file in the test's own folder (never the macro folder).
-    std::string importFile(const std::string& name) const
-    {
-        QJsonObject macro = mnsIndexRecord("ignored");
-        macro.insert("MacroSchemaVersion", 3);
-        macro.insert("Events",
-            QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile({ 5 })))
-                .object()
-                .value("Events"));
-        const std::string path = dir_.path() + "/in/" + name;
-        std::filesystem::create_directories(dir_.path() + "/in");
-        zqtest::writeFile(path, QJsonDocument(macro).toJson().toStdString());
-        return path;
-    }
     // Runs the import scan of the files and waits for its rows.
     void scan(const std::vector<std::string>& paths)
     {

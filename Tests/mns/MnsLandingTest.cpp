@@ -73,18 +73,6 @@ protected:
     MnsBackend& backend() { return *mnsState().backend; }
     MnsMacroViewModel& list() { return *mnsState().macroList; }
     int rowOf(const QString& name) { return list().indexOfMacro(name); }
-    // A macro file to import, outside the macro folder.
-    std::string importFile(const std::string& name) const
-    {
-        QJsonObject macro = mnsIndexRecord("ignored");
-        macro.insert("MacroSchemaVersion", 3);
-        macro.insert("Events",
-            QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile({ 5 }))).object().value("Events"));
-        const std::string path = dir_.path() + "/in/" + name;
-        std::filesystem::create_directories(dir_.path() + "/in");
-        zqtest::writeFile(path, QJsonDocument(macro).toJson().toStdString());
-        return path;
-    }
     // What another instance's commit leaves in the settings file: its start-up macro.
     void siblingStores(const std::string& startup) const
     {
@@ -99,8 +87,9 @@ protected:
     {
         std::smatch found;
         const std::string text = zqtest::readFile(confFolder() + "/tallowmers.conf");
-        return std::regex_search(text, found, std::regex("wyr\\.startup_macro=\"([^\"\\n]*)\"")) ? found[1].str()
-                                                                                                 : "";
+        return std::regex_search(text, found, std::regex("wyr\\.startup_macro=\"([^\"\\n]*)\""))
+            ? found[1].str()
+            : "";
     }
 
     MnsFakeRoot root_;

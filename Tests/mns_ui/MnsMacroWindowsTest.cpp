@@ -668,7 +668,8 @@ TEST_F(MacroImportWindow, TheManagerClosedHandsWhatEndsToThePlayerWindow)
     ASSERT_TRUE(mnsSettleLongWork());
     EXPECT_TRUE(list->hasMacro("Fresh"));
     EXPECT_TRUE(root().calls().contains("fShowMacroImportSuccessToast(11,1)"));
-    QMetaObject::invokeMethod(manager, "fShowMacroImportSuccessToast", Q_ARG(QVariant, 11), Q_ARG(QVariant, 1));
+    QMetaObject::invokeMethod(
+        manager, "fShowMacroImportSuccessToast", Q_ARG(QVariant, 11), Q_ARG(QVariant, 1));
     ASSERT_EQ(toPlayer.count(), 2);
     EXPECT_EQ(toPlayer.at(1).at(0).toString(), "1 macro imported successfully.");
     EXPECT_EQ(manager->property("pToastText").toString(), "Macro unified successfully");

@@ -77,8 +77,8 @@ void mnsUnifyInBackground(const QString& clickedName)
         const MnsMacroViewModel& list = *mnsState().macroList;
         const int row = id != 0 ? list.rowOfId(id) : list.indexOfMacro(clickedName);
         if (row >= list.count()) {
-            XLOGE("%s: %s is gone; nothing to unify", "mnsUnifyInBackground",
-                clickedName.toUtf8().constData());
+            XLOGE(
+                "%s: %s is gone; nothing to unify", "mnsUnifyInBackground", clickedName.toUtf8().constData());
             tell(MnsBackend::ToastNotSaved);
             return {};
         }

@@ -405,7 +405,8 @@ std::string mnsStartupMacro()
 {
     // Another instance of the data folder may have changed it since this one last read the file.
     if (confReload() != 0)
-        XLOGW("%s: the settings file could not be read again; %s is as last read", __func__, kStartupMacroKey);
+        XLOGW(
+            "%s: the settings file could not be read again; %s is as last read", __func__, kStartupMacroKey);
     return confGetString(kStartupMacroKey);
 }
 
