@@ -391,17 +391,11 @@ TEST_F(PlayerMacro, TheLaunchersStopFinishesAnExportAndTheRecordingSavedBehindIt
     xdotool({ "key", "a" });
     ASSERT_TRUE(run("3 stop")) << env.log();
     env.shutDownIfRunning(player);
+    EXPECT_TRUE(env.waitForLog("mnsFinishLongWork: the macro work accepted is done")) << env.log();
     EXPECT_TRUE(env.waitForLog("storeRecording: recorded Macro (1)")) << env.log();
     EXPECT_TRUE(std::filesystem::exists(out + "/Big.json"));
     EXPECT_TRUE(std::filesystem::exists(folder + "/Macro (1).json"));
     EXPECT_NE(zqtest::readFile(folder + "/MetaData.json").find("\"Macro (1)\""), std::string::npos);
-    {
-        std::istringstream lines(env.log());
-        for (std::string line; std::getline(lines, line);)
-            if (line.find("LongWork") != std::string::npos || line.find("AcceptedWork") != std::string::npos
-                || line.find("probe done") != std::string::npos || line.find("shut") != std::string::npos)
-                std::cerr << "DEBUG " << line << "\n";
-    }
 }
 
 TEST_F(PlayerMacro, StaleStartupMacroIsLoggedAndIgnored)
