@@ -1,8 +1,9 @@
 // The real player plays stored macros into the simulated guest: the start-up macro once the
 // guest has booted, a macro by its Alt+Shift shortcut typed with xdotool, and a second press
-// of that shortcut stops it. "Play on start" ticked in the manager outlives the launcher's stop.
-// A stale start-up name is logged and ignored, a macro file of more events than a macro may hold
-// is refused however it spells its key, and one that is no JSON is told, not played.
+// of that shortcut stops it. "Play on start" ticked in the manager outlives the launcher's stop,
+// which also finishes an export and a recording saved behind it. A stale start-up name is logged
+// and ignored, a macro file of more events than a macro may hold is refused however it spells its
+// key, and one that is no JSON is told, not played.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
