@@ -178,6 +178,8 @@ int mnsFinishLongWork(int64_t boundMs)
 
 void mnsFinishAcceptedWork()
 {
+    // The windows are gone: what the work would tell is in its log lines.
+    mnsState().qmlRoot = nullptr;
     if (mnsLongWorkBusy())
         XLOGI("%s: the player stops; the macro work accepted is finished first", __func__);
     mnsFinishLongWork(kMnsStopWorkBoundMs);
