@@ -102,8 +102,8 @@ TEST_F(MnsLanding, AWindowSavesOntoTheMacroItWasOpenedOnOrIsRefused)
 {
     struct Case {
         const char* what;
-        const char* openedOn;
-        const char* deletedMeanwhile;
+        QString openedOn;
+        QString deletedMeanwhile;
         // What the window's Save does, with the settings and the merge steps read at its opening.
         std::function<void(MnsMacroSettings, MnsMergeConfigrationListModel&, qint64)> save;
         QStringList told;
