@@ -9,8 +9,10 @@ XLOG_MODULE(XLOG_MOD_MNS);
 
 int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes)
 {
-    const MnsState& s = mnsState();
-    return mnsApplyIndexChanges(changes, s.macroList ? s.macroList->indexRows() : QJsonArray());
+    return mnsApplyIndexChangesOver(changes, [] {
+        const MnsState& s = mnsState();
+        return s.macroList ? s.macroList->indexRows() : QJsonArray();
+    });
 }
 
 int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIndex)

@@ -313,6 +313,12 @@ MnsEventList mnsLoadMacroEvents(const std::string& name, bool* read)
 
 int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJsonArray& ownRows)
 {
+    return mnsApplyIndexChangesOver(changes, [&ownRows] { return ownRows; });
+}
+
+int mnsApplyIndexChangesOver(
+    const std::vector<MnsIndexChange>& changes, const std::function<QJsonArray()>& ownRows)
+{
     ensureFolder();
     std::lock_guard lock(indexMutex());
     std::vector<MnsIndexRow> rows;
@@ -323,7 +329,7 @@ int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJson
     case MnsIndexRead::Empty:
         // Nothing on disk to keep: this instance's list is the best there is.
         XLOGW("%s: the index on disk is empty; it is written again from this instance's list", __func__);
-        for (const QJsonValue row : ownRows)
+        for (const QJsonValue row : ownRows())
             rows.push_back(madeRow(row.toObject()));
         break;
     case MnsIndexRead::Broken:

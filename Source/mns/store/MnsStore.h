@@ -72,6 +72,10 @@ struct MnsIndexChange {
 // instance's macros). An index that cannot be read as a whole is never written over. 0 written
 // (siblings are then told), -1 failed (logged; the index on disk is as it was).
 int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJsonArray& ownRows);
+// The same with this instance's rows made only when the index on disk holds no text (making them
+// for a list of many macros costs more than the write).
+int mnsApplyIndexChangesOver(
+    const std::vector<MnsIndexChange>& changes, const std::function<QJsonArray()>& ownRows);
 
 // Writes the macro's events file; 0, -1 (logged), or -2 (logged, the file as it was) when the
 // macro holds more events than a macro may or its text would pass mnsMaxFileBytes().
