@@ -99,7 +99,8 @@ BENCHMARK(BM_IndexOf40000NewestFirstBesideOldestFirst)
 // time (the click's own call, then each turn of its event loop until the rename landed: the
 // start-up key read again, the merged macros that run it, the list taking the new name), and the
 // whole rename until it landed (its files and the index written on the long-work thread); beside
-// the floor of any index write, the index file read and replaced whole.
+// the floor of any index write, the index file read and replaced whole. A settings save, which
+// still writes the index on the GUI thread, is timed beside them.
 void BM_RenameIn40000IndexBesideRewritingIt(benchmark::State& state)
 {
     init();
@@ -125,7 +126,7 @@ void BM_RenameIn40000IndexBesideRewritingIt(benchmark::State& state)
     mnsState().macroList = list;
     MnsBackend backend(nullptr, list);
     const int row = kMacros / 2;
-    Samples stall, whole, rewrite;
+    Samples stall, whole, rewrite, settings;
     for (auto _ : state)
         for (int round = 0; round < zqbench::sized(5, 1); ++round) {
             std::string bytes;
@@ -161,11 +162,18 @@ void BM_RenameIn40000IndexBesideRewritingIt(benchmark::State& state)
                 state.SkipWithError("the rename did not land");
                 return;
             }
+            // A settings save still writes the index on the GUI thread.
+            MnsMacroSettings changed = list->getMacroSettings(row);
+            changed.loopNumber = round + 2;
+            at = Clock::now();
+            backend.onMacroSettingsSave(changed);
+            settings.add(zqbench::elapsedNs(at));
         }
     mnsState().macroList.reset();
     mnsSetMacroFolder("");
     state.counters["rename_whole_p50_ms"] = whole.percentile(0.5) / 1e6;
     state.counters["rewrite_p50_ms"] = rewrite.percentile(0.5) / 1e6;
+    state.counters["settings_save_max_ms"] = settings.percentile(1.0) / 1e6;
     state.counters["ratio_p50"] = zqbench::ratio(whole.percentile(0.5), rewrite.percentile(0.5));
     zqbench::goalAtMost(state, "gui_stall_max_ms", stall.percentile(1.0) / 1e6, kGoalStallMs);
     zqbench::reportLoad(state);
