@@ -225,6 +225,28 @@ TEST_F(MnsLanding, ANameTakenMeanwhileRefusesTheImportThatLandsLater)
     }
 }
 
+// A delete or a unify waiting its turn names its macro by its id, which a reload of the list on
+// another instance's change keeps for the same macro: it still lands on the macro clicked.
+TEST_F(MnsLanding, QueuedWorkKeepsItsMacroAcrossAReloadOfTheList)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    mnsQueueLongWork("held", [released]() -> MnsLongWorkFn {
+        return [released](MnsLongWorkProgress&) -> MnsLongWorkDone {
+            released.wait();
+            return {};
+        };
+    });
+    backend().onMacroDeleteClick("X");
+    backend().onMacroUnify("N", false);
+    mnsReloadMacroList(); // another instance wrote the index
+    release.set_value();
+    ASSERT_TRUE(mnsSettleLongWork());
+    EXPECT_EQ(storedRows(), (QStringList { "A:1", "N:1", "Y:1" }));
+    EXPECT_EQ(listedRows(), storedRows());
+    EXPECT_TRUE(root_.calls().contains("fShowMacroMessageToast(12)")); // unified
+}
+
 // The player's stop finishes the work it accepted without the event loop: the running job and
 // every waiting one (a stopped recording's save among them) land; past the bound, what is left is
 // said not done in the log and is finished by a later call.
