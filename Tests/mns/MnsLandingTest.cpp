@@ -92,6 +92,20 @@ protected:
             : "";
     }
 
+    // Queues a job named "held" that runs until the promise is kept: later work waits its turn.
+    static std::promise<void> holdLongWork()
+    {
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        mnsQueueLongWork("held", [released]() -> MnsLongWorkFn {
+            return [released](MnsLongWorkProgress&) -> MnsLongWorkDone {
+                released.wait();
+                return {};
+            };
+        });
+        return release;
+    }
+
     MnsFakeRoot root_;
 };
 
@@ -229,14 +243,7 @@ TEST_F(MnsLanding, ANameTakenMeanwhileRefusesTheImportThatLandsLater)
 // another instance's change keeps for the same macro: it still lands on the macro clicked.
 TEST_F(MnsLanding, QueuedWorkKeepsItsMacroAcrossAReloadOfTheList)
 {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    mnsQueueLongWork("held", [released]() -> MnsLongWorkFn {
-        return [released](MnsLongWorkProgress&) -> MnsLongWorkDone {
-            released.wait();
-            return {};
-        };
-    });
+    std::promise<void> release = holdLongWork();
     backend().onMacroDeleteClick("X");
     backend().onMacroUnify("N", false);
     mnsReloadMacroList(); // another instance wrote the index
@@ -252,14 +259,7 @@ TEST_F(MnsLanding, QueuedWorkKeepsItsMacroAcrossAReloadOfTheList)
 // said not done in the log and is finished by a later call.
 TEST_F(MnsLanding, TheStopFinishesTheWorkItAcceptedWithinItsBound)
 {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    mnsQueueLongWork("held", [released]() -> MnsLongWorkFn {
-        return [released](MnsLongWorkProgress&) -> MnsLongWorkDone {
-            released.wait();
-            return {};
-        };
-    });
+    std::promise<void> release = holdLongWork();
     mnsStartRecording();
     mnsHandleKey(0x41, true);
     mnsHandleKey(0x41, false);
