@@ -7,6 +7,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 
 // How far a job has come: written by its worker, read by the GUI thread. A total of 0: not
@@ -26,3 +27,7 @@ using MnsLongWorkFn = std::function<MnsLongWorkDone(MnsLongWorkProgress&)>;
 void mnsQueueLongWork(const char* what, std::function<MnsLongWorkFn()> start);
 // A job runs or waits.
 bool mnsLongWorkBusy();
+// Finishes the work accepted, for the player's stop: waits for the running job and runs every
+// waiting one in turn, each result landing here, without the event loop; at most boundMs in all.
+// 0 when nothing is left; else the number of jobs not done (each logged by name).
+int mnsFinishLongWork(int64_t boundMs);

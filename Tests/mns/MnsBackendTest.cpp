@@ -62,20 +62,6 @@ protected:
         MnsTest::TearDown();
     }
     MnsMacroViewModel& list() { return *mnsState().macroList; }
-    // An importable single-macro file in the test's own folder (never the macro folder).
-    std::string importFile(const std::string& name) const
-    {
-        QJsonObject macro = mnsIndexRecord("ignored");
-        macro.insert("MacroSchemaVersion", 3);
-        macro.insert("Events",
-            QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile({ 5 })))
-                .object()
-                .value("Events"));
-        const std::string path = dir_.path() + "/in/" + name;
-        std::filesystem::create_directories(dir_.path() + "/in");
-        zqtest::writeFile(path, QJsonDocument(macro).toJson().toStdString());
-        return path;
-    }
     // Runs the import scan of the files and waits for its rows.
     void scan(const std::vector<std::string>& paths)
     {
@@ -143,12 +129,12 @@ TEST_F(MnsBackendTest, SettingsSaveMovesTheStartupMacro)
     MnsMacroSettings settings = list().getMacroSettings(1);
     settings.isPlayOnStart = true;
     settings.loopNumber = 4;
-    backend_->onMacroSettingsSave(settings, 1);
+    backend_->onMacroSettingsSave(settings);
     EXPECT_EQ(confGetString("wyr.startup_macro"), "B");
     EXPECT_FALSE(list().at(0).isPlayOnStart);
     EXPECT_EQ(mnsLoadMacroMetadata().at(1)->LoopIterations, 4);
     settings.isPlayOnStart = false;
-    backend_->onMacroSettingsSave(settings, 1);
+    backend_->onMacroSettingsSave(settings);
     EXPECT_EQ(confGetString("wyr.startup_macro"), "");
 }
 
@@ -184,7 +170,7 @@ TEST_F(MnsBackendTest, AFullDiskKeepsTheFilesAndTellsTheUser)
     backend_->onRenameMacro("Alpha", 0);
     MnsMacroSettings settings = list().getMacroSettings(1);
     settings.loopNumber = 9;
-    backend_->onMacroSettingsSave(settings, 1);
+    backend_->onMacroSettingsSave(settings);
     EXPECT_EQ(zqtest::readFile(disk.file("MetaData.json")), index);
     EXPECT_TRUE(std::filesystem::exists(disk.file("A.json")));
     EXPECT_FALSE(std::filesystem::exists(disk.file("Alpha.json")));
@@ -568,7 +554,7 @@ std::vector<MnsChangeCase> mnsChangeCases(const std::string& importDir)
                 // The window edits the row's own steps, then adds one.
                 model->setData(model->index(0), 7, MnsMergeConfigrationListModel::LoopIterationsRole);
                 model->addMergeConfigration("B");
-                b.updateMergeConfigrations(row, model.get());
+                b.updateMergeConfigrations(b.macroViewModel()->macroIdAt(row), model.get());
             },
             "fShowMacroMessageToast(5)", "",
             [=](MnsMacroViewModel& list) {
@@ -757,8 +743,8 @@ TEST_F(MnsBackendTest, TheStartupMacroIsStoredByTheActionThatChangesIt)
     };
     // clang-format off
     const Case cases[] = {
-        { "ticked on another macro", [&] { backend_->onMacroSettingsSave(settingsOf(1, true), 1); }, "B" },
-        { "unticked", [&] { backend_->onMacroSettingsSave(settingsOf(0, false), 0); }, "" },
+        { "ticked on another macro", [&] { backend_->onMacroSettingsSave(settingsOf(1, true)); }, "B" },
+        { "unticked", [&] { backend_->onMacroSettingsSave(settingsOf(0, false)); }, "" },
         { "renamed", [&] { backend_->onRenameMacro("Alpha", 0); }, "Alpha" },
         { "deleted", [&] { backend_->onMacroDeleteClick("A"); }, "" },
         { "a new merged macro", [&] {

@@ -223,7 +223,7 @@ TEST_F(MnsLongWork, ADeleteKeepsWhatChangedWhileItFlattened)
         { "the merged macro's settings", [&] {
               MnsMacroSettings settings = backend.macroViewModel()->getMacroSettings(1);
               settings.acceleration = 2.0;
-              backend.onMacroSettingsSave(settings, 1);
+              backend.onMacroSettingsSave(settings);
           } },
         { "a new merged macro runs it", [&] {
               MnsMergeConfigrationListModel model;

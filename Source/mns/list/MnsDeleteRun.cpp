@@ -95,6 +95,9 @@ public:
             mnsSettleStagedEvents(one.events);
         list_.removeMacro(d_.name);
         list_.dependents().erase(d_.name);
+        // The rows mark what the settings file holds, which this delete read again.
+        if (MnsBackend* backend = mnsState().backend)
+            backend->showStartupMacro();
     }
 
 private:
@@ -170,10 +173,20 @@ private:
 
 } // namespace
 
-void mnsDeleteInBackground(const QString& name)
+void mnsDeleteInBackground(const QString& clickedName)
 {
-    mnsQueueLongWork("delete", [name]() -> MnsLongWorkFn {
+    // The macro clicked (one that came meanwhile, when there was none of that name then),
+    // whatever row or name it has when the delete's turn comes.
+    const int64_t id = mnsMacroIdOf(clickedName);
+    mnsQueueLongWork("delete", [id, clickedName]() -> MnsLongWorkFn {
         const MnsMacroViewModel& list = *mnsState().macroList;
+        const int row = id != 0 ? list.rowOfId(id) : list.indexOfMacro(clickedName);
+        if (row >= list.count()) {
+            XLOGE("%s: %s is gone; nothing is deleted", kWho, clickedName.toUtf8().constData());
+            tell(MnsBackend::ToastNotSaved);
+            return {};
+        }
+        const QString name = list.at(row).Name;
         auto d = std::make_shared<Delete>();
         d->name = name;
         d->dependents = list.dependentsOf(name);

@@ -63,6 +63,13 @@ bool takeIntoList(MnsMacroViewModel& list, Imported& one)
         return false;
     }
     const QString& name = one.choice.name;
+    // The name was free when the user chose it; what landed meanwhile (another import of the same
+    // file, a merged macro made) keeps it: two rows of one name would be one record of the index.
+    if (one.choice.isNewMacro && list.hasMacro(name)) {
+        XLOGE("%s: refused %s: a macro named %s was stored meanwhile", "mnsImportInBackground",
+            one.choice.filePath.c_str(), name.toUtf8().constData());
+        return false;
+    }
     const int row = one.choice.isNewMacro ? list.count() : list.indexOfMacro(name);
     if (row < list.count()) {
         one.replaced = std::make_unique<MnsMacroInfo>(list.at(row));

@@ -9,8 +9,10 @@ XLOG_MODULE(XLOG_MOD_MNS);
 
 int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes)
 {
-    const MnsState& s = mnsState();
-    return mnsApplyIndexChanges(changes, s.macroList ? s.macroList->indexRows() : QJsonArray());
+    return mnsApplyIndexChangesOver(changes, [] {
+        const MnsState& s = mnsState();
+        return s.macroList ? s.macroList->indexRows() : QJsonArray();
+    });
 }
 
 int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIndex)
@@ -43,6 +45,12 @@ int mnsDeleteMacroFile(const QString& name, const std::vector<MnsIndexChange>& a
     return 0;
 }
 
+int64_t mnsMacroIdOf(const QString& name)
+{
+    const MnsMacroViewModel& list = *mnsState().macroList;
+    return list.macroIdAt(list.indexOfMacro(name));
+}
+
 void mnsReloadMacroList()
 {
     MnsState& s = mnsState();
@@ -51,6 +59,8 @@ void mnsReloadMacroList()
     mnsInvokeQml("fDestroyMacroManagerWindow");
     auto list = std::make_shared<MnsMacroViewModel>();
     list->loadMacros();
+    if (s.macroList)
+        list->keepIdsOf(*s.macroList);
     s.retiredList = std::move(s.macroList);
     s.macroList = list;
     if (s.backend)

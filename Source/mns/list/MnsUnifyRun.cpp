@@ -68,17 +68,21 @@ void storeFlattened(MnsFlattenedCopy& flattened)
 
 } // namespace
 
-void mnsUnifyInBackground(const QString& name)
+void mnsUnifyInBackground(const QString& clickedName)
 {
-    mnsQueueLongWork("unify", [name]() -> MnsLongWorkFn {
+    // The macro clicked (one that came meanwhile, when there was none of that name then),
+    // whatever row or name it has when the unify's turn comes.
+    const int64_t id = mnsMacroIdOf(clickedName);
+    mnsQueueLongWork("unify", [id, clickedName]() -> MnsLongWorkFn {
         const MnsMacroViewModel& list = *mnsState().macroList;
-        const int row = list.indexOfMacro(name);
+        const int row = id != 0 ? list.rowOfId(id) : list.indexOfMacro(clickedName);
         if (row >= list.count()) {
-            XLOGE("%s: %s is no stored macro; nothing to unify", "mnsUnifyInBackground",
-                name.toUtf8().constData());
+            XLOGE(
+                "%s: %s is gone; nothing to unify", "mnsUnifyInBackground", clickedName.toUtf8().constData());
             tell(MnsBackend::ToastNotSaved);
             return {};
         }
+        const QString name = list.at(row).Name;
         auto unify = std::make_shared<Unify>();
         unify->list = mnsListSnapshot(list);
         return [name, unify](MnsLongWorkProgress&) -> MnsLongWorkDone {

@@ -31,6 +31,8 @@ Window {
     readonly property int pContentHeight: 520
 
     signal stopMacro()
+    // A toast raised while the window is closed: the player window shows it, the user is there.
+    signal toastWhileHidden(string text)
 
     title: qsTranslate("QObject", "%1 macro manager").arg("Tallowmers")
     flags: Qt.Window | Qt.FramelessWindowHint
@@ -66,6 +68,10 @@ Window {
     }
 
     function fShowToast(text) {
+        if (!visible) {
+            toastWhileHidden(text)
+            return
+        }
         pToastText = text
         toast.fShow(text, 4000)
     }
@@ -102,7 +108,9 @@ Window {
     }
 
     // The import scan is done: the loading screen goes; rows to rename or files that cannot be
-    // imported are shown to the user, otherwise everything valid is imported at once.
+    // imported are shown to the user, otherwise everything valid is imported at once. With the
+    // window closed meanwhile (by the user, or by Play) an import that needs the user's choice is
+    // dropped and told so.
     function fImportMacros() {
         if (pLoadingScreen) {
             pLoadingScreen.close()
@@ -112,7 +120,12 @@ Window {
         var rename = mnsBackend.pRenameImportMacroModel
         var invalid = mnsBackend.pInValidImportMacroModel
         if ((rename && rename.rowCount() > 0) || (invalid && invalid.rowCount() > 0)) {
-            fOpenChildWindow("MnsMacroImportWindow.qml", {})
+            if (visible) {
+                fOpenChildWindow("MnsMacroImportWindow.qml", {})
+                return
+            }
+            mnsBackend.clearImportMacroModels()
+            fShowMacroMessageToast(5)
         } else {
             mnsBackend.importMacros()
             mnsBackend.clearImportMacroModels()
@@ -152,7 +165,6 @@ Window {
     function fOpenMergeWindow() {
         fOpenChildWindow("MnsMergeMacroWindow.qml", {
                              "pEditMode": false,
-                             "pRow": -1,
                              "pMacroName": mnsBackend.getNewMacroName(),
                              "pListModel": newMergeList.createObject(null),
                              "pAllowedNames": pMacroViewModel.allowedMergeConfigrations(-1)
@@ -163,7 +175,7 @@ Window {
         var list = mnsBackend.getMergeConfigrationListModel(row)
         fOpenChildWindow("MnsMergeMacroWindow.qml", {
                              "pEditMode": true,
-                             "pRow": row,
+                             "pMacroId": pMacroViewModel.macroIdAt(row),
                              "pMacroName": name,
                              "pListModel": list,
                              "pAllowedNames": pMacroViewModel.allowedMergeConfigrations(row)
@@ -173,14 +185,11 @@ Window {
     function fOpenSettings(row, name) {
         var window = fOpenChildWindow("MnsMacroSettingsWindow.qml", {
                                           "pSettings": pMacroViewModel.getMacroSettings(row),
-                                          "pRow": row,
                                           "pMacroName": name,
                                           "pStored": true
                                       })
         if (window)
-            window.settingsSaved.connect(function(settings, savedRow) {
-                mnsBackend.onMacroSettingsSave(settings, savedRow)
-            })
+            window.settingsSaved.connect(function(settings) { mnsBackend.onMacroSettingsSave(settings) })
     }
 
     function fOpenImportDialog() {
@@ -284,6 +293,16 @@ Window {
                 pChildWindow.pStored = false
             pChildWindow.close()
         }
+    }
+
+    // The scan's loading screen goes with the window: a scan that ends while it is closed goes
+    // on without it and is told in the player window.
+    onVisibleChanged: {
+        if (visible || !pLoadingScreen)
+            return
+        pLoadingScreen.close()
+        pLoadingScreen.destroy()
+        pLoadingScreen = null
     }
 
     // The window is kept hidden between openings (made anew it costs its scene graph every

@@ -313,6 +313,12 @@ MnsEventList mnsLoadMacroEvents(const std::string& name, bool* read)
 
 int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJsonArray& ownRows)
 {
+    return mnsApplyIndexChangesOver(changes, [&ownRows] { return ownRows; });
+}
+
+int mnsApplyIndexChangesOver(
+    const std::vector<MnsIndexChange>& changes, const std::function<QJsonArray()>& ownRows)
+{
     ensureFolder();
     std::lock_guard lock(indexMutex());
     std::vector<MnsIndexRow> rows;
@@ -323,7 +329,7 @@ int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJson
     case MnsIndexRead::Empty:
         // Nothing on disk to keep: this instance's list is the best there is.
         XLOGW("%s: the index on disk is empty; it is written again from this instance's list", __func__);
-        for (const QJsonValue row : ownRows)
+        for (const QJsonValue row : ownRows())
             rows.push_back(madeRow(row.toObject()));
         break;
     case MnsIndexRead::Broken:
@@ -403,12 +409,18 @@ void mnsDeleteMacroEventsFile(const QString& name)
 
 std::string mnsStartupMacro()
 {
+    // Another instance of the data folder may have changed it since this one last read the file.
+    if (confReload() != 0)
+        XLOGW(
+            "%s: the settings file could not be read again; %s is as last read", __func__, kStartupMacroKey);
     return confGetString(kStartupMacroKey);
 }
 
 int mnsStoreStartupMacro(const QString& name)
 {
     const std::string value = name.toStdString();
+    // What the file holds now decides whether there is anything to write.
+    mnsStartupMacro();
     if (confGetString(kStartupMacroKey) == value && !confIsPropModified(kStartupMacroKey))
         return 0;
     const int result = confCommitUnseenOrDrop(

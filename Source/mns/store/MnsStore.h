@@ -72,6 +72,10 @@ struct MnsIndexChange {
 // instance's macros). An index that cannot be read as a whole is never written over. 0 written
 // (siblings are then told), -1 failed (logged; the index on disk is as it was).
 int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJsonArray& ownRows);
+// The same with this instance's rows made only when the index on disk holds no text (making them
+// for a list of many macros costs more than the write).
+int mnsApplyIndexChangesOver(
+    const std::vector<MnsIndexChange>& changes, const std::function<QJsonArray()>& ownRows);
 
 // Writes the macro's events file; 0, -1 (logged), or -2 (logged, the file as it was) when the
 // macro holds more events than a macro may or its text would pass mnsMaxFileBytes().
@@ -90,7 +94,8 @@ int mnsRenameStoredMacro(
 // Deletes the events file; a missing one is no error.
 void mnsDeleteMacroEventsFile(const QString& name);
 
-// The name of the macro that plays on start ("" none), as the settings file holds it.
+// The name of the macro that plays on start ("" none), as the settings file holds it now: the
+// file is read again first, so a choice another instance committed is what this one decides on.
 std::string mnsStartupMacro();
 // Stores the start-up macro's name ("" none) in the settings file at once: a choice the user
 // makes is kept when it is made. 0, or the commit's failure (logged; the key still reads what

@@ -539,7 +539,8 @@ TEST_F(PlayerMacroManager, ARenameOnAFullDiskKeepsTheIndex)
     xdotool({ "type", "--delay", "20", "Harvest" });
     xdotool({ "key", "Return" });
     ASSERT_TRUE(env.waitForLog("xfileReplace: cannot write")) << env.log();
-    // The rename's call on the GUI thread returned before the probe's next command is done.
+    // The rename's files and index are written as long work; its end puts the old name back.
+    ASSERT_TRUE(env.waitForLog("mnsQueueLongWork: rename done")) << env.log();
     ASSERT_TRUE(run("3 where manager:macroRow_Farm")) << env.log();
     EXPECT_EQ(zqtest::readFile(folder + "/MetaData.json"), kIndex);
     EXPECT_EQ(zqtest::readFile(folder + "/Farm.json"), kEvents);

@@ -18,6 +18,7 @@
 #include "common/disk/ReadOnlyDir.h"
 #include "conf/Conf.h"
 #include "mns/Mns.h"
+#include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "plr/core/PlrMainWindowCall.h"
@@ -132,6 +133,8 @@ TEST_F(MnsManagerWindow, RenameChecksTheNameFirst)
         EXPECT_EQ(shown->property("text").toString(), c.kept);
         current = c.kept;
     }
+    // The files and the index are written off the GUI thread.
+    ASSERT_TRUE(uitest::waitFor([] { return !mnsLongWorkBusy(); }));
     EXPECT_TRUE(exists("Beta.json"));
     EXPECT_FALSE(exists("Alpha.json"));
 }
@@ -370,7 +373,7 @@ TEST_F(MnsManagerWindow, ImportChosenFileShowsTheLoadingScreenThenImportsAndToas
     EXPECT_TRUE(exists("Imported.json"));
 }
 
-TEST_F(MnsManagerWindow, ForwardsTheEngineToastsToTheOpenManagerOnly)
+TEST_F(MnsManagerWindow, ForwardsTheEngineToastsToTheOpenManagerElseToThePlayerWindow)
 {
     QQuickWindow* main = plrtest::mainWindow();
     struct Case {
@@ -401,14 +404,15 @@ TEST_F(MnsManagerWindow, ForwardsTheEngineToastsToTheOpenManagerOnly)
     }
     managerWindow()->close();
     ASSERT_TRUE(uitest::waitFor([] { return managerWindow() == nullptr; }));
-    QMetaObject::invokeMethod(main, "fShowMacroMessageToast", Q_ARG(QVariant, 12)); // nothing to show it
-    QMetaObject::invokeMethod(main, "fImportMacros");
-    // A macro that could not be read is told on the player window when no manager is open.
-    plrInvokeQml(main, "fShowMacroNotReadToast", { "Gamma" });
-    QObject* popup = main->property("pToast").value<QObject*>();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->property("pToastMessage").toString(),
-        "The macro \"Gamma\" could not be read, so it did not play.");
+    // With the manager closed (by the user, or by Play) the player window tells the same texts,
+    // and the manager keeps no toast for its next opening.
+    for (const Case& c : cases) {
+        plrInvokeQml(main, c.function, c.args);
+        QObject* popup = main->property("pToast").value<QObject*>();
+        ASSERT_NE(popup, nullptr) << c.function;
+        EXPECT_EQ(popup->property("pToastMessage").toString(), c.toast) << c.function;
+    }
+    EXPECT_EQ(managerWindow(), nullptr);
 }
 
 // Long macro work's progress reaches the manager, also while it is hidden: its text, and a bar
