@@ -31,18 +31,17 @@ MnsIndexChange updateOf(const MnsMacroInfo& info)
 }
 
 // A change the store did not take (logged where it failed) is shown to the user.
-void tellNotSaved()
+void tellNotSaved(int err = 0)
 {
-    mnsInvokeQml("fShowMacroMessageToast", { int(MnsBackend::ToastNotSaved) });
-}
-
-// The settings file did not take the start-up macro's change: nothing else was changed.
-void tellStartupNotSaved()
-{
-    mnsInvokeQml("fShowMacroMessageToast", { int(MnsBackend::ToastStartupNotSaved) });
+    mnsTellNotSaved(err);
 }
 
 } // namespace
+
+void mnsTellNotSaved(int err, bool settingsFile)
+{
+    mnsInvokeQml("fShowMacroNotSavedToast", { err, settingsFile });
+}
 
 MnsBackend::MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroList)
     : QObject(parent)
@@ -128,11 +127,11 @@ void MnsBackend::onMacroUnify(const QString& macroName, bool)
 
 bool MnsBackend::storeStartupMacro(const QString& name)
 {
-    const bool stored = mnsStoreStartupMacro(name) == 0;
+    const int err = mnsStoreStartupMacro(name);
     showStartupMacro();
-    if (!stored)
-        tellStartupNotSaved();
-    return stored;
+    if (err != 0)
+        mnsTellNotSaved(err, true);
+    return err == 0;
 }
 
 void MnsBackend::showStartupMacro()
@@ -161,13 +160,13 @@ void MnsBackend::onMacroSettingsSave(const MnsMacroSettings& macroSettings, int 
     if (startupChanges && !storeStartupMacro(macroSettings.isPlayOnStart ? record.Name : QString()))
         return;
     macroSettings.applyTo(record);
-    if (mnsSaveToMacroMetaData({ updateOf(record) }) != 0) {
+    if (const int err = mnsSaveToMacroMetaData({ updateOf(record) }); err != 0) {
         before.applyTo(record); // what the index on disk still holds
         if (startupChanges)
             mnsStoreStartupMacro(QString::fromStdString(startup));
         showStartupMacro();
         macroList_->notifyMacroChanged(record.Name);
-        tellNotSaved();
+        tellNotSaved(err);
         return;
     }
     showStartupMacro();
@@ -202,14 +201,15 @@ bool MnsBackend::onRenameMacro(QString macroName, int index)
     std::vector<MnsIndexChange> changes { { MnsIndexChange::Rename, oldName, macroName, {} } };
     for (MnsIndexChange& change : updatesFor(changedMerges))
         changes.push_back(std::move(change));
-    if (mnsRenameStoredMacro(oldName, macroName, [&changes] { return mnsSaveToMacroMetaData(changes); })
-        != 0) {
+    if (const int err
+        = mnsRenameStoredMacro(oldName, macroName, [&changes] { return mnsSaveToMacroMetaData(changes); });
+        err != 0) {
         for (const auto& [configuration, names] : oldSteps)
             configuration->MacrosToRun->setStringList(names);
         if (wasStartup)
             mnsStoreStartupMacro(oldName);
         showStartupMacro();
-        tellNotSaved();
+        tellNotSaved(err);
         return false;
     }
     auto& dependents = macroList_->dependents();
@@ -391,12 +391,12 @@ void MnsBackend::createMergeMacro(
     const std::string startup = mnsStartupMacro();
     if (macro.info->isPlayOnStart && !storeStartupMacro(macroName))
         return;
-    if (mnsSaveMacroToFile(macro, macroName, true) != 0) {
+    if (const int err = mnsSaveMacroToFile(macro, macroName, true); err != 0) {
         XLOGE("%s: %s could not be stored", __func__, macroName.toUtf8().constData());
         if (macro.info->isPlayOnStart)
             mnsStoreStartupMacro(QString::fromStdString(startup));
         showStartupMacro();
-        tellNotSaved();
+        tellNotSaved(err);
         return;
     }
     macroList_->addMacro(std::move(macro.info));
@@ -424,9 +424,9 @@ void MnsBackend::updateMergeConfigrations(int index, MnsMergeConfigrationListMod
     record.MergeConfigurations = candidate.MergeConfigurations;
     macroList_->removeDependent(name);
     macroList_->registerDependencies(record);
-    if (mnsSaveToMacroMetaData({ updateOf(record) }) != 0) {
+    if (const int err = mnsSaveToMacroMetaData({ updateOf(record) }); err != 0) {
         resetMergeConfigrations(name);
-        tellNotSaved();
+        tellNotSaved(err);
     }
 }
 
@@ -465,8 +465,8 @@ bool MnsBackend::updateMacroShortcut(int index, const QString& shortcut)
     MnsMacroInfo& record = macroList_->at(index);
     MnsMacroInfo changed = record;
     changed.Shortcut = shortcut;
-    if (mnsSaveToMacroMetaData({ updateOf(changed) }) != 0) {
-        tellNotSaved();
+    if (const int err = mnsSaveToMacroMetaData({ updateOf(changed) }); err != 0) {
+        tellNotSaved(err);
         return false;
     }
     record.Shortcut = shortcut;

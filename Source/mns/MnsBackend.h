@@ -33,7 +33,6 @@ public:
         ToastImportedOne = 11,
         ToastUnified = 12,
         ToastTooLargeToUnify = 17,
-        ToastStartupNotSaved = 19,
     };
 
     MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroList);
@@ -113,3 +112,7 @@ private:
     std::unique_ptr<MnsImportMacroViewModel> invalid_;
     uint64_t importScan_ = 0;
 };
+
+// Tells the manager that a change was not stored, and why when err (the store's code, 0 when no
+// reason is known) says it; settingsFile when the settings file refused it (GUI thread).
+void mnsTellNotSaved(int err, bool settingsFile = false);

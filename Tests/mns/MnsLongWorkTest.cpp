@@ -169,7 +169,8 @@ TEST_F(MnsLongWork, WorkQueuedMeanwhileRunsInOrderAndADeleteWaitsForTheExport)
     EXPECT_TRUE(mnsLongWorkBusy());
     EXPECT_FALSE(backend.renameMacroWhenIdle("Other", 0)); // refused and told while work runs
     ASSERT_TRUE(mnsSettleLongWork());
-    EXPECT_EQ(root_.calls(), (QStringList { "fShowMacroMessageToast(5)", "fShowMacroMessageToast(8)" }));
+    EXPECT_EQ(
+        root_.calls(), (QStringList { "fShowMacroNotSavedToast(0,false)", "fShowMacroMessageToast(8)" }));
     EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(out + "/Big.json")))
                   .object()["Events"]
                   .toArray()

@@ -20,6 +20,7 @@
 #include "mns/store/MnsNames.h"
 #include "mns/store/MnsStore.h"
 #include "utl/Utl.h"
+#include "xpl/Xerr.h"
 #include "xpl/XlogRefusals.h"
 #include "xpl/proc/XmutexNamed.h"
 
@@ -389,7 +390,7 @@ TEST_F(MnsStore, AnIndexWritePastTheByteCapIsRefused)
     const std::string before = zqtest::readFile(file("MetaData.json"));
     BytesCap bytes(int64_t(before.size()) + 100);
     zqtest::LogCapture log;
-    EXPECT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "B", {}, mnsIndexRecord("B") } }, {}), -1);
+    EXPECT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "B", {}, mnsIndexRecord("B") } }, {}), -2);
     EXPECT_EQ(zqtest::readFile(file("MetaData.json")), before);
     EXPECT_TRUE(log.contains("more than a macro file may hold")) << log.text();
 }
@@ -699,13 +700,15 @@ TEST_F(MnsStore, AFullDiskKeepsTheIndexAndTheEventsFiles)
     const int notified = siblingNotifications();
     ASSERT_TRUE(disk.fill());
     zqtest::LogCapture log;
-    EXPECT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "B", {}, mnsIndexRecord("B") } }, {}), -1);
-    EXPECT_EQ(mnsSaveMacroEventsFile(goldenMacro(), "A"), -1);
+    // The failures carry the file system's reason, which the user is told.
+    EXPECT_EQ(
+        mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "B", {}, mnsIndexRecord("B") } }, {}), XERR_NOSPC);
+    EXPECT_EQ(mnsSaveMacroEventsFile(goldenMacro(), "A"), XERR_NOSPC);
     EXPECT_EQ(mnsRenameStoredMacro("A", "B",
                   [] {
                       return mnsApplyIndexChanges({ { MnsIndexChange::Rename, "A", "B", {} } }, {});
                   }),
-        -1);
+        XERR_NOSPC);
     EXPECT_EQ(zqtest::readFile(file("MetaData.json")), index);
     EXPECT_EQ(zqtest::readFile(file("A.json")), events);
     EXPECT_FALSE(std::filesystem::exists(file("B.json")));

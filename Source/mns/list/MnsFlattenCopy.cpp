@@ -28,6 +28,7 @@ MnsFlattenedCopy mnsFlattenCopy(MnsMacroViewModel& copy, const QString& name, co
         XLOGE("%s: the events of %s could not be written; it stays a merged macro", who,
             name.toUtf8().constData());
         out.outcome = written == -2 ? MnsFlattenedCopy::TooLarge : MnsFlattenedCopy::NotWritten;
+        out.err = written;
         return out;
     }
     out.info = *unified->info;

@@ -17,18 +17,17 @@ int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIn
 {
     // The events first: the index never names a macro whose file is not there yet.
     const bool hadFile = xfileExists(mnsMacroFilePath(name)) == 0;
-    if (mnsSaveMacroEventsFile(macro, name) != 0)
-        return -1;
+    if (const int err = mnsSaveMacroEventsFile(macro, name); err != 0)
+        return err;
     if (!updateIndex)
         return 0;
     MnsIndexChange change { MnsIndexChange::SaveLast, name, {}, macro.info->toJson() };
     change.record.insert("Name", name);
-    if (mnsSaveToMacroMetaData({ change }) == 0)
-        return 0;
+    const int err = mnsSaveToMacroMetaData({ change });
     // No file of a macro the index does not name stays behind.
-    if (!hadFile)
+    if (err != 0 && !hadFile)
         mnsDeleteMacroEventsFile(name);
-    return -1;
+    return err;
 }
 
 int mnsDeleteMacroFile(const QString& name, const std::vector<MnsIndexChange>& alsoChanged)
@@ -37,8 +36,8 @@ int mnsDeleteMacroFile(const QString& name, const std::vector<MnsIndexChange>& a
     // stays beside it).
     std::vector<MnsIndexChange> changes { { MnsIndexChange::Remove, name, {}, {} } };
     changes.insert(changes.end(), alsoChanged.begin(), alsoChanged.end());
-    if (mnsSaveToMacroMetaData(changes) != 0)
-        return -1;
+    if (const int err = mnsSaveToMacroMetaData(changes); err != 0)
+        return err;
     mnsDeleteMacroEventsFile(name);
     return 0;
 }

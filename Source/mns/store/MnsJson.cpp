@@ -346,7 +346,7 @@ int mnsWriteFile(const std::string& path, const QByteArray& text)
     const int err = xfileReplaceAt(path, std::string_view(text.constData(), text.size()), &failedAt);
     if (err != 0 && failedAt == XfileReplaceStep::Open)
         XLOGE("Failed in file open : %s", xerrToString(err).c_str());
-    return err == 0 ? 0 : -1;
+    return err;
 }
 
 int mnsWriteJsonFile(const std::string& path, const QJsonObject& object)

@@ -61,9 +61,10 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappe
 // the parser would build under the key counts: one under the key written twice, and one under
 // the key written with escapes ("\u0045vents").
 size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t stopAfter);
-// Replaces the file with text whole (xfileReplace): 0; -1 after "Failed in file open : %s" or a
-// failed write or commit (logged); -2 (logged, nothing written) when the text passes
-// mnsMaxFileBytes(), which the readers would refuse. The old file then stays as it was.
+// Replaces the file with text whole (xfileReplace): 0; xfileReplace's code (an XERR_*) after
+// "Failed in file open : %s" or a failed write or commit (logged); -2 (logged, nothing
+// written) when the text passes mnsMaxFileBytes(), which the readers would refuse. The old
+// file then stays as it was.
 int mnsWriteFile(const std::string& path, const QByteArray& text);
 // mnsWriteFile of the object in the indented layout.
 int mnsWriteJsonFile(const std::string& path, const QJsonObject& object);

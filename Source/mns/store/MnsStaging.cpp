@@ -142,7 +142,7 @@ int mnsStageMacroEvents(const MnsMacro& macro, const QString& name, MnsStagedEve
     *out = {};
     if (const int err = xfileMkdirs(stagingFolder()); err != 0) {
         logFailure(__func__, "no folder to write the events of", name, err);
-        return -1;
+        return err;
     }
     const std::string path = newTempName("events");
     const int written = mnsSaveMacroEventsAt(macro, path, name);
@@ -182,7 +182,7 @@ int mnsPlaceStagedEvents(MnsStagedEvents& events, const QString& name, const QJs
     }
     if (err != 0) {
         logFailure(__func__, "cannot put in place the events of", name, err);
-        return -1;
+        return err;
     }
     events.placed = path;
     events.kept = kept;

@@ -28,12 +28,13 @@ struct MnsStagedEvents {
     std::string note; // with kept: the record the index is to take, for a start after a kill
 };
 
-// Writes the macro's events under a temporary name (any thread): 0, -1 (logged) or -2 (logged,
-// nothing written) as mnsSaveMacroEventsFile; name only names the events in the log.
+// Writes the macro's events under a temporary name (any thread): 0, or (logged) a failure's code
+// as mnsSaveMacroEventsFile gives it (-2: nothing written, too large); name only names the events
+// in the log.
 int mnsStageMacroEvents(const MnsMacro& macro, const QString& name, MnsStagedEvents* out);
 // Makes the staged file the events file of name (a safe macro name), the file it replaces kept
 // as a second link with a note of record, the record of name the index write that follows
-// makes. 0, or -1 (logged) with the folder as it was.
+// makes. 0, or -1 or the file system's code (logged) with the folder as it was.
 int mnsPlaceStagedEvents(MnsStagedEvents& events, const QString& name, const QJsonObject& record);
 // The index took the change: the staged and the replaced file's second names go, the note last.
 void mnsSettleStagedEvents(MnsStagedEvents& events);

@@ -334,8 +334,8 @@ int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJson
     }
     for (const MnsIndexChange& change : changes)
         applyChange(rows, change);
-    if (mnsWriteFile(indexPath(), mnsIndexText(rows)) != 0)
-        return -1;
+    if (const int err = mnsWriteFile(indexPath(), mnsIndexText(rows)); err != 0)
+        return err;
     mnsNotifySiblings();
     return 0;
 }
@@ -380,10 +380,10 @@ int mnsRenameStoredMacro(
         XLOGW("%s: %s has no events file to move", __func__, oldName.toUtf8().constData());
     if (moving && addNewName(from, to) != 0)
         return -1;
-    if (writeIndex() != 0) {
+    if (const int err = writeIndex(); err != 0) {
         if (moving)
             xfileDelete(to);
-        return -1;
+        return err;
     }
     if (moving && xfileDelete(from) != 0)
         XLOGW("%s: %s stays beside its new name %s", __func__, from.c_str(), to.c_str());

@@ -525,6 +525,10 @@ Window {
         if (pMacroManagerWindow)
             pMacroManagerWindow.fShowMacroMessageToast(code)
     }
+    function fShowMacroNotSavedToast(err, settingsFile) {
+        if (pMacroManagerWindow)
+            pMacroManagerWindow.fShowMacroNotSavedToast(err, settingsFile)
+    }
     function fShowMacroNotDeletedToast(mergedName) {
         if (pMacroManagerWindow)
             pMacroManagerWindow.fShowMacroNotDeletedToast(mergedName)
