@@ -28,7 +28,8 @@ Window {
     // takes over a second: shown while it goes on, with the share done when it is known (-1).
     property bool pProgressShown: false
     property int pProgressPercent: -1
-    readonly property int pContentWidth: 860
+    // Wide enough for the toolbar and the list's columns in the language shown.
+    readonly property int pContentWidth: Math.ceil(Math.max(860, toolbar.implicitWidth + 48, listView.pMinWidth + 48))
     readonly property int pContentHeight: 520
 
     signal stopMacro()
@@ -375,6 +376,7 @@ Window {
 
         Rectangle {
             id: frame
+            objectName: "macroManagerFrame"
             width: managerWindow.pContentWidth
             height: managerWindow.pContentHeight
             color: UiTheme.colors.primary80
