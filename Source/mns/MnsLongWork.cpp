@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "mns/MnsState.h"
+#include "mns/MnsStepProgress.h"
 #include "xpl/Xlog.h"
 #include "xpl/proc/Xthr.h"
 
@@ -32,6 +33,7 @@ struct LongWork {
     const char* what = "";
     std::shared_ptr<MnsLongWorkProgress> progress;
     bool progressShown = false;
+    int percentShown = 0; // the bar never goes back within a job
     QTimer* timer = nullptr; // made at the first job, kept
 };
 
@@ -46,8 +48,9 @@ void showProgress()
     LongWork& w = longWork();
     if (!w.running || !w.progress)
         return;
-    const int total = w.progress->total.load();
-    const int percent = total > 0 ? std::min(100, w.progress->done.load() * 100 / total) : -1;
+    int percent = mnsStepPercent(*w.progress);
+    if (percent >= 0)
+        percent = w.percentShown = std::max(w.percentShown, percent);
     w.progressShown = true;
     mnsInvokeQml("fShowMacroProgress", { true, percent });
     w.timer->start(kProgressEveryMs);
@@ -66,6 +69,7 @@ void finished(const MnsLongWorkDone& done)
     XLOGI("%s: %s done", "mnsQueueLongWork", w.what);
     w.running = false;
     w.progressShown = false;
+    w.percentShown = 0;
     w.progress.reset();
     startNext();
 }
@@ -87,6 +91,7 @@ void startNext()
         // The work goes before its result is posted: what it holds is let go on this thread, never
         // after the GUI thread ran the result.
         xthrStart("mns-longwork", [work = std::move(work), progress = w.progress]() mutable {
+            MnsStepScope steps(*progress);
             MnsLongWorkDone done = work(*progress);
             work = nullptr;
             mnsPostToGuiThread([done = std::move(done)] { finished(done); });

@@ -14,10 +14,13 @@
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/disk/FullDisk.h"
+#include "mns/MnsLongWork.h"
+#include "mns/MnsStepProgress.h"
 #include "mns/list/MnsImportExport.h"
 #include "mns/list/MnsKv4.h"
 #include "mns/store/MnsJson.h"
 #include "mns/store/MnsNames.h"
+#include "mns/store/MnsStaging.h"
 #include "mns/store/MnsStore.h"
 #include "utl/Utl.h"
 #include "xpl/Xerr.h"
@@ -380,6 +383,42 @@ TEST_F(MnsStore, AMacroAtTheCapsIsWrittenAndReadBackAndOnePastIsRefusedUnwritten
         sum += event->writtenBytesBound();
     EXPECT_TRUE(mnsEventsFileFits(40, sum - 2)); // the last event's separator is not written
     EXPECT_FALSE(mnsEventsFileFits(41, sum + past.events.back()->writtenBytesBound()));
+}
+
+// Long work's progress moves with one macro's events, not only at its end: a read that stops at
+// a bad event halfway and a write that stops at the byte cap halfway each leave the share of the
+// step about where they stopped; the job's percent counts the steps done and that share.
+TEST_F(MnsStore, TheProgressOfOneMacroMovesWithItsEvents)
+{
+    constexpr int kEvents = 1000;
+    std::vector<int64_t> times(kEvents);
+    for (int i = 0; i < kEvents; ++i)
+        times[size_t(i)] = i;
+    QJsonObject file = QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile(times))).object();
+    QJsonArray events = file["Events"].toArray();
+    events[kEvents / 2] = QJsonObject { { "EventType", "NoSuchEvent" }, { "Timestamp", 1 } };
+    file["Events"] = events;
+    put("Half.json", QJsonDocument(file).toJson().toStdString());
+    MnsMacro written;
+    for (int i = 0; i < kEvents; ++i)
+        written.events.push_back(gamepadEvent(i));
+
+    MnsLongWorkProgress progress;
+    progress.total = 2;
+    MnsStepScope steps(progress);
+    constexpr int kHalfRead = kMnsReadParseShare + (kMnsStepWhole - kMnsReadParseShare) / 2;
+    EXPECT_TRUE(mnsLoadMacroEvents("Half").empty());
+    EXPECT_NEAR(progress.stepPermille.load(), kHalfRead, 5);
+    EXPECT_NEAR(mnsStepPercent(progress), kHalfRead * 100 / (2 * kMnsStepWhole), 1);
+    mnsStepDone(progress);
+    EXPECT_EQ(mnsStepPercent(progress), 50);
+    {
+        BytesCap bytes(int64_t(written.events.front()->writtenBytesBound()) * kEvents / 2);
+        MnsStagedEvents staged;
+        EXPECT_EQ(mnsStageMacroEvents(written, "Half", &staged), -2);
+    }
+    EXPECT_NEAR(progress.stepPermille.load(), kMnsStepWhole / 2, 20);
+    EXPECT_NEAR(mnsStepPercent(progress), 75, 1);
 }
 
 // An index change that would make the index larger than its readers take is refused, and the

@@ -9,6 +9,7 @@
 #include "mns/MnsBackend.h"
 #include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
+#include "mns/MnsStepProgress.h"
 #include "mns/list/MnsFlattenCopy.h"
 #include "mns/list/MnsListSnapshot.h"
 #include "mns/list/MnsMacroViewModel.h"
@@ -40,7 +41,7 @@ void flattenDependents(Delete& d, MnsLongWorkProgress& progress)
     progress.total = int(d.dependents.size());
     for (const QString& dependent : d.dependents) {
         d.flattened.push_back(mnsFlattenCopy(*d.list, dependent, kWho));
-        ++progress.done;
+        mnsStepDone(progress);
         const MnsFlattenedCopy::Outcome outcome = d.flattened.back().outcome;
         if (outcome != MnsFlattenedCopy::Done && outcome != MnsFlattenedCopy::NoMacro)
             return;

@@ -5,6 +5,7 @@
 #include "mns/MnsBackend.h"
 #include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
+#include "mns/MnsStepProgress.h"
 #include "mns/list/MnsFlattenCopy.h"
 #include "mns/list/MnsListSnapshot.h"
 #include "mns/list/MnsMacroViewModel.h"
@@ -87,8 +88,10 @@ void mnsUnifyInBackground(const QString& name)
         }
         auto unify = std::make_shared<Unify>();
         unify->list = mnsListSnapshot(list);
-        return [name, unify](MnsLongWorkProgress&) -> MnsLongWorkDone {
+        return [name, unify](MnsLongWorkProgress& progress) -> MnsLongWorkDone {
+            progress.total = 1;
             unify->flattened = mnsFlattenCopy(*unify->list, name, "mnsUnifyInBackground");
+            mnsStepDone(progress);
             return [unify] { storeFlattened(unify->flattened); };
         };
     });
