@@ -6,6 +6,7 @@
 
 #include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
+#include "mns/MnsStepProgress.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "mns/store/MnsNames.h"
 #include "mns/store/MnsStaging.h"
@@ -23,8 +24,8 @@ constexpr int kToastRecordingFull = 16;
 constexpr int kToastRecordingNotSaved = 18;
 
 // The GUI thread's part of the save: the staged events take the next free name "Macro (N)"
-// and the index names them.
-void placeRecording(MnsMacro& recording, MnsStagedEvents& events, bool staged, bool full)
+// and the index names them. The recording's events are gone by then (count of them).
+void placeRecording(MnsMacro& recording, size_t count, MnsStagedEvents& events, bool staged, bool full)
 {
     MnsState& s = mnsState();
     const QString name = mnsMakeUniqueMacroName(QStringLiteral("Macro"));
@@ -41,8 +42,7 @@ void placeRecording(MnsMacro& recording, MnsStagedEvents& events, bool staged, b
         return;
     }
     mnsSettleStagedEvents(events);
-    XLOGI("%s: recorded %s with %zu events", "storeRecording", name.toUtf8().constData(),
-        recording.events.size());
+    XLOGI("%s: recorded %s with %zu events", "storeRecording", name.toUtf8().constData(), count);
     s.macroList->addMacro(std::move(recording.info));
     if (full)
         mnsInvokeQml("fShowMacroMessageToast", { kToastRecordingFull });
@@ -62,11 +62,19 @@ void storeRecording(std::unique_ptr<MnsMacro> recording, bool full)
     // Its events are written on the long-work thread; the name is taken when they are in place.
     std::shared_ptr<MnsMacro> macro(std::move(recording));
     mnsQueueLongWork("recording's save", [macro, full]() -> MnsLongWorkFn {
-        return [macro, full](MnsLongWorkProgress&) -> MnsLongWorkDone {
+        return [macro, full](MnsLongWorkProgress& progress) -> MnsLongWorkDone {
+            progress.total = 1;
             auto events = std::make_shared<MnsStagedEvents>();
             const bool staged
                 = mnsStageMacroEvents(*macro, QStringLiteral("the recording"), events.get()) == 0;
-            return [macro, full, events, staged] { placeRecording(*macro, *events, staged, full); };
+            // Written, the events are let go here: a million of them take the GUI thread a
+            // while to free.
+            const size_t count = macro->events.size();
+            MnsEventList().swap(macro->events);
+            mnsStepDone(progress);
+            return [macro, count, full, events, staged] {
+                placeRecording(*macro, count, *events, staged, full);
+            };
         };
     });
 }
