@@ -2,6 +2,7 @@
 #include "mns/MnsBackend.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsStaging.h"
 #include "xpl/Xlog.h"
 #include "xpl/file/Xfile.h"
 
@@ -32,14 +33,17 @@ int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIn
 
 int mnsDeleteMacroFile(const QString& name, const std::vector<MnsIndexChange>& alsoChanged)
 {
-    // The record first: the index never names a macro whose file is gone (at worst a stray file
-    // stays beside it).
+    // The record first: the index never names a macro whose file is gone. The file is linked into
+    // the staging folder before, so that a kill after the index write leaves no stray file past
+    // the next start.
     std::vector<MnsIndexChange> changes { { MnsIndexChange::Remove, name, {}, {} } };
     changes.insert(changes.end(), alsoChanged.begin(), alsoChanged.end());
-    if (const int err = mnsSaveToMacroMetaData(changes); err != 0)
-        return err;
-    mnsDeleteMacroEventsFile(name);
-    return 0;
+    const std::string link = mnsLinkForRemoval(name);
+    const int err = mnsSaveToMacroMetaData(changes);
+    if (err == 0)
+        mnsDeleteMacroEventsFile(name);
+    mnsDropRemovalLink(link);
+    return err;
 }
 
 void mnsReloadMacroList()

@@ -43,6 +43,15 @@ void mnsSettleStagedEvents(MnsStagedEvents& events);
 // with its note, for the next start to put back.
 void mnsTakeBackStagedEvents(MnsStagedEvents& events);
 
+// Before an index write that drops the record of name: a second link of its events file in the
+// staging folder, under a temporary name of this process. A writer killed between that write and
+// the file's removal leaves the file named by no record but linked to a gone writer's staged
+// file, which the start removes (mnsSweepStaging). "" when there is no events file, or the link
+// could not be made (logged; such a kill then leaves the file behind).
+std::string mnsLinkForRemoval(const QString& name);
+// Once the index write was done or failed (and the events file removed or kept): the link goes.
+void mnsDropRemovalLink(const std::string& link);
+
 // The start's part (GUI thread, before the list is made): removes the staged files of writers
 // that are gone, and each events file linked to one of them that the index does not name (a
 // placement the index write never followed). Of a gone writer's replacement, the index read
