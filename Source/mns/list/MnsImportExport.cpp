@@ -73,7 +73,7 @@ int mnsConvertMacroToSingleFile(MnsMacroViewModel& list, const QString& name, co
     object.insert("Events", events);
     object.remove("Name");
     object.insert("MacroSchemaVersion", 3);
-    return mnsWriteJsonFile(path, object);
+    return mnsWriteUserFile(path, object);
 }
 
 void mnsExportMacros(const QUrl& folder, const QStringList& names)
