@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -81,25 +82,32 @@ QStringList buttonFaults(QQuickWindow* window)
 // label over its ground, not one colour).
 QStringList screenFaults(QQuickWindow* window)
 {
-    const QRect onScreen = zqtest::windowOnScreen(window->winId());
-    if (onScreen.isNull())
-        return { "the window is not on the screen" };
-    const QImage screen = plrwm::stillScreen(onScreen);
-    if (screen.isNull())
-        return { "the screen did not come to rest" };
+    // The picture of the window where the window manager keeps it: the same place before and
+    // after the screen came to rest.
+    QRect onScreen;
+    QImage screen;
+    const bool placed = uitest::waitFor([&] {
+        onScreen = zqtest::windowOnScreen(window->winId());
+        screen = onScreen.isNull() ? QImage() : plrwm::stillScreen(onScreen);
+        return !screen.isNull() && zqtest::windowOnScreen(window->winId()) == onScreen;
+    });
+    if (!placed)
+        return { "the window did not come to rest on the screen" };
     QList<QQuickItem*> buttons;
     collectButtons(window->contentItem(), buttons);
     QStringList faults;
     for (QQuickItem* button : buttons) {
-        const QRect global = plrwm::globalRect(button);
-        const QRect area = global.translated(-onScreen.topLeft());
+        // Where the window shows it: the toolkit's idea of the window's place may lag behind the
+        // window manager's, the item's place in the window does not.
+        const QRectF inWindow = sceneRect(button);
+        const QRect area = inWindow.toAlignedRect();
         if (!QRect(QPoint(0, 0), onScreen.size()).contains(area)) {
-            faults << "off the window's place on the screen: " + describe(button, global);
+            faults << "off the window's place on the screen: " + describe(button, inWindow);
             continue;
         }
         const QRgb ground = screen.pixel(area.left() + 2, area.center().y());
         if (zqtest::countColour(screen, area, QColor(ground)) >= area.width() * area.height() * 98 / 100)
-            faults << "drawn as one colour: " + describe(button, global);
+            faults << "drawn as one colour: " + describe(button, inWindow);
     }
     return faults;
 }
@@ -111,6 +119,9 @@ protected:
     {
         folder_ = dir_.path() + "/UserScripts";
         useTwoMacros();
+        // A manager loaded by an earlier test, before the macro engine registered its types, is
+        // kept as failed: it is loaded again.
+        qmlEngine(plrtest::mainWindow())->trimComponentCache();
     }
     // A plain macro and a merged one that runs it.
     void useTwoMacros()
