@@ -16,9 +16,11 @@ Item {
                                                                         saveProbe.implicitWidth) + 8)
     readonly property var pColumns: [pNameWidth, 150, 210, width - pNameWidth - 360]
     // The narrowest the list may be for every column's texts and buttons in the language shown:
-    // the widest actions are a merged macro's or a plain one's.
+    // the widest actions are a merged macro's or a plain one's, and the scroll bar shown over the
+    // rows' right end keeps off their last button.
     readonly property real pMinWidth: pNameWidth + 360 + Math.max(mergedActionsProbe.implicitWidth,
-                                                                   plainActionsProbe.implicitWidth)
+                                                                   plainActionsProbe.implicitWidth) + pScrollBarRoom
+    readonly property int pScrollBarRoom: 8
 
     // Unseen: they measure what the rows need.
     MnsMacroRowActions { id: mergedActionsProbe; visible: false; pMerged: true }
