@@ -32,9 +32,9 @@ MnsIndexChange updateOf(const MnsMacroInfo& info)
 }
 
 // A change the store did not take (logged where it failed) is shown to the user.
-void tellNotSaved()
+void tellNotSaved(int err = 0)
 {
-    mnsInvokeQml("fShowMacroMessageToast", { int(MnsBackend::ToastNotSaved) });
+    mnsTellNotSaved(err);
 }
 
 // The macro a window was opened on is no longer in the list (deleted, replaced, made plain):
@@ -44,12 +44,6 @@ void tellGone(const char* who, const QString& name)
     XLOGE("%s: the macro \"%s\" the window was opened on is gone or changed form; nothing is saved", who,
         name.toUtf8().constData());
     tellNotSaved();
-}
-
-// The settings file did not take the start-up macro's change: nothing else was changed.
-void tellStartupNotSaved()
-{
-    mnsInvokeQml("fShowMacroMessageToast", { int(MnsBackend::ToastStartupNotSaved) });
 }
 
 // The merge steps of the record run newName where they ran oldName.
@@ -67,6 +61,11 @@ void renameSteps(MnsMacroInfo& record, const QString& oldName, const QString& ne
 }
 
 } // namespace
+
+void mnsTellNotSaved(int err, bool settingsFile)
+{
+    mnsInvokeQml("fShowMacroNotSavedToast", { err, settingsFile });
+}
 
 MnsBackend::MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroList)
     : QObject(parent)
@@ -141,11 +140,11 @@ void MnsBackend::onMacroUnify(const QString& macroName, bool)
 
 bool MnsBackend::storeStartupMacro(const QString& name)
 {
-    const bool stored = mnsStoreStartupMacro(name) == 0;
+    const int err = mnsStoreStartupMacro(name);
     showStartupMacro();
-    if (!stored)
-        tellStartupNotSaved();
-    return stored;
+    if (err != 0)
+        mnsTellNotSaved(err, true);
+    return err == 0;
 }
 
 void MnsBackend::showStartupMacro()
@@ -177,13 +176,13 @@ void MnsBackend::onMacroSettingsSave(const MnsMacroSettings& macroSettings)
     if (startupChanges && !storeStartupMacro(macroSettings.isPlayOnStart ? record.Name : QString()))
         return;
     macroSettings.applyTo(record);
-    if (mnsSaveToMacroMetaData({ updateOf(record) }) != 0) {
+    if (const int err = mnsSaveToMacroMetaData({ updateOf(record) }); err != 0) {
         before.applyTo(record); // what the index on disk still holds
         if (startupChanges)
             mnsStoreStartupMacro(QString::fromStdString(startup));
         showStartupMacro();
         macroList_->notifyMacroChanged(record.Name);
-        tellNotSaved();
+        tellNotSaved(err);
         return;
     }
     showStartupMacro();
@@ -225,10 +224,10 @@ int MnsBackend::writeRename(const MnsRenameWork& work)
         work.oldName, work.newName, [&work] { return mnsApplyIndexChanges(work.changes, work.ownRows); });
 }
 
-bool MnsBackend::landRename(const MnsRenameWork& work, bool written)
+bool MnsBackend::landRename(const MnsRenameWork& work, int err)
 {
     const int index = macroList_->rowOfId(work.id);
-    if (!written) {
+    if (err != 0) {
         // The row shows the name the files keep.
         if (isRow(index)) {
             macroList_->at(index).Name = work.oldName;
@@ -237,7 +236,7 @@ bool MnsBackend::landRename(const MnsRenameWork& work, bool written)
         if (work.startupMoved)
             mnsStoreStartupMacro(QString::fromStdString(work.startup));
         showStartupMacro();
-        tellNotSaved();
+        tellNotSaved(err);
         return false;
     }
     for (int row = 0; row < macroList_->count(); ++row)
@@ -261,7 +260,7 @@ bool MnsBackend::landRename(const MnsRenameWork& work, bool written)
 bool MnsBackend::onRenameMacro(QString macroName, int index)
 {
     MnsRenameWork work;
-    return prepareRename(macroName, index, &work) && landRename(work, writeRename(work) == 0);
+    return prepareRename(macroName, index, &work) && landRename(work, writeRename(work));
 }
 
 int MnsBackend::isMacroNameValid(const QString& macroName, int index)
@@ -350,10 +349,10 @@ bool MnsBackend::renameMacroWhenIdle(const QString& macroName, int index)
     QPointer<MnsBackend> self(this);
     mnsQueueLongWork("rename", [work, self]() -> MnsLongWorkFn {
         return [work, self](MnsLongWorkProgress&) -> MnsLongWorkDone {
-            const bool written = writeRename(*work) == 0;
-            return [work, self, written] {
+            const int err = writeRename(*work);
+            return [work, self, err] {
                 if (self)
-                    self->landRename(*work, written);
+                    self->landRename(*work, err);
             };
         };
     });
@@ -450,12 +449,12 @@ void MnsBackend::createMergeMacro(
     const std::string startup = mnsStartupMacro();
     if (macro.info->isPlayOnStart && !storeStartupMacro(macroName))
         return;
-    if (mnsSaveMacroToFile(macro, macroName, true) != 0) {
+    if (const int err = mnsSaveMacroToFile(macro, macroName, true); err != 0) {
         XLOGE("%s: %s could not be stored", __func__, macroName.toUtf8().constData());
         if (macro.info->isPlayOnStart)
             mnsStoreStartupMacro(QString::fromStdString(startup));
         showStartupMacro();
-        tellNotSaved();
+        tellNotSaved(err);
         return;
     }
     macroList_->addMacro(std::move(macro.info));
@@ -488,9 +487,9 @@ void MnsBackend::updateMergeConfigrations(qint64 macroId, MnsMergeConfigrationLi
     record.MergeConfigurations = candidate.MergeConfigurations;
     macroList_->removeDependent(name);
     macroList_->registerDependencies(record);
-    if (mnsSaveToMacroMetaData({ updateOf(record) }) != 0) {
+    if (const int err = mnsSaveToMacroMetaData({ updateOf(record) }); err != 0) {
         resetMergeConfigrations(macroId);
-        tellNotSaved();
+        tellNotSaved(err);
     }
 }
 
@@ -534,8 +533,8 @@ bool MnsBackend::updateMacroShortcut(int index, const QString& shortcut)
     MnsMacroInfo& record = macroList_->at(index);
     MnsMacroInfo changed = record;
     changed.Shortcut = shortcut;
-    if (mnsSaveToMacroMetaData({ updateOf(changed) }) != 0) {
-        tellNotSaved();
+    if (const int err = mnsSaveToMacroMetaData({ updateOf(changed) }); err != 0) {
+        tellNotSaved(err);
         return false;
     }
     record.Shortcut = shortcut;

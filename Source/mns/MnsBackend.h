@@ -47,7 +47,6 @@ public:
         ToastImportedOne = 11,
         ToastUnified = 12,
         ToastTooLargeToUnify = 17,
-        ToastStartupNotSaved = 19,
     };
 
     MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroList);
@@ -129,7 +128,7 @@ private:
     // index (any thread), the list taking it or the user told (false).
     bool prepareRename(const QString& macroName, int index, MnsRenameWork* work);
     static int writeRename(const MnsRenameWork& work);
-    bool landRename(const MnsRenameWork& work, bool written);
+    bool landRename(const MnsRenameWork& work, int err);
 
     std::shared_ptr<MnsMacroViewModel> macroList_;
     std::unique_ptr<MnsImportMacroViewModel> rename_;
@@ -137,3 +136,7 @@ private:
     std::unique_ptr<MnsImportMacroViewModel> invalid_;
     uint64_t importScan_ = 0;
 };
+
+// Tells the manager that a change was not stored, and why when err (the store's code, 0 when no
+// reason is known) says it; settingsFile when the settings file refused it (GUI thread).
+void mnsTellNotSaved(int err, bool settingsFile = false);

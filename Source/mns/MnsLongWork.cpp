@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "mns/MnsState.h"
+#include "mns/MnsStepProgress.h"
 #include "mns/store/MnsStore.h"
 #include "xpl/Xlog.h"
 #include "xpl/proc/Xthr.h"
@@ -47,6 +48,7 @@ struct LongWork {
     std::shared_ptr<MnsLongWorkProgress> progress;
     std::shared_ptr<Outcome> outcome; // the running job's
     bool progressShown = false;
+    int percentShown = 0; // the bar never goes back within a job
     QTimer* timer = nullptr; // made at the first job, kept
 };
 
@@ -61,8 +63,9 @@ void showProgress()
     LongWork& w = longWork();
     if (!w.running || !w.progress)
         return;
-    const int total = w.progress->total.load();
-    const int percent = total > 0 ? std::min(100, w.progress->done.load() * 100 / total) : -1;
+    int percent = mnsStepPercent(*w.progress);
+    if (percent >= 0)
+        percent = w.percentShown = std::max(w.percentShown, percent);
     w.progressShown = true;
     mnsInvokeQml("fShowMacroProgress", { true, percent });
     w.timer->start(kProgressEveryMs);
@@ -82,6 +85,7 @@ void finished(const MnsLongWorkDone& done)
     XLOGI("%s: %s done", "mnsQueueLongWork", w.what);
     w.running = false;
     w.progressShown = false;
+    w.percentShown = 0;
     w.progress.reset();
     startNext();
 }
@@ -119,6 +123,7 @@ void startNext()
         // never after the GUI thread ran the result.
         xthrStart("mns-longwork",
             [work = std::move(work), progress = w.progress, outcome = w.outcome]() mutable {
+                MnsStepScope steps(*progress);
                 MnsLongWorkDone done = work(*progress);
                 work = nullptr;
                 {

@@ -11,10 +11,13 @@
 #include <functional>
 
 // How far a job has come: written by its worker, read by the GUI thread. A total of 0: not
-// known (the manager shows that work goes on, without a share).
+// known (the manager shows that work goes on, without a share). A job of several steps (macros)
+// counts them in done and total, and how far the step under way has come in stepPermille
+// (MnsStepProgress.h).
 struct MnsLongWorkProgress {
     std::atomic<int> done { 0 };
     std::atomic<int> total { 0 };
+    std::atomic<int> stepPermille { 0 };
 };
 
 // What a job's worker hands back: run on the GUI thread once the work is done.

@@ -13,6 +13,8 @@
 #include <set>
 #include <thread>
 
+#include <unistd.h>
+
 #include "MnsFakeRoot.h"
 #include "MnsTestSupport.h"
 #include "common/LogCapture.h"
@@ -22,6 +24,7 @@
 #include "mns/MnsBackend.h"
 #include "mns/MnsState.h"
 #include "mns/store/MnsStore.h"
+#include "xpl/Xerr.h"
 
 namespace
 {
@@ -36,6 +39,12 @@ QStringList indexNames(const std::string& path)
     for (const QJsonValue& row : rows)
         out.append(row.toObject().value("Name").toString());
     return out;
+}
+
+// What a write into a ReadOnlyDir fails with: root's read-only mount, or the missing write bits.
+int readOnlyCode()
+{
+    return geteuid() == 0 ? XERR_ROFS : XERR_ACCES;
 }
 
 } // namespace
@@ -158,7 +167,7 @@ TEST_F(MnsBackendTest, RenameMovesFileIndexMergesAndStartupKey)
 }
 
 // The user's saves on a full disk: the rename and the settings' save change neither the files
-// nor the list, and the manager shows its "nothing was done" toast; with room again they work.
+// nor the list, and the manager says the disk is full; with room again they work.
 TEST_F(MnsBackendTest, AFullDiskKeepsTheFilesAndTellsTheUser)
 {
     zqtest::FullDisk disk;
@@ -177,7 +186,8 @@ TEST_F(MnsBackendTest, AFullDiskKeepsTheFilesAndTellsTheUser)
     EXPECT_EQ(list().at(0).Name, "A");
     EXPECT_EQ(list().at(1).LoopIterations, 1);
     EXPECT_EQ(list().at(2).MergeConfigurations.at(0)->names(), (QStringList { "A", "B" }));
-    EXPECT_EQ(root_.calls(), (QStringList { "fShowMacroMessageToast(5)", "fShowMacroMessageToast(5)" }));
+    EXPECT_EQ(root_.calls(),
+        (QStringList { "fShowMacroNotSavedToast(28,false)", "fShowMacroNotSavedToast(28,false)" }));
 
     disk.free();
     EXPECT_TRUE(backend_->onRenameMacro("Alpha", 0));
@@ -422,7 +432,8 @@ TEST_F(MnsBackendTest, ADeleteThatIsNotSavedKeepsTheMacroAndItsFile)
         root_.clear();
         backend_->onMacroDeleteClick("A");
         ASSERT_TRUE(mnsSettleLongWork());
-        EXPECT_EQ(root_.calls(), QStringList { "fShowMacroMessageToast(5)" });
+        EXPECT_EQ(root_.calls(),
+            QStringList { QString("fShowMacroNotSavedToast(%1,false)").arg(full ? XERR_NOSPC : -1) });
         EXPECT_EQ(mnsListNames(), (QStringList { "A", "B", "M" }));
         EXPECT_EQ(zqtest::readFile(at("A.json")), events);
         EXPECT_EQ(zqtest::readFile(at("MetaData.json")), index);
@@ -498,7 +509,7 @@ TEST_F(MnsBackendTest, AUnifyWithAPartThatCannotBeReadIsRefused)
     zqtest::writeFile(file("A.json"), "{\"Events\": [");
     backend_->onMacroUnify("M", false);
     ASSERT_TRUE(mnsSettleLongWork());
-    EXPECT_EQ(root_.calls(), (QStringList { "fShowMacroMessageToast(5)" }));
+    EXPECT_EQ(root_.calls(), (QStringList { "fShowMacroNotSavedToast(0,false)" }));
     EXPECT_EQ(zqtest::readFile(file("MetaData.json")), index);
     EXPECT_EQ(zqtest::readFile(file("M.json")), merged);
     EXPECT_FALSE(list().at(list().indexOfMacro("M")).MergeConfigurations.empty());
@@ -509,7 +520,7 @@ TEST_F(MnsBackendTest, AUnifyWithAPartThatCannotBeReadIsRefused)
 struct MnsChangeCase {
     const char* name;
     std::function<void(MnsBackend&)> change;
-    QString refusedToast;
+    QString refusedToast; // "" for the store's "not saved" toast with the failure's code
     QString doneToast; // "" for none
     std::function<void(MnsMacroViewModel&)> done;
 };
@@ -523,8 +534,7 @@ std::vector<MnsChangeCase> mnsChangeCases(const std::string& importDir)
         return nullptr;
     };
     return {
-        { "unify", [](MnsBackend& b) { b.onMacroUnify("M", false); }, "fShowMacroMessageToast(5)",
-            "fShowMacroMessageToast(12)",
+        { "unify", [](MnsBackend& b) { b.onMacroUnify("M", false); }, "", "fShowMacroMessageToast(12)",
             [=](MnsMacroViewModel& list) {
                 EXPECT_TRUE(list.at(list.indexOfMacro("M")).MergeConfigurations.empty());
                 EXPECT_TRUE(stored("M")->MergeConfigurations.empty());
@@ -539,7 +549,7 @@ std::vector<MnsChangeCase> mnsChangeCases(const std::string& importDir)
                 settings.isPlayOnStart = true;
                 b.createMergeMacro("N", &model, settings);
             },
-            "fShowMacroMessageToast(5)", "",
+            "", "",
             [=](MnsMacroViewModel& list) {
                 ASSERT_TRUE(list.hasMacro("N"));
                 ASSERT_TRUE(stored("N"));
@@ -556,13 +566,13 @@ std::vector<MnsChangeCase> mnsChangeCases(const std::string& importDir)
                 model->addMergeConfigration("B");
                 b.updateMergeConfigrations(b.macroViewModel()->macroIdAt(row), model.get());
             },
-            "fShowMacroMessageToast(5)", "",
+            "", "",
             [=](MnsMacroViewModel& list) {
                 EXPECT_EQ(list.at(list.indexOfMacro("M")).MergeConfigurations.size(), 2u);
                 ASSERT_EQ(stored("M")->MergeConfigurations.size(), 2u);
                 EXPECT_EQ(stored("M")->MergeConfigurations.at(0)->LoopIterations, 7);
             } },
-        { "shortcut", [](MnsBackend& b) { b.updateMacroShortcut(0, "F9"); }, "fShowMacroMessageToast(5)", "",
+        { "shortcut", [](MnsBackend& b) { b.updateMacroShortcut(0, "F9"); }, "", "",
             [=](MnsMacroViewModel& list) {
                 EXPECT_EQ(list.at(0).Shortcut, "F9");
                 EXPECT_EQ(stored("A")->Shortcut, "F9");
@@ -643,6 +653,16 @@ TEST_F(MnsBackendTest, ChangesTheStoreTakesReachTheListAndTheIndex)
     }
 }
 
+// The manager's "not saved" toast with the code that says why the store refused: an index that
+// cannot be read has none the user could act on; a full disk and a read-only folder are told so.
+QString notSavedToast(MnsStoreRefusal::Kind failure)
+{
+    const int code = failure == MnsStoreRefusal::IndexUnreadable ? -1
+        : failure == MnsStoreRefusal::DiskFull                   ? XERR_NOSPC
+                                                                 : readOnlyCode();
+    return QString("fShowMacroNotSavedToast(%1,false)").arg(code);
+}
+
 // A change the store does not take is told and leaves the list and the files as they were: when
 // the index cannot be read (an events file written before the index goes again, or gets its old
 // events back), on a full disk and in a read-only folder.
@@ -684,7 +704,8 @@ TEST_F(MnsBackendTest, AChangeTheStoreRefusesIsToldAndChangesNothing)
                 c.change(*backend_);
                 ASSERT_TRUE(mnsSettleLongWork());
             }
-            EXPECT_EQ(root_.calls(), QStringList { c.refusedToast });
+            EXPECT_EQ(root_.calls(),
+                QStringList { c.refusedToast.isEmpty() ? notSavedToast(failure) : c.refusedToast });
             EXPECT_EQ(mnsListRecords(list()), records);
             EXPECT_EQ(list().dependentsOf("A"), dependents);
             EXPECT_EQ(mnsFolderState(where), files);
@@ -786,7 +807,8 @@ TEST_F(MnsBackendTest, TheStartupMacroIsStoredByTheActionThatChangesIt)
             EXPECT_EQ(startupMarks(list()),
                 expected.empty() ? QStringList {} : QStringList { QString::fromStdString(expected) });
             if (refused) {
-                EXPECT_EQ(root_.calls(), QStringList { "fShowMacroMessageToast(19)" });
+                EXPECT_EQ(root_.calls(),
+                    QStringList { QString("fShowMacroNotSavedToast(%1,true)").arg(readOnlyCode()) });
                 EXPECT_EQ(mnsListRecords(list()), records);
                 EXPECT_EQ(mnsFolderState(folder()), files);
             }

@@ -9,6 +9,7 @@
 #include "mns/MnsBackend.h"
 #include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
+#include "mns/MnsStepProgress.h"
 #include "mns/list/MnsFlattenCopy.h"
 #include "mns/list/MnsListSnapshot.h"
 #include "mns/list/MnsMacroViewModel.h"
@@ -40,7 +41,7 @@ void flattenDependents(Delete& d, MnsLongWorkProgress& progress)
     progress.total = int(d.dependents.size());
     for (const QString& dependent : d.dependents) {
         d.flattened.push_back(mnsFlattenCopy(*d.list, dependent, kWho));
-        ++progress.done;
+        mnsStepDone(progress);
         const MnsFlattenedCopy::Outcome outcome = d.flattened.back().outcome;
         if (outcome != MnsFlattenedCopy::Done && outcome != MnsFlattenedCopy::NoMacro)
             return;
@@ -72,9 +73,9 @@ public:
         // The start-up macro's name goes first: a name the file kept would be given to a later
         // macro.
         const bool wasStartup = mnsStartupMacro() == d_.name.toStdString();
-        if (wasStartup && mnsStoreStartupMacro({}) != 0) {
+        if (const int err = wasStartup ? mnsStoreStartupMacro({}) : 0; err != 0) {
             takeBack();
-            tell(MnsBackend::ToastStartupNotSaved);
+            mnsTellNotSaved(err, true);
             return;
         }
         std::vector<MnsIndexChange> updates;
@@ -82,13 +83,13 @@ public:
             if (isDone(one))
                 updates.push_back({ MnsIndexChange::Update, one.name, {},
                     list_.at(list_.indexOfMacro(one.name)).toJson() });
-        if (mnsDeleteMacroFile(d_.name, updates) != 0) {
+        if (const int err = mnsDeleteMacroFile(d_.name, updates); err != 0) {
             takeBack();
             if (wasStartup)
                 mnsStoreStartupMacro(d_.name);
             if (MnsBackend* backend = mnsState().backend)
                 backend->showStartupMacro();
-            tell(MnsBackend::ToastNotSaved);
+            mnsTellNotSaved(err);
             return;
         }
         for (MnsFlattenedCopy& one : d_.flattened)
@@ -113,7 +114,7 @@ private:
                 notWritten ? "its flattened run could not be written" : "cannot become a plain macro");
             takeBack();
             if (notWritten)
-                tell(MnsBackend::ToastNotSaved);
+                mnsTellNotSaved(one.err);
             else
                 mnsInvokeQml("fShowMacroNotDeletedToast", { one.name });
             return false;
@@ -143,13 +144,13 @@ private:
         for (MnsFlattenedCopy& one : d_.flattened) {
             if (!isDone(one))
                 continue;
-            if (mnsPlaceStagedEvents(
-                    one.events, list_.at(list_.indexOfMacro(one.name)).Name, one.info.toJson())
-                != 0) {
+            if (const int err = mnsPlaceStagedEvents(
+                    one.events, list_.at(list_.indexOfMacro(one.name)).Name, one.info.toJson());
+                err != 0) {
                 XLOGE("%s: %s is not deleted: %s runs it and its flattened run could not be written", kWho,
                     d_.name.toUtf8().constData(), one.name.toUtf8().constData());
                 takeBack();
-                tell(MnsBackend::ToastNotSaved);
+                mnsTellNotSaved(err);
                 return false;
             }
             taken_.push_back(mnsTakeFlattenedRecord(list_, one));

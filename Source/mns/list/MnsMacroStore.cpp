@@ -2,6 +2,7 @@
 #include "mns/MnsBackend.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsStaging.h"
 #include "xpl/Xlog.h"
 #include "xpl/file/Xfile.h"
 
@@ -19,30 +20,32 @@ int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIn
 {
     // The events first: the index never names a macro whose file is not there yet.
     const bool hadFile = xfileExists(mnsMacroFilePath(name)) == 0;
-    if (mnsSaveMacroEventsFile(macro, name) != 0)
-        return -1;
+    if (const int err = mnsSaveMacroEventsFile(macro, name); err != 0)
+        return err;
     if (!updateIndex)
         return 0;
     MnsIndexChange change { MnsIndexChange::SaveLast, name, {}, macro.info->toJson() };
     change.record.insert("Name", name);
-    if (mnsSaveToMacroMetaData({ change }) == 0)
-        return 0;
+    const int err = mnsSaveToMacroMetaData({ change });
     // No file of a macro the index does not name stays behind.
-    if (!hadFile)
+    if (err != 0 && !hadFile)
         mnsDeleteMacroEventsFile(name);
-    return -1;
+    return err;
 }
 
 int mnsDeleteMacroFile(const QString& name, const std::vector<MnsIndexChange>& alsoChanged)
 {
-    // The record first: the index never names a macro whose file is gone (at worst a stray file
-    // stays beside it).
+    // The record first: the index never names a macro whose file is gone. The file is linked into
+    // the staging folder before, so that a kill after the index write leaves no stray file past
+    // the next start.
     std::vector<MnsIndexChange> changes { { MnsIndexChange::Remove, name, {}, {} } };
     changes.insert(changes.end(), alsoChanged.begin(), alsoChanged.end());
-    if (mnsSaveToMacroMetaData(changes) != 0)
-        return -1;
-    mnsDeleteMacroEventsFile(name);
-    return 0;
+    const std::string link = mnsLinkForRemoval(name);
+    const int err = mnsSaveToMacroMetaData(changes);
+    if (err == 0)
+        mnsDeleteMacroEventsFile(name);
+    mnsDropRemovalLink(link);
+    return err;
 }
 
 int64_t mnsMacroIdOf(const QString& name)

@@ -18,8 +18,9 @@ Window {
     property string pRunningMacroName: ""
     readonly property bool pIsMacroRunning: pRunningMacroName !== ""
     readonly property int pCount: listView.count
-    // The last toast shown, for whoever watches the window.
+    // The last toast shown and its time on screen, for whoever watches the window.
     property string pToastText: ""
+    property int pToastDurationMs: 0
     property var pLoadingScreen: null
     property var pDialog: null
     property var pChildWindow: null
@@ -27,7 +28,8 @@ Window {
     // takes over a second: shown while it goes on, with the share done when it is known (-1).
     property bool pProgressShown: false
     property int pProgressPercent: -1
-    readonly property int pContentWidth: 860
+    // Wide enough for the toolbar and the list's columns in the language shown.
+    readonly property int pContentWidth: Math.ceil(Math.max(860, toolbar.implicitWidth + 48, listView.pMinWidth + 48))
     readonly property int pContentHeight: 520
 
     signal stopMacro()
@@ -62,18 +64,19 @@ Window {
         case 16: return qsTranslate("QObject", "The recording was stopped: it reached the largest size a macro can have.")
         case 17: return qsTranslate("QObject", "The macro could not be unified: it would be larger than a macro can be.")
         case 18: return qsTranslate("QObject", "The recording could not be saved.")
-        case 19: return qsTranslate("QObject", "Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.")
         }
         return ""
     }
 
+    // As long as the other windows show a text of that length.
     function fShowToast(text) {
         if (!visible) {
             toastWhileHidden(text)
             return
         }
         pToastText = text
-        toast.fShow(text, 4000)
+        pToastDurationMs = uiBackend.toastDurationMs(text)
+        toast.fShow(text, pToastDurationMs)
     }
 
     function fShowProgress(shown, percent) {
@@ -85,6 +88,18 @@ Window {
         var text = fMessageText(Number(code))
         if (text !== "")
             fShowToast(text)
+    }
+
+    // A change the files did not take, and why when the code says it: the settings file says so
+    // as the settings pages do; the macro folder names itself when it cannot be written to.
+    function fShowMacroNotSavedToast(err, settingsFile) {
+        var code = Number(err)
+        if (code === 0)
+            fShowMacroMessageToast(5)
+        else if (settingsFile !== true && uiBackend.confFailureKind(code) === 2)
+            fShowToast(qsTranslate("QObject", "Changes could not be saved: the macro folder cannot be written to."))
+        else
+            fShowToast(uiBackend.confNotSavedText(code))
     }
 
     // A delete refused because a merged macro that runs the macro cannot become a plain one.
@@ -380,6 +395,7 @@ Window {
 
         Rectangle {
             id: frame
+            objectName: "macroManagerFrame"
             width: managerWindow.pContentWidth
             height: managerWindow.pContentHeight
             color: UiTheme.colors.primary80
@@ -551,6 +567,7 @@ Window {
             UiToast {
                 id: toast
                 objectName: "macroToast"
+                pMaxWidth: frame.width - 48
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 24

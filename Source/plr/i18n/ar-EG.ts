@@ -2560,16 +2560,16 @@
         <translation>تعذّر حفظ التسجيل.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>لم يتغير شيء: تتعذر الكتابة في ملف الإعدادات الذي يحفظ الماكرو الذي يُشغَّل عند البدء.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>لم يُحذف الماكرو: الماكرو المدمج &quot;%1&quot; يشغّله ولا يمكن أن يصبح ماكرو عاديًا.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>تعذر حفظ اختيارك: تتعذر الكتابة في ملف الإعدادات.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>تعذّر حفظ التغييرات: لا يمكن الكتابة في مجلد وحدات الماكرو.</translation>
     </message>
 </context>
 <context>

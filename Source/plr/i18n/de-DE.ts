@@ -2560,16 +2560,16 @@
         <translation>Die Aufnahme konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Es wurde nichts geändert: Die Einstellungsdatei, die das beim Start abzuspielende Makro speichert, kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>Das Makro wurde nicht gelöscht: Das zusammengeführte Makro „%1“ führt es aus und kann nicht zu einem einfachen Makro werden.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Ihre Auswahl konnte nicht gespeichert werden: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Änderungen konnten nicht gespeichert werden: In den Makroordner kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

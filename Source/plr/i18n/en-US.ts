@@ -2560,16 +2560,16 @@
         <translation>The recording could not be saved.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Your choice could not be saved: the settings file cannot be written.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Changes could not be saved: the macro folder cannot be written to.</translation>
     </message>
 </context>
 <context>

@@ -2560,16 +2560,16 @@
         <translation>No se ha podido guardar la grabación.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>No se ha cambiado nada: no se puede escribir el archivo de configuración, que guarda la macro que se reproduce al iniciar.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>La macro no se ha eliminado: la macro combinada &quot;%1&quot; la ejecuta y no puede convertirse en una macro simple.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>No se ha podido guardar tu elección: no se puede escribir el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>No se pudieron guardar los cambios: no se puede escribir en la carpeta de macros.</translation>
     </message>
 </context>
 <context>

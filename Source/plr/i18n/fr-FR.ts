@@ -2560,16 +2560,16 @@
         <translation>L’enregistrement n’a pas pu être sauvegardé.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Rien n&apos;a été modifié : le fichier de paramètres, qui conserve la macro à lancer au démarrage, ne peut pas être écrit.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>La macro n&apos;a pas été supprimée : la macro fusionnée « %1 » l&apos;exécute et ne peut pas devenir une macro simple.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Votre choix n&apos;a pas pu être enregistré : le fichier de paramètres ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Impossible d&apos;enregistrer les modifications : le dossier des macros n&apos;est pas accessible en écriture.</translation>
     </message>
 </context>
 <context>

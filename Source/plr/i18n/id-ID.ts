@@ -2560,16 +2560,16 @@
         <translation>Rekaman tidak dapat disimpan.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Tidak ada yang diubah: file pengaturan, yang menyimpan makro untuk diputar saat mulai, tidak dapat ditulis.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>Makro tidak dihapus: makro gabungan &quot;%1&quot; menjalankannya dan tidak dapat menjadi makro biasa.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Pilihan Anda tidak dapat disimpan: file pengaturan tidak dapat ditulis.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Perubahan tidak dapat disimpan: folder makro tidak dapat ditulisi.</translation>
     </message>
 </context>
 <context>

@@ -2560,16 +2560,16 @@
         <translation>Impossibile salvare la registrazione.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Non è stato modificato nulla: impossibile scrivere il file delle impostazioni, che conserva la macro da riprodurre all&apos;avvio.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>La macro non è stata eliminata: la macro unita &quot;%1&quot; la esegue e non può diventare una macro semplice.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Impossibile salvare la scelta: impossibile scrivere il file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Impossibile salvare le modifiche: la cartella delle macro non è scrivibile.</translation>
     </message>
 </context>
 <context>

@@ -2560,16 +2560,16 @@
         <translation>記録を保存できませんでした。</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>何も変更されていません: 起動時に再生するマクロを保存する設定ファイルに書き込めません。</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>マクロは削除されませんでした: 結合マクロ「%1」がこのマクロを実行しており、通常のマクロにできません。</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>選択を保存できませんでした: 設定ファイルに書き込めません。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>変更を保存できませんでした: マクロフォルダーに書き込めません。</translation>
     </message>
 </context>
 <context>

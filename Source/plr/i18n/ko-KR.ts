@@ -2560,16 +2560,16 @@
         <translation>녹화를 저장할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>변경된 내용이 없습니다: 시작 시 재생할 매크로를 저장하는 설정 파일에 쓸 수 없습니다.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>매크로가 삭제되지 않았습니다: 병합 매크로 &quot;%1&quot;이(가) 이 매크로를 실행하며 일반 매크로로 바꿀 수 없습니다.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>선택 항목을 저장할 수 없습니다: 설정 파일에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>변경 사항을 저장할 수 없습니다: 매크로 폴더에 쓸 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -2560,16 +2560,16 @@
         <translation>Nie udało się zapisać nagrania.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Nic nie zostało zmienione: nie można zapisać pliku ustawień, który przechowuje makro odtwarzane przy starcie.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>Makro nie zostało usunięte: scalone makro „%1” je uruchamia i nie może stać się zwykłym makrem.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Nie można zapisać wyboru: nie można zapisać pliku ustawień.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Nie można zapisać zmian: nie można zapisywać w folderze makr.</translation>
     </message>
 </context>
 <context>

@@ -2560,16 +2560,16 @@
         <translation>Não foi possível salvar a gravação.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Nada foi alterado: o arquivo de configurações, que guarda a macro a ser reproduzida ao iniciar, não pode ser gravado.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>A macro não foi excluída: a macro mesclada &quot;%1&quot; a executa e não pode se tornar uma macro simples.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Não foi possível salvar sua escolha: o arquivo de configurações não pode ser gravado.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Não foi possível salvar as alterações: não é possível gravar na pasta de macros.</translation>
     </message>
 </context>
 <context>

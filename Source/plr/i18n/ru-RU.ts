@@ -2560,16 +2560,16 @@
         <translation>Не удалось сохранить запись.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Ничего не изменено: не удаётся записать файл настроек, в котором хранится макрос, запускаемый при старте.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>Макрос не удалён: объединённый макрос «%1» запускает его и не может стать обычным макросом.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Не удалось сохранить ваш выбор: не удаётся записать файл настроек.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Не удалось сохранить изменения: в папку макросов нельзя записывать.</translation>
     </message>
 </context>
 <context>

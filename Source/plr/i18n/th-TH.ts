@@ -2560,16 +2560,16 @@
         <translation>ไม่สามารถจัดเก็บการบันทึกได้</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>ไม่มีการเปลี่ยนแปลงใด ๆ: ไม่สามารถเขียนไฟล์การตั้งค่าที่เก็บมาโครที่จะเล่นเมื่อเริ่มต้นได้</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>ไม่ได้ลบมาโคร: มาโครที่รวม &quot;%1&quot; เรียกใช้มาโครนี้และไม่สามารถเปลี่ยนเป็นมาโครธรรมดาได้</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>ไม่สามารถบันทึกตัวเลือกของคุณได้: ไม่สามารถเขียนไฟล์การตั้งค่าได้</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้: ไม่สามารถเขียนลงในโฟลเดอร์มาโครได้</translation>
     </message>
 </context>
 <context>

@@ -2560,16 +2560,16 @@
         <translation>Kayıt kaydedilemedi.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Hiçbir şey değiştirilmedi: başlangıçta oynatılacak makroyu tutan ayarlar dosyası yazılamıyor.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>Makro silinmedi: birleştirilmiş &quot;%1&quot; makrosu onu çalıştırıyor ve basit bir makroya dönüştürülemiyor.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Seçiminiz kaydedilemedi: ayarlar dosyası yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Değişiklikler kaydedilemedi: makro klasörüne yazılamıyor.</translation>
     </message>
 </context>
 <context>

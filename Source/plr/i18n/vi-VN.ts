@@ -2560,16 +2560,16 @@
         <translation>Không thể lưu bản ghi.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Không có gì được thay đổi: không thể ghi tệp cài đặt, nơi lưu macro phát khi khởi động.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>Macro chưa bị xóa: macro hợp nhất &quot;%1&quot; chạy nó và không thể trở thành macro thường.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Không thể lưu lựa chọn của bạn: không thể ghi tệp cài đặt.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Không thể lưu thay đổi: không thể ghi vào thư mục macro.</translation>
     </message>
 </context>
 <context>

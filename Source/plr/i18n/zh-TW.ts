@@ -2560,16 +2560,16 @@
         <translation>無法儲存錄製內容。</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>未做任何變更：無法寫入保存啟動時播放巨集的設定檔。</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>巨集未刪除：合併巨集「%1」會執行它，且無法變成一般巨集。</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>無法儲存您的選擇：無法寫入設定檔。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>無法儲存變更：無法寫入巨集資料夾。</translation>
     </message>
 </context>
 <context>

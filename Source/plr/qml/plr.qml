@@ -531,6 +531,10 @@ Window {
         if (manager)
             manager.fShowMacroMessageToast(code)
     }
+    function fShowMacroNotSavedToast(err, settingsFile) {
+        if (pMacroManagerWindow)
+            pMacroManagerWindow.fShowMacroNotSavedToast(err, settingsFile)
+    }
     function fShowMacroNotDeletedToast(mergedName) {
         var manager = fMacroManager()
         if (manager)

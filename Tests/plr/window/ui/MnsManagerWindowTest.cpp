@@ -26,6 +26,8 @@
 #include "ui/Ui.h"
 #include "ui/UiFakeFileChooser.h"
 #include "ui/UiTestEnv.h"
+#include "ui/UiToastTime.h"
+#include "xpl/Xerr.h"
 
 using plrtest::findItem;
 
@@ -397,10 +399,25 @@ TEST_F(MnsManagerWindow, ForwardsTheEngineToastsToTheOpenManagerElseToThePlayerW
             "The macro could not be unified: it would be larger than a macro can be." },
         { "fShowMacroNotReadToast", { "Gamma" },
             "The macro \"Gamma\" could not be read, so it did not play." },
+        // A change the store did not take, and why: the settings file's words are the settings
+        // pages'.
+        { "fShowMacroNotSavedToast", { 0, false }, "No operation was performed" },
+        { "fShowMacroNotSavedToast", { -1, false }, "Changes could not be saved. Please try again." },
+        { "fShowMacroNotSavedToast", { XERR_NOSPC, false },
+            "Changes could not be saved: the disk is full. Free some space and try again." },
+        { "fShowMacroNotSavedToast", { XERR_ROFS, false },
+            "Changes could not be saved: the macro folder cannot be written to." },
+        { "fShowMacroNotSavedToast", { XERR_ACCES, true },
+            "Changes could not be saved: the settings folder cannot be written to." },
+        { "fShowMacroNotSavedToast", { XERR_DQUOT, true },
+            "Changes could not be saved: the disk is full. Free some space and try again." },
     };
     for (const Case& c : cases) {
         plrInvokeQml(main, c.function, c.args);
         EXPECT_EQ(toast(), c.toast) << c.function;
+        // As long as any window shows a text of that length.
+        EXPECT_EQ(managerWindow()->property("pToastDurationMs").toInt(), uiToastDurationMs(c.toast))
+            << c.function;
     }
     managerWindow()->close();
     ASSERT_TRUE(uitest::waitFor([] { return managerWindow() == nullptr; }));
