@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -147,6 +148,17 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+    // Makes this directory the product's data and install folder for the process: a registry
+    // file naming it, which WYR_REGISTRY_FILE points at.
+    void useAsDataDir() const
+    {
+        const std::string dir = path_.string();
+        std::ofstream(file("registry.json"))
+            << "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"UserDefinedDir\": \"" << dir
+            << "\", \"InstallDir\": \"" << dir << "\"}}\n";
+        setenv("WYR_REGISTRY_FILE", file("registry.json").c_str(), 1);
+    }
 
 private:
     std::filesystem::path path_;

@@ -7,21 +7,30 @@
 //  - a user file read as an activation reads it (the layer's load from the file, the engine's
 //    parse) and saved again, for that normal file, for one whose 560,000 texts come in descending
 //    order and for one at the limits every reader checks first, beside parsing the same bytes with
-//    QJsonDocument.
+//    QJsonDocument;
+//  - a scheme chosen in the game-controls popup at the caps (32 schemes of 256 controls, a file
+//    near the byte cap): what the GUI thread does for it (the popup's copy as it opens, the
+//    choice, the end told) beside the store it waits for on its worker (the file written, read
+//    again by the engine and made active), which the GUI thread used to run itself.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "BenchSupport.h"
+#include "conf/Conf.h"
 #include "imap/Imap.h"
+#include "imap/ImapSeams.h"
 #include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
+#include "kmm/KmmStoreTurn.h"
 #include "kmm/model/KmmControls.h"
 #include "kmm/model/KmmFields.h"
 #include "kmm/store/KmmFile.h"
@@ -198,7 +207,8 @@ struct UserFileRig {
 };
 
 // Each iteration times the layer's load of the file, the engine's parse of its bytes, the layer's
-// save of what it loaded and Qt's parse of the same bytes, by turns.
+// save of what it loaded, the readers' verdict on the saved text (what a save checks before it
+// writes) and Qt's parse of the same bytes, by turns.
 void BM_KmmUserFileBesideQJsonParse(benchmark::State& state, UserFile shape)
 {
     rig();
@@ -208,7 +218,7 @@ void BM_KmmUserFileBesideQJsonParse(benchmark::State& state, UserFile shape)
         return;
     }
     const QByteArray bytes = QByteArray::fromStdString(file.text);
-    zqbench::Samples loadNs, engineNs, saveNs, qjsonNs;
+    zqbench::Samples loadNs, engineNs, saveNs, checkNs, qjsonNs;
     for (auto _ : state) {
         auto start = Clock::now();
         std::shared_ptr<KmmCfg> cfg = kmmCfgLoadFromFile(file.path);
@@ -229,6 +239,12 @@ void BM_KmmUserFileBesideQJsonParse(benchmark::State& state, UserFile shape)
         saveNs.add(elapsedNs(start));
         cfg.reset();
         start = Clock::now();
+        const ImapCfgVerdict verdict = imapCheckCfgText(saved.constData(), size_t(saved.size()));
+        checkNs.add(elapsedNs(start));
+        // The indented text of the two larger files passes the byte cap: their check is the
+        // refusal a save of them meets at once.
+        benchmark::DoNotOptimize(verdict);
+        start = Clock::now();
         benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
         qjsonNs.add(elapsedNs(start));
     }
@@ -236,12 +252,113 @@ void BM_KmmUserFileBesideQJsonParse(benchmark::State& state, UserFile shape)
     state.counters["kmm_load_ms"] = loadNs.percentile(0.5) / 1e6;
     state.counters["engine_parse_ms"] = engineNs.percentile(0.5) / 1e6;
     state.counters["kmm_save_ms"] = saveNs.percentile(0.5) / 1e6;
+    state.counters["readers_check_ms"] = checkNs.percentile(0.5) / 1e6;
     state.counters["qjson_parse_ms"] = qjson / 1e6;
     // The old reader stood at about 1,300 on the descending file (409 s beside 0.3 s).
     zqbench::goalAtMost(state, "load_ratio_p50", zqbench::ratio(loadNs.percentile(0.5), qjson), 30);
     state.counters["engine_ratio_p50"] = zqbench::ratio(engineNs.percentile(0.5), qjson);
     state.counters["save_ratio_p50"] = zqbench::ratio(saveNs.percentile(0.5), qjson);
+    state.counters["check_ratio_p50"] = zqbench::ratio(checkNs.percentile(0.5), qjson);
     state.counters["file_bytes"] = double(file.text.size());
+    zqbench::reportLoad(state);
+}
+
+// A user file at the caps: 32 schemes of 256 controls, half of them Taps and half Scripts whose
+// commands bring the file as the layer writes it (every field, indented) to about 7.7 MB, near the
+// byte cap its readers take.
+QByteArray filledToTheCaps()
+{
+    const size_t schemes = zqbench::sized(kImapMaxSchemesPerFile, size_t(4));
+    const size_t controls = zqbench::sized(kImapMaxControlsPerScheme, size_t(16));
+    QStringList commands;
+    for (int i = 0; i < 12; ++i)
+        commands << QStringLiteral("\"wait %1\"").arg(100 + i);
+    const QString script = commands.join(", ");
+    QByteArray text
+        = R"({"MetaData": {"ParserVersion": "17", "CloudUpdateTimeUTC": ""}, "ControlSchemes": [)";
+    for (size_t s = 0; s < schemes; ++s) {
+        text += QStringLiteral(R"(%1{"Name": "Scheme %2", "BuiltIn": false, "Selected": %3, "Images": [], )"
+                               R"("GameControls": [)")
+                    .arg(s ? ", " : "")
+                    .arg(s)
+                    .arg(s == 0 ? "true" : "false")
+                    .toUtf8();
+        for (size_t c = 0; c < controls; ++c) {
+            const QString x = QString::number(1 + double(c % 98));
+            const QString record = c % 2 == 0
+                ? QStringLiteral(R"({"Type": "Tap", "X": %1, "Y": 50, "Key": "F%2", "Key_alt1": ""})")
+                      .arg(x)
+                      .arg(c % 12 + 1)
+                : QStringLiteral(
+                    R"({"Type": "Script", "X": %1, "Y": 40, "Key": "P", "Key_alt1": "", "Commands": [%2]})")
+                      .arg(x, script);
+            text += (c ? ", " : "") + record.toUtf8();
+        }
+        text += "]}";
+    }
+    return text + R"(], "Strings": {}})";
+}
+
+// The player's module state around one package whose user file is at the caps, made active.
+struct PopupRig {
+    static constexpr char kPackage[] = "com.example.caps";
+    PopupRig()
+        : scratch("kmm-popup-caps")
+    {
+        scratch.useAsDataDir();
+        rig();
+        confInit("", false);
+        imapSetTimerThreadEnabled(false);
+        imapLibInit(nullptr, 1280, 720, 0, 0, 1280, 720);
+        text = filledToTheCaps();
+        const std::filesystem::path userFile(kmmUserCfgPath(kPackage));
+        std::filesystem::create_directories(userFile.parent_path());
+        std::ofstream(userFile, std::ios::binary) << text.toStdString();
+        kmmSetActivePackage(kPackage);
+    }
+    zqbench::ScratchDir scratch;
+    QByteArray text;
+};
+
+// Each iteration chooses the next scheme as the user does: the popup opens (its copy), the
+// scheme is chosen, then the store the choice queued is waited for, and its end is told.
+void BM_KmmPopupChoiceAtTheCapsBesideItsStore(benchmark::State& state)
+{
+    static PopupRig popupRig;
+    const std::shared_ptr<KmmCfg> active = kmmGetActiveCfg();
+    if (!active || active->schemes.size() < 2
+        || imapCfgTextProblem(popupRig.text.data(), size_t(popupRig.text.size())) != "") {
+        state.SkipWithError("the file at the caps was not made active");
+        return;
+    }
+    const int schemes = int(active->schemes.size());
+    zqbench::Samples guiNs, storeNs;
+    int next = 1;
+    for (auto _ : state) {
+        const QString name = QStringLiteral("Scheme %1").arg(next++ % schemes);
+        auto start = Clock::now();
+        kmmPopupStart();
+        kmmSetActiveScheme(name);
+        double gui = elapsedNs(start);
+        start = Clock::now();
+        kmmStoreNow([] {});
+        storeNs.add(elapsedNs(start));
+        start = Clock::now();
+        QCoreApplication::sendPostedEvents();
+        kmmPopupCommit();
+        guiNs.add(gui + elapsedNs(start));
+        const std::shared_ptr<KmmCfg> now = kmmGetActiveCfg();
+        if (!now || !now->selected || now->selected->Name != name) {
+            state.SkipWithError("the choice did not land");
+            return;
+        }
+    }
+    guiNs.report(state, "gui_thread");
+    storeNs.report(state, "store_on_worker");
+    state.counters["ratio_p50"] = zqbench::ratio(guiNs.percentile(0.5), storeNs.percentile(0.5));
+    state.counters["file_bytes"] = double(std::filesystem::file_size(kmmUserCfgPath(PopupRig::kPackage)));
+    // No stall of the GUI thread of a second or more, at the caps on a quiet machine.
+    zqbench::goalAtMost(state, "gui_thread_max_ms", guiNs.percentile(1.0) / 1e6, 1000);
     zqbench::reportLoad(state);
 }
 
@@ -262,3 +379,14 @@ BENCHMARK_CAPTURE(BM_KmmUserFileBesideQJsonParse, at_the_limits, UserFile::AtThe
     ->Iterations(zqbench::sized(3, 1))
     ->Repetitions(3)
     ->UseRealTime();
+BENCHMARK(BM_KmmPopupChoiceAtTheCapsBesideItsStore)
+    ->Iterations(zqbench::sized(10, 2))
+    ->Repetitions(3)
+    ->UseRealTime();
+
+// The popup's stores end on the GUI thread, as in the player: an application to post them to.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    return zqbench::runBenchmarks(argc, argv);
+}

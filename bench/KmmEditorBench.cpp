@@ -1,6 +1,6 @@
 // Opening the controls editor on a scheme of 100 controls (the editing copy taken, the control
-// properties loaded and one QML item made per control) beside making 100 bare QML items in the
-// same window, interleaved in one run.
+// properties loaded and one QML item made per control, over the event loop's turns it takes) beside making
+// 100 bare QML items in the same window, interleaved in one run.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -96,6 +96,9 @@ void BM_KmmEditorOpen100ControlsBesideBareItems(benchmark::State& state)
         auto start = Clock::now();
         kmmEditor().cfg = rig.cfg->clone();
         kmmEditorLoadControlProps();
+        // Items past the first turn's are made in the turns of the event loop that follow.
+        for (int turn = 0; turn < 10 && kmmEditor().controlItems.size() < kControls; ++turn)
+            QCoreApplication::processEvents();
         editorNs.add(elapsedNs(start));
         if (kmmEditor().controlItems.size() != kControls)
             state.SkipWithError("not every control got an item");

@@ -24,6 +24,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -35,8 +36,10 @@
 #include "conf/Conf.h"
 #include "imap/Imap.h"
 #include "imap/ImapSeams.h"
+#include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmBackend.h"
+#include "kmm/editor/KmmEditorState.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
 #include "xpl/Xpl.h"
@@ -69,19 +72,30 @@ const char* const kEveryType[] = {
     R"({"Type": "Swipe", "X1": {x}, "Y1": {y}, "X2": {x}, "Y2": 2, "Key": "Up", "Key_alt1": ""})",
 };
 
-// A scheme of 100 controls, every type the editor shows in turn, spread over the display.
-std::string hundredControls()
+// controls controls, every type the editor shows in turn, spread over the display.
+std::string controlRecords(int controls)
 {
-    std::string controls;
-    for (int c = 0; c < kControls; ++c) {
+    std::string records;
+    for (int c = 0; c < controls; ++c) {
         QString record = QString::fromLatin1(kEveryType[size_t(c) % std::size(kEveryType)]);
-        record.replace("{x}", QString::number(5 + c % 10 * 9))
-            .replace("{y}", QString::number(5 + c / 10 * 9));
-        controls += (c ? ", " : "") + record.toStdString();
+        record.replace("{x}", QString::number(5 + c % 16 * 5.5))
+            .replace("{y}", QString::number(5 + c / 16 % 16 * 5.5));
+        records += (c ? ", " : "") + record.toStdString();
     }
-    return R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Default", "BuiltIn": false,)"
-           R"( "Selected": true, "Images": [], "GameControls": [)"
-        + controls + R"(]}], "Strings": {}})";
+    return records;
+}
+
+// A package's file of `schemes` schemes of `controls` controls each, the first one selected.
+std::string packageFile(int schemes, int controls)
+{
+    const std::string records = controlRecords(controls);
+    std::string text = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [)";
+    for (int s = 0; s < schemes; ++s) {
+        text += std::string(s ? ", " : "") + R"({"Name": "Scheme )" + std::to_string(s)
+            + R"(", "BuiltIn": false, "Selected": )" + (s == 0 ? "true" : "false")
+            + R"(, "Images": [], "GameControls": [)" + records + "]}";
+    }
+    return text + R"(], "Strings": {}})";
 }
 
 // The bare side: a QML window of the editor's size with as many bare items as the editor has
@@ -90,27 +104,26 @@ const char* const kBareWindow = R"(
 import QtQuick 2.15
 import QtQuick.Window 2.15
 Window {
+    property int pItems: 100
     width: 1280; height: 720
     color: "#20242f"
     Repeater {
         id: items
         model: 0
-        Rectangle { x: index % 10 * 90; y: Math.floor(index / 10) * 60; width: 40; height: 40; radius: 4; color: "#6070a0" }
+        Rectangle { x: index % 16 * 70; y: Math.floor(index / 16) % 16 * 40; width: 40; height: 40; radius: 4; color: "#6070a0" }
     }
-    function fOpen() { items.model = 100; show() }
+    function fOpen() { items.model = pItems; show() }
     onClosing: items.model = 0
 }
 )";
 
 struct Rig {
-    Rig()
+    // The package's file holds `schemes` schemes of `controls` controls; the bare window as many
+    // items as a scheme has controls.
+    Rig(int schemes, int controls)
         : scratch("kmm-editor-memory")
     {
-        const std::string data = scratch.path().string();
-        std::ofstream(scratch.file("registry.json"))
-            << "{\"HKEY_LOCAL_MACHINE\\\\SOFTWARE\\\\Tallowmers_qim\": {\"UserDefinedDir\": \"" << data
-            << "\", \"InstallDir\": \"" << data << "\"}}\n";
-        setenv("WYR_REGISTRY_FILE", scratch.file("registry.json").c_str(), 1);
+        scratch.useAsDataDir();
         xplLibInit(nullptr, "/dev/null");
         xlogSetLevels("*:E");
         uiLibInit();
@@ -130,7 +143,7 @@ struct Rig {
         const std::filesystem::path userFile
             = scratch.path() / "Engine/UserData/InputMapper/UserFiles" / (std::string(kPackage) + ".cfg");
         std::filesystem::create_directories(userFile.parent_path());
-        std::ofstream(userFile) << hundredControls();
+        std::ofstream(userFile) << packageFile(schemes, controls);
         imapLock();
         kmmSetActivePackage(kPackage);
         imapUnlock();
@@ -139,6 +152,8 @@ struct Rig {
         if (editor)
             editor->setProperty("pSidebarWidth", 40);
         bare = make(QString(), kBareWindow, player);
+        if (bare)
+            bare->setProperty("pItems", controls);
     }
     ~Rig()
     {
@@ -212,7 +227,7 @@ int objectsOn(QObject* window)
 
 void BM_KmmEditorMemoryOver100OpeningsBesideBareWindow(benchmark::State& state)
 {
-    Rig rig;
+    Rig rig(1, kControls);
     if (!rig.editor || !rig.bare || !kmmGetActiveCfg()) {
         state.SkipWithError("the editor window, the bare window or the active configuration was not made");
         return;
@@ -266,7 +281,64 @@ void BM_KmmEditorMemoryOver100OpeningsBesideBareWindow(benchmark::State& state)
     zqbench::reportLoad(state);
 }
 
+// Opening the editor on a package of 8 schemes of 256 controls, the readers' limit of a scheme:
+// the GUI thread's longest stall from the opening (fOpen: the editing copy, the first items, the
+// window shown, then drawn) until every control has its item (the event loop's turns that make
+// the rest, each one timed), and the whole time until then; beside the bare window with 256 items
+// opened and drawn the same way, by turns.
+void BM_KmmEditorOpen8x256BesideBareWindow(benchmark::State& state)
+{
+    constexpr int kSchemeControls = int(kImapMaxControlsPerScheme);
+    Rig rig(8, kSchemeControls);
+    if (!rig.editor || !rig.bare || !kmmGetActiveCfg() || kmmGetActiveCfg()->schemes.size() != 8) {
+        state.SkipWithError("the editor window, the bare window or the active configuration was not made");
+        return;
+    }
+    zqbench::Samples stallNs, allItemsNs, bareNs;
+    for (auto _ : state) {
+        for (int side = 0; side < 2; ++side) {
+            QQuickWindow* window = side == 0 ? rig.editor.data() : rig.bare.data();
+            const auto start = zqbench::Clock::now();
+            QMetaObject::invokeMethod(
+                window, "fOpen", Q_ARG(QVariant, QVariant::fromValue<QObject*>(rig.player)));
+            window->grabWindow();
+            if (side == 1) {
+                bareNs.add(zqbench::elapsedNs(start));
+                window->close();
+                Rig::settle();
+                continue;
+            }
+            double longest = zqbench::elapsedNs(start);
+            for (int turn = 0; turn < 100 && kmmEditor().controlItems.size() < kSchemeControls; ++turn) {
+                const auto turnStart = zqbench::Clock::now();
+                QCoreApplication::processEvents();
+                longest = std::max(longest, zqbench::elapsedNs(turnStart));
+            }
+            window->grabWindow();
+            allItemsNs.add(zqbench::elapsedNs(start));
+            stallNs.add(longest);
+            if (kmmEditor().controlItems.size() != kSchemeControls)
+                state.SkipWithError("not every control got its item");
+            window->close();
+            Rig::settle();
+        }
+    }
+    stallNs.report(state, "editor_longest_stall");
+    allItemsNs.report(state, "editor_all_items");
+    bareNs.report(state, "bare_open");
+    state.counters["all_items_ratio_p50"]
+        = zqbench::ratio(allItemsNs.percentile(0.5), bareNs.percentile(0.5));
+    // No stall of a second on the GUI thread while the editor opens at the scheme's limit.
+    zqbench::goalAtMost(state, "editor_longest_stall_p50_ms", stallNs.percentile(0.5) / 1e6, 1000);
+    zqbench::reportLoad(state);
+}
+
 } // namespace
+
+BENCHMARK(BM_KmmEditorOpen8x256BesideBareWindow)
+    ->Iterations(zqbench::sized(10, 2))
+    ->Repetitions(3)
+    ->UseRealTime();
 
 BENCHMARK(BM_KmmEditorMemoryOver100OpeningsBesideBareWindow)
     ->Iterations(1)

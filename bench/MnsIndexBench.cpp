@@ -1,12 +1,15 @@
-// The macro store's two heavy loads beside their baselines: the list made from an index of
-// 40,000 macros stored newest first (the order that made the list's insert quadratic) beside
-// the same index oldest first; and the peak resident set of a process that imports an 84 MB
-// compact macro file (the scan's one parse, then its events written as the store writes them)
-// beside one that only reads the file.
+// The macro store's heavy loads beside their baselines: the list made from an index of 40,000
+// macros stored newest first (the order that made the list's insert quadratic) beside the same
+// index oldest first; a one-click rename in that index as the manager's GUI thread runs it beside
+// reading and replacing the index file whole; and the peak resident set of a process that imports
+// an 84 MB compact macro file (the scan's one parse, then its events written as the store writes
+// them) beside one that only reads the file.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,12 +18,16 @@
 #include "BenchSupport.h"
 #include "common/QuietLog.h"
 #include "conf/Conf.h"
+#include "mns/MnsBackend.h"
+#include "mns/MnsLongWork.h"
+#include "mns/MnsState.h"
 #include "mns/list/MnsImportExport.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "mns/store/MnsStaging.h"
 #include "mns/store/MnsStore.h"
 #include "xpl/Xpl.h"
 #include "xpl/file/Xfile.h"
+#include "xpl/file/XfileReplace.h"
 
 namespace
 {
@@ -30,6 +37,8 @@ using zqbench::Samples;
 
 constexpr int kMacros = 40000;
 constexpr double kGoalRatio = 1.5;
+// The longest the GUI thread may stall on one click.
+constexpr double kGoalStallMs = 1000;
 constexpr long kGoalPeakMb = 800;
 constexpr int64_t kCompactBytes = 84LL * 1024 * 1024;
 // Set in the child process the import benchmark starts: "import <file> <folder>" or "read <file>".
@@ -82,6 +91,94 @@ void BM_IndexOf40000NewestFirstBesideOldestFirst(benchmark::State& state)
     zqbench::reportLoad(state);
 }
 BENCHMARK(BM_IndexOf40000NewestFirstBesideOldestFirst)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The manager's rename in an index of kMacros macros: the longest the GUI thread is held at a
+// time (the click's own call, then each turn of its event loop until the rename landed: the
+// start-up key read again, the merged macros that run it, the list taking the new name), and the
+// whole rename until it landed (its files and the index written on the long-work thread); beside
+// the floor of any index write, the index file read and replaced whole. A settings save, which
+// still writes the index on the GUI thread, is timed beside them.
+void BM_RenameIn40000IndexBesideRewritingIt(benchmark::State& state)
+{
+    init();
+    static int argc = 1;
+    static char name[] = "MnsIndexBench";
+    static char* argv[] = { name, nullptr };
+    static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
+    (void)app;
+    zqbench::ScratchDir scratch("mnsrename");
+    const std::string folder = scratch.file("macros");
+    std::filesystem::create_directories(folder);
+    mnsSetMacroFolder(folder);
+    MnsInfoList infos = records(false);
+    std::vector<MnsIndexRow> rows;
+    for (const std::unique_ptr<MnsMacroInfo>& info : infos)
+        rows.push_back({ {}, true, info->toJson() });
+    if (xfileReplace(mnsIndexFilePath(), mnsIndexText(rows).toStdString()) != 0) {
+        state.SkipWithError("the index could not be written");
+        return;
+    }
+    auto list = std::make_shared<MnsMacroViewModel>();
+    list->loadMacros(std::move(infos));
+    mnsState().macroList = list;
+    MnsBackend backend(nullptr, list);
+    const int row = kMacros / 2;
+    Samples stall, whole, rewrite, settings;
+    for (auto _ : state)
+        for (int round = 0; round < zqbench::sized(5, 1); ++round) {
+            std::string bytes;
+            Clock::time_point at = Clock::now();
+            if (xfileReadAll(mnsIndexFilePath(), bytes, mnsMaxFileBytes()) != 0
+                || xfileReplace(mnsIndexFilePath(), bytes) != 0) {
+                state.SkipWithError("the index could not be rewritten");
+                return;
+            }
+            rewrite.add(zqbench::elapsedNs(at));
+            // A timer that fires on every turn of the loop: the gaps between its shots are the
+            // GUI thread's stalls.
+            double longest = 0;
+            Clock::time_point last;
+            QTimer ticker;
+            QObject::connect(&ticker, &QTimer::timeout, [&] {
+                longest = std::max(longest, zqbench::elapsedNs(last));
+                last = Clock::now();
+            });
+            ticker.start(0);
+            at = Clock::now();
+            if (!backend.renameMacroWhenIdle(QString("R%1").arg(round), row)) {
+                state.SkipWithError("the rename was refused");
+                return;
+            }
+            last = Clock::now();
+            longest = zqbench::elapsedNs(at, last);
+            while (mnsLongWorkBusy())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            whole.add(zqbench::elapsedNs(at));
+            stall.add(std::max(longest, zqbench::elapsedNs(last)));
+            if (list->at(row).Name != QString("R%1").arg(round)) {
+                state.SkipWithError("the rename did not land");
+                return;
+            }
+            // A settings save still writes the index on the GUI thread.
+            MnsMacroSettings changed = list->getMacroSettings(row);
+            changed.loopNumber = round + 2;
+            at = Clock::now();
+            backend.onMacroSettingsSave(changed);
+            settings.add(zqbench::elapsedNs(at));
+        }
+    mnsState().macroList.reset();
+    mnsSetMacroFolder("");
+    state.counters["rename_whole_p50_ms"] = whole.percentile(0.5) / 1e6;
+    state.counters["rewrite_p50_ms"] = rewrite.percentile(0.5) / 1e6;
+    state.counters["settings_save_max_ms"] = settings.percentile(1.0) / 1e6;
+    state.counters["ratio_p50"] = zqbench::ratio(whole.percentile(0.5), rewrite.percentile(0.5));
+    zqbench::goalAtMost(state, "gui_stall_max_ms", stall.percentile(1.0) / 1e6, kGoalStallMs);
+    zqbench::reportLoad(state);
+}
+BENCHMARK(BM_RenameIn40000IndexBesideRewritingIt)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -29,6 +29,7 @@ constexpr GuestSimCommandHelp kCommands[] = {
     { "gcall-wait", "<count> [timeout ms]: waits until count messages arrived since the last clear, answering their number" },
     { "hcall", "<call name or opcode> <JSON array of arguments; out areas by size>" },
     { "hcall-raw", "<request bytes in hex>: sends them as they are on hcal's second channel" },
+    { "props", "asks the host for the property answer again, as the boot does: the text as a JSON string" },
     // Devices
     { "pipe", "render pipes: open CID [NAME] | echo CID BYTES | close CID | list" },
     { "tone", "play a 440 Hz tone through the sound device (48 kHz, 16 bits, stereo): tone [MS]" },

@@ -155,6 +155,8 @@ int confGetPropType(const std::string& name, bool instanceFirst);
 int confGetKeyType(const std::string& key);
 // The guest's property answer: NUL-terminated "name=value\n" lines of the stored, not hidden
 // properties of the globals and the current instance, then wyr.oem, wyr.version and
-// wyr.instance. Sets *length to the bytes needed (with the NUL); 0, or XERR_FBIG (buffer not
-// written) when size is smaller. Does no file access: safe under the messaging device lock.
+// wyr.instance. Run-time status ("status." properties and dns_server2) is given as the getters
+// read it, staged or stored: the player uses it whether or not the file took it. Sets *length
+// to the bytes needed (with the NUL); 0, or XERR_FBIG (buffer not written) when size is
+// smaller. Does no file access: safe under the messaging device lock.
 int confGetInstanceAllConfigs(char* buffer, int size, int* length);

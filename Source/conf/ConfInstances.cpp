@@ -1,5 +1,6 @@
 // The store's instance set, the guest's property answer, default restore and type queries.
 #include <cstring>
+#include <map>
 
 #include "conf/ConfState.h"
 #include "conf/ConfView.h"
@@ -40,13 +41,13 @@ void confForEachInstanceKey(ConfState& state, const std::string& prefix, Visit v
 
 // The answer's key of a stored value, or "" when the guest does not get it: hidden
 // properties and other instances' keys.
-std::string confGuestKey(const ConfState& state, const std::string& key, const ConfValue& value)
+std::string confGuestKey(const ConfState& state, std::string_view key, const ConfValue& value)
 {
     if (value.prop->guestHidden)
         return std::string();
     ConfKeyParts parts = confSplitKey(key);
     if (parts.isGlobal)
-        return key;
+        return std::string(key);
     if (state.currentInstance.empty()
         || key.compare(kConfInstancePrefix.size(), state.currentInstance.size(), state.currentInstance) != 0)
         return std::string();
@@ -124,36 +125,41 @@ int confGetInstanceAllConfigs(char* buffer, int size, int* length)
     {
         ConfState& state = confState();
         std::lock_guard lock(state.mutex);
-        auto addLines = [&](ConfValues::const_iterator it, ConfValues::const_iterator end) {
-            for (; it != end; ++it) {
-                const auto& [key, value] = *it;
-                std::string guestKey = confGuestKey(state, key, value);
-                if (guestKey.empty())
-                    continue;
-                // A cut value could mislead the guest; an entry over its limits is left out.
-                if (guestKey.size() > kGuestMaxKeyLength || value.text.size() > kGuestMaxValueLength) {
-                    XLOGE(
-                        "Invalid conf entry. Key = '%s', value = '%s'", guestKey.c_str(), value.text.c_str());
-                    continue;
-                }
-                answer.append(guestKey).append("=").append(value.text).append("\n");
-            }
+        // The entries in key order, visiting only the global keys and the current instance's:
+        // the other instances' keys (most of a file with many instances) give no line.
+        std::map<std::string_view, const ConfValue*> entries;
+        auto add = [&](ConfValues::const_iterator it, ConfValues::const_iterator end) {
+            for (; it != end; ++it)
+                entries.emplace(it->first, &it->second);
         };
-        // Key order, visiting only the global keys and the current instance's: the other
-        // instances' keys (most of a file with many instances) give no line.
         const ConfValues& stored = state.stored;
         auto instancesBegin = stored.lower_bound(kConfInstancePrefix);
         auto instancesEnd = stored.lower_bound(std::string("wyr.instance/")); // "/" follows "."
-        addLines(stored.begin(), instancesBegin);
+        add(stored.begin(), instancesBegin);
         if (!state.currentInstance.empty()) {
             std::string prefix = std::string(kConfInstancePrefix) + state.currentInstance;
             auto begin = stored.lower_bound(prefix);
             auto end = begin;
             while (end != instancesEnd && end->first.starts_with(prefix))
                 ++end;
-            addLines(begin, end);
+            add(begin, end);
         }
-        addLines(instancesEnd, stored.end());
+        add(instancesEnd, stored.end());
+        // Run-time status as the player uses it, which a folder that takes no commit never stores.
+        for (const auto& [key, value] : state.staged)
+            if (confIsRunTimeStatus(confSplitKey(key).name) && !state.unseen.contains(key))
+                entries.insert_or_assign(key, &value);
+        for (const auto& [key, value] : entries) {
+            std::string guestKey = confGuestKey(state, key, *value);
+            if (guestKey.empty())
+                continue;
+            // A cut value could mislead the guest; an entry over its limits is left out.
+            if (guestKey.size() > kGuestMaxKeyLength || value->text.size() > kGuestMaxValueLength) {
+                XLOGE("Invalid conf entry. Key = '%s', value = '%s'", guestKey.c_str(), value->text.c_str());
+                continue;
+            }
+            answer.append(guestKey).append("=").append(value->text).append("\n");
+        }
         instance = confGetInstance();
     }
     answer.append("wyr.oem=").append(kConfEditionCode).append("\n");

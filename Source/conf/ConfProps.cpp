@@ -153,6 +153,11 @@ constexpr ConfPropRow kInstanceProps[] = {
 
 } // namespace
 
+bool confIsRunTimeStatus(std::string_view name)
+{
+    return name.starts_with("status.") || name == "dns_server2";
+}
+
 void confDefineAllProps()
 {
     for (const ConfPropRow& row : kGlobalProps)

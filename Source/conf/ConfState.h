@@ -138,5 +138,9 @@ const std::string& confValueIn(const ConfReadCopy& copy, std::string_view key, i
 // 0, or confCheckEntry's refusal.
 int confSetStringInternal(const std::string& key, int type, const std::string& value);
 
+// Whether a property (its name, without "wyr." or the instance) is run-time status: a value the
+// running player computes at each start (the hypervisor, the adb port, the guest's addresses).
+bool confIsRunTimeStatus(std::string_view name);
+
 // Fills both directories (global properties first); called by confInit before the load.
 void confDefineAllProps();

@@ -76,6 +76,11 @@ struct GrmPlayerServices {
     // Tells the user that the settings a pressed button changed could not be saved, and why:
     // err is the code (an XERR_ value) of the first write that failed.
     std::function<void(int err)> tellNotSaved;
+    // Asks the guest for a device profile the file already holds; a refusal gives the file back
+    // formerProfile. Unset: the request goes to the guest without that care.
+    std::function<void(
+        const std::string& profile, const std::string& carrier, const std::string& formerProfile)>
+        sendDeviceProfile;
 };
 void grmSetPlayerServices(GrmPlayerServices services);
 

@@ -210,12 +210,19 @@ GrmChange setString(const char* property, const std::string& value, const std::s
 // The profile is stored before the guest is asked to take it; a restart the button asks for
 // then starts with it. It asks for no restart of its own, but a profile the file did not take
 // is not sent and stops the button's restart: the rule would find the old profile at every start.
+// A profile the guest refuses is taken back out of the file by the player.
 void setDeviceProfile(const std::string& profile, const std::string& ruleId, Outcome& outcome)
 {
+    const std::string former = confGetInstanceString("device_profile_code");
     GrmChange change = setString("device_profile_code", profile, ruleId);
     noteNotSaved(outcome, change);
-    if (change.kind == GrmChange::Saved)
-        gcallSetDeviceProfileRpc(profile, confGetInstanceString("device_carrier_code"));
+    if (change.kind != GrmChange::Saved)
+        return;
+    const std::string carrier = confGetInstanceString("device_carrier_code");
+    if (auto send = services().sendDeviceProfile)
+        send(profile, carrier, former);
+    else
+        gcallSetDeviceProfileRpc(profile, carrier);
 }
 
 void restartMachine()

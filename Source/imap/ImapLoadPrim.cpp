@@ -172,8 +172,9 @@ int imapReadCommonKeys(const ImapCfgRead& reader, ImapPrimitive& primitive)
     return 0;
 }
 
-int ImapLoadPrimitive(json_t* control, int64_t index)
+int imapBuildPrimitive(json_t* control, int64_t index, ImapPrimitivePtr& out)
 {
+    out.reset();
     json_t* type = json_object_get(control, "Type");
     if (!type) {
         IMAP_LOG_AS(XLOG_LEVEL_E, kLoadPrimitive, "Type not defined for index %d\n", int(index));
@@ -200,8 +201,17 @@ int ImapLoadPrimitive(json_t* control, int64_t index)
         return 12;
     }
     primitive->type = row->type;
+    out = std::move(primitive);
+    return 0;
+}
+
+int ImapLoadPrimitive(json_t* control, int64_t index)
+{
+    ImapPrimitivePtr primitive;
+    if (int err = imapBuildPrimitive(control, index, primitive); err != 0 || !primitive)
+        return err;
     IMAP_LOG_AS(XLOG_LEVEL_D, kLoadPrimitive, "Enable val %d for primitive %d\n",
-        primitive->tags.empty() ? 1 : 0, int(row->type));
+        primitive->tags.empty() ? 1 : 0, int(primitive->type));
     return ImapAddPrimitive(std::move(primitive), true, false);
 }
 

@@ -28,6 +28,9 @@ const ImapTypeRow* imapTypeRowOf(ImapPrimitiveType type);
 // key-mapping layer names types by the same rule, so that both read a file's types alike.
 const ImapTypeRow* imapTypeRowNamed(const char* typeName);
 
+// Builds and fills the control's primitive without adding it: 0 with it in out (null for an
+// unknown type or a control the engine skips), 12 no memory, 22 invalid. With the engine lock.
+int imapBuildPrimitive(json_t* control, int64_t index, ImapPrimitivePtr& out);
 // Builds, fills and appends the control's primitive: 0 (also for a skipped unknown type and a
 // control rejected for a key or stick name the engine does not know), 12 no memory, 22 invalid
 // (this control released; earlier ones stay).

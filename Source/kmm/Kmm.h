@@ -4,8 +4,8 @@
 // State: the active configuration and package, the per-package gamepad choice and the packages
 // the cloud delivered are guarded by the engine's recursive lock (imapLock, the same as
 // kmmLock); every function here that reads or replaces them takes it. Lock order: a merge's
-// lock, then imapLock. Files are read and written outside the lock except in
-// kmmSetActivePackage, whose caller already holds it. Results: 0, or -1 logged.
+// lock, then a store's turn (KmmStoreTurn.h), then imapLock. Files are read and written outside
+// the lock except in kmmSetActivePackage, whose caller may hold it. Results: 0, or -1 logged.
 #pragma once
 
 #include <QByteArray>
@@ -20,6 +20,8 @@
 
 #include "kmm/editor/KmmEditor.h"
 #include "kmm/model/KmmModel.h"
+
+struct ImapCfgVerdict;
 
 class QObject;
 class QWindow;
@@ -70,20 +72,24 @@ std::shared_ptr<KmmCfg> kmmCloneActiveCfg();
 // Every activation (a package's load, kmmSetActiveCfg) stamps the configuration it makes active
 // with a new, larger generation number; 0 while nothing is active.
 //
-// The rule for work done on a copy (the game-controls popup, the controls editor): before its
-// commit, compare the copy's generation with kmmGetActiveGeneration(). When they differ,
-// another configuration became active meanwhile (a cloud merge, the popup, the editor):
-// - the popup's commit is applied onto the newer configuration: a clone of the active one gets
-//   the popup's selected scheme (by name, when it still has it) and the popup's mouse
-//   sensitivity, and that clone is committed; nothing else of the newer one changes;
-// - the editor's save is refused: nothing is written, the editor stays open with its changes
-//   and a toast tells the user the controls changed meanwhile (the log says which generations).
+// The stores of the controls (the editor's Save, Reset and import, the popup's choices, the cloud's
+// merge) land one at a time, in the order they were asked for (KmmStoreTurn.h): each checks the
+// active generation, writes and activates in its turn, with no other store between, so the later
+// action wins in the file and in the game alike, and the two agree. In its turn:
+// - the popup's choice is applied onto the configuration active then: a clone of it gets the
+//   chosen scheme (by name) and the popup's mouse sensitivity, nothing else of it changes; a
+//   choice whose app is no longer active, or whose scheme is gone, is refused and told;
+// - the editor's save of a copy older than the active configuration (a popup's choice, a cloud
+//   merge or the app's load landed since the editor opened) is refused: nothing is written, the
+//   editor stays open with its changes and a toast tells the user the controls changed meanwhile
+//   (the log says which generations); told in the player window when the editor closed.
 // Nothing is ever overwritten silently.
 uint64_t kmmGetActiveGeneration();
-// Makes cfg (of the active package) active and reloads the engine; with save, first writes it
-// (kmmSaveCfgForPackage, outside the lock), and a save that fails returns its code with nothing
-// made active: the game keeps playing what the file holds. -1 (logged) when cfg belongs to
-// another package or is null.
+// Makes cfg (of the active package) active and reloads the engine, in a store's turn (waiting for
+// the stores asked for before; never called with imapLock held, nor inside a turn); with save,
+// first writes it (kmmSaveCfgForPackage, outside the lock), and a save that fails returns its code
+// with nothing made active: the game keeps playing what the file holds. -1 (logged) when cfg
+// belongs to another package or is null.
 int kmmSetActiveCfg(const std::shared_ptr<KmmCfg>& cfg, bool save);
 
 // ---- Files --------------------------------------------------------------------------------
@@ -95,8 +101,11 @@ std::string kmmDefaultCfgPath(const std::string& package);
 // A package name outside the Android package grammar reads no file. Never null.
 std::shared_ptr<KmmCfg> kmmLoadCfgForPackage(const std::string& package);
 // One file's configuration, or null (a missing file silently; one over 8 MiB, bad JSON or a
-// rejected document logged). versionFlag as kmmCfgFromJsonDoc.
-std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(const std::string& path, bool* versionFlag = nullptr);
+// rejected document logged). versionFlag as kmmCfgFromJsonDoc. With refusal, a file that is
+// there and refused gets the readers' verdict (imapCheckCfgText; NotCfg for one no reader finds
+// a limit in), so the user can be told which limit.
+std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(
+    const std::string& path, bool* versionFlag = nullptr, ImapCfgVerdict* refusal = nullptr);
 // The package's user file is one the engine reads but this layer cannot (types or spellings only
 // the engine knows): it is never replaced by a save.
 bool kmmUserCfgIsForeign(const std::string& package);
@@ -105,19 +114,32 @@ bool kmmUserCfgIsForeign(const std::string& package);
 // be replaced fails the save (its write's code, logged, the default file untouched): loads read
 // it first, so the change would be lost. A user file this layer cannot read but the engine can is
 // never replaced: the save is refused (-1, logged). Otherwise the last write's result
-// (kmmCfgSaveToFile's codes).
-int kmmSaveCfgForPackage(const std::shared_ptr<KmmCfg>& cfg, const std::string& package);
+// (kmmCfgSaveToFile's codes, refusal filled as it fills it).
+int kmmSaveCfgForPackage(
+    const std::shared_ptr<KmmCfg>& cfg, const std::string& package, ImapCfgVerdict* refusal = nullptr);
 // Writes cfg to path atomically (temporary file, synced, renamed over), making the folder when
 // missing; with stamp, first sets cfg's ParserVersion to the stamp. 0, or (logged, the file
-// untouched) XERR_FBIG when its readers would refuse the text (over kImapMaxCfgBytes or
-// kImapCfgJsonLimits), the write's XERR code when the file cannot be opened or the commit fails
-// (XERR_NOSPC for a full disk, XERR_ACCES or XERR_ROFS for a folder that cannot be written),
+// untouched) XERR_FBIG when its readers would refuse the text (imapCheckCfgText: more schemes or
+// controls than they take, over kImapMaxCfgBytes or kImapCfgJsonLimits, a control the engine
+// refuses), with the verdict in *refusal when given; the write's XERR code when the file cannot be opened or
+// the commit fails (XERR_NOSPC for a full disk, XERR_ACCES or XERR_ROFS for a folder that cannot be written),
 // -1 when the document cannot be made.
-int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path, bool stamp);
+int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path, bool stamp,
+    ImapCfgVerdict* refusal = nullptr);
 // What the user is told when a change of the game controls was not saved, with the reason the
 // code gives where it names one (kmmCfgSaveToFile's and the configuration store's codes): the
 // folder cannot be written, the disk is full, the controls would be too large for their readers.
 QString kmmNotSavedText(int err);
+// The same for a change its readers would refuse (kmmCfgSaveToFile's verdict): which limit.
+QString kmmRefusedText(const ImapCfgVerdict& refusal);
+// Why a chosen file cannot be imported (kmmCfgLoadFromFile's verdict): which limit, or that it
+// holds no game controls; empty when the verdict refuses nothing.
+QString kmmImportRefusedText(const ImapCfgVerdict& refusal);
+// An editor action refused before it passes a limit of the readers: a scheme more than
+// kImapMaxSchemesPerFile (a copy or a new scheme; importing, schemes is what the import would
+// make), a control more than kImapMaxControlsPerScheme.
+QString kmmTooManySchemesText(size_t schemes, bool importing);
+QString kmmTooManyControlsText();
 
 // ---- Key capture and display names (GUI thread unless said otherwise) ----------------------
 
@@ -207,17 +229,24 @@ QObject* kmmOverlayWindowObject();
 
 // ---- Game-controls popup, pan hint, editor window placement (GUI thread) --------------------
 
-// The popup takes a copy of the active configuration.
+// The popup takes a copy of the active configuration; a choice of a popup still being stored
+// shows in it as made.
 void kmmPopupStart();
-// Selects the scheme of that name and commits at once (saved, then activated), and the popup
-// goes on with a copy of what is active then. 0, or the save's failure code: then nothing was
-// activated, the game and the popup's copy keep the file's controls (the caller tells the user).
+// Selects the scheme of that name in the popup's copy at once, and stores the choice off the GUI
+// thread ("kmm-popupsave", in its turn: written, then activated, so the game takes it when the
+// file has it). 0. A choice that does not land (the file did not take it, or it was refused) is
+// told in the player window (kmmTellInPlayerWindow: kmmNotSavedText's words, or "Your choice was
+// not saved: the game controls changed meanwhile."); nothing of it is played, and an open popup
+// with no other choice pending shows the played scheme again (its changed listener is called).
 int kmmSetActiveScheme(const QString& name);
 // The popup's copy takes the sensitivity (its Pan controls'; committed by kmmPopupCommit).
 void kmmSetMouseSensitivity(double x, double y);
-// Commits the copy's changes as kmmSetActiveScheme does, and ends the popup's copy: 0 (also when
-// nothing changed), or the save's failure code, with the file's controls kept active.
+// Stores the copy's sensitivity, when it changed, as kmmSetActiveScheme stores a scheme, and
+// ends the popup's copy. 0.
 int kmmPopupCommit();
+// Called on the GUI thread when a choice that did not land changed what the open popup shows
+// (the QML backend reloads the popup). One listener; empty for none.
+void kmmPopupSetChangedListener(std::function<void()> listener);
 bool kmmHasPanControl();
 double kmmPopupSensitivityX();
 double kmmPopupSensitivityY();

@@ -7,6 +7,7 @@
 #include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmState.h"
+#include "kmm/KmmStoreTurn.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_KMM);
@@ -16,6 +17,9 @@ std::atomic<bool> kmmGamepadConnected { false };
 
 namespace
 {
+
+// The activation's log lines keep the name its readers know it by.
+constexpr const char kLogName[] = "kmmSetActiveCfg";
 
 // The version the engine reads; saved files and the cloud request carry it.
 const QString kParserVersion = QString::number(kImapParserVersion);
@@ -79,6 +83,7 @@ void kmmLibFini()
     kmmKeyMappingEnabled = false;
     kmmGamepadConnected = false;
     kmmKeyCaptureReset();
+    kmmPopupReset();
 }
 
 void kmmLock()
@@ -217,17 +222,17 @@ std::shared_ptr<KmmCfg> kmmCloneActiveCfg()
     return active ? active->clone() : nullptr;
 }
 
-int kmmSetActiveCfg(const std::shared_ptr<KmmCfg>& cfg, bool save)
+int kmmActivateInTurn(const std::shared_ptr<KmmCfg>& cfg, bool save, uint64_t basedOn)
 {
     if (!cfg) {
-        XLOGE("%s: no configuration", __func__);
+        XLOGE("%s: no configuration", kLogName);
         return -1;
     }
     // The file first: a configuration the file did not take is not played either, or the game
     // would run what the next start no longer has.
     if (save) {
         if (const int err = kmmSaveCfgForPackage(cfg, cfg->package); err != 0) {
-            XLOGE("%s: controls of %s not saved, err = %d: the active ones stay", __func__,
+            XLOGE("%s: controls of %s not saved, err = %d: the active ones stay", kLogName,
                 cfg->package.c_str(), err);
             return err;
         }
@@ -237,13 +242,27 @@ int kmmSetActiveCfg(const std::shared_ptr<KmmCfg>& cfg, bool save)
     KmmLockGuard lock;
     KmmState& state = kmmState();
     if (cfg->package != state.activePackage) {
-        XLOGW("%s: Active package %s does not match cfg package %s. Ignoring!!!", __func__,
+        XLOGW("%s: Active package %s does not match cfg package %s. Ignoring!!!", kLogName,
             state.activePackage.c_str(), cfg->package.c_str());
         return -1;
     }
+    // The turn keeps every other store out; only the package's load from its file (the app shown
+    // again) can have come between, and the file holds cfg now.
+    const uint64_t active = state.activeCfg ? state.activeCfg->generation : 0;
+    if (basedOn != 0 && active != basedOn)
+        XLOGI("%s: %s was loaded again meanwhile (generation %llu, now %llu): its file holds these controls",
+            kLogName, cfg->package.c_str(), static_cast<unsigned long long>(basedOn),
+            static_cast<unsigned long long>(active));
     state.activeCfg = cfg;
     cfg->generation = ++state.lastGeneration;
     cfg->dirty = false;
     imapLoadCfgRead(engineFile);
     return 0;
+}
+
+int kmmSetActiveCfg(const std::shared_ptr<KmmCfg>& cfg, bool save)
+{
+    int err = -1;
+    kmmStoreNow([&] { err = kmmActivateInTurn(cfg, save, 0); });
+    return err;
 }

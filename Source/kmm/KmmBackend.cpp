@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickWindow>
 
 #include "conf/Conf.h"
@@ -29,6 +30,11 @@ KmmBackend::KmmBackend(QObject* parent)
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         if (QClipboard* clipboard = QGuiApplication::clipboard())
             clipboardText_ = clipboard->text(QClipboard::Clipboard);
+    // The popup shows the played scheme again when a choice did not land.
+    kmmPopupSetChangedListener([self = QPointer<KmmBackend>(this)] {
+        if (self)
+            emit self->popupChanged();
+    });
 }
 
 QString KmmBackend::clipboardText() const
@@ -178,6 +184,11 @@ void KmmBackend::kmmEditorDeleteControl(QObject* control)
 void KmmBackend::getNewControl(QQuickItem* visualItem, const QString& type)
 {
     kmmEditorGetNewControl(visualItem, type);
+}
+
+bool KmmBackend::controlsFit(int count)
+{
+    return count >= 0 && kmmEditorControlsFit(size_t(count));
 }
 
 void KmmBackend::onOpenUserfilesFolderClick()

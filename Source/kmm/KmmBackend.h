@@ -50,9 +50,12 @@ signals:
     void clipboardTextChanged();
     void gamepadTabSelectedChanged();
     void gamepadControlsSelectedChanged();
+    // A scheme chosen in the game-controls popup did not land: the popup shows what is played.
+    void popupChanged();
 
 public slots:
-    // kmmSetActiveScheme: 0, or the failure's code (notSavedText tells it).
+    // kmmSetActiveScheme: 0 (the choice is stored off the GUI thread; popupChanged follows one
+    // that did not land).
     int setActiveScheme(const QString& schemeName);
     // kmmStoreOverlayOpacity: 0, or the failure's code.
     int saveOverlayOpacityInConf(int opacity);
@@ -69,12 +72,14 @@ public slots:
     void setOverlayTransparency(int opacity);
     void kmmPopupStart();
     void kmmEditorStart();
-    // kmmPopupCommit: 0, or the failure's code.
+    // kmmPopupCommit: 0 (stored off the GUI thread).
     int kmmPopupCommit();
     bool hasPanControl();
     void setMouseSensitivity(double x, double y);
     void kmmEditorDeleteControl(QObject* control);
     void getNewControl(QQuickItem* visualItem, const QString& type);
+    // kmmEditorControlsFit: false (the user told which limit) when count more would not fit.
+    bool controlsFit(int count);
     void onOpenUserfilesFolderClick();
     void onSchemesExport(const QUrl& dest, const QVariantList& schemes);
     bool getImportSchemesModel(const QUrl& src);

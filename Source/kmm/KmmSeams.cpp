@@ -3,6 +3,10 @@
 
 #include <atomic>
 
+#include "xpl/Xlog.h"
+
+XLOG_MODULE(XLOG_MOD_KMM);
+
 namespace
 {
 
@@ -59,4 +63,11 @@ void kmmSetPlayerWindowCalls(const KmmPlayerWindowCalls& calls)
 const KmmPlayerWindowCalls& kmmPlayerWindowCalls()
 {
     return g_playerWindowCalls;
+}
+
+void kmmTellInPlayerWindow(const QString& text)
+{
+    XLOGI("Told in the player window: %s", qUtf8Printable(text));
+    if (g_playerWindowCalls.showToast)
+        g_playerWindowCalls.showToast(text);
 }

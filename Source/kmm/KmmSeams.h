@@ -24,10 +24,15 @@ void kmmSetKeyNameSource(KmmKeyNameFn source);
 std::string kmmKeyName(int keyIndex);
 
 // The player window's calls the editor's window placement makes (the front end's plrShowNormal
-// and plrSetMainWindowGeometry). Default: none, the placement then only computes and logs.
+// and plrSetMainWindowGeometry), and its toast, where what ends after the editor closed or the
+// popup's choice are told (the window's fShowToast). Default: none, the placement then only
+// computes and logs, and a message is only logged.
 struct KmmPlayerWindowCalls {
     bool (*showNormal)() = nullptr;
     void (*setGeometry)(int x, int y, int width, int height) = nullptr;
+    void (*showToast)(const QString& text) = nullptr;
 };
 void kmmSetPlayerWindowCalls(const KmmPlayerWindowCalls& calls);
 const KmmPlayerWindowCalls& kmmPlayerWindowCalls();
+// Tells text in the player window's toast (GUI thread), and logs it.
+void kmmTellInPlayerWindow(const QString& text);

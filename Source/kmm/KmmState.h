@@ -30,5 +30,16 @@ KmmState& kmmState();
 extern std::atomic<bool> kmmKeyMappingEnabled;
 extern std::atomic<bool> kmmGamepadConnected;
 
+// Makes cfg (of the active package) active, in a store's turn (kmmStoreRunInTurn; it takes no
+// place of its own). With save, first writes it (kmmSaveCfgForPackage, outside the lock): a write
+// that fails returns its code with nothing made active. -1 (logged) when cfg is null or another
+// package is active now (the file then serves that package's next activation). basedOn: the
+// active generation the store checked before its write (0: none); found changed at the
+// activation, the package was loaded from its file again meanwhile, which the turn leaves the
+// only change possible, and the file holds cfg: it is made active all the same (logged).
+int kmmActivateInTurn(const std::shared_ptr<KmmCfg>& cfg, bool save, uint64_t basedOn);
+// The game-controls popup back to its state at process start (its listener kept); the choices
+// still being stored land without touching it.
+void kmmPopupReset();
 // Key capture back to its state at process start.
 void kmmKeyCaptureReset();

@@ -14,6 +14,7 @@
 #include "mns/list/MnsDeleteRun.h"
 #include "mns/list/MnsImportExport.h"
 #include "mns/list/MnsImportRun.h"
+#include "mns/list/MnsListSnapshot.h"
 #include "mns/list/MnsUnifyRun.h"
 #include "mns/store/MnsNames.h"
 #include "mns/store/MnsStore.h"
@@ -31,18 +32,40 @@ MnsIndexChange updateOf(const MnsMacroInfo& info)
 }
 
 // A change the store did not take (logged where it failed) is shown to the user.
-void tellNotSaved()
+void tellNotSaved(int err = 0)
 {
-    mnsInvokeQml("fShowMacroMessageToast", { int(MnsBackend::ToastNotSaved) });
+    mnsTellNotSaved(err);
 }
 
-// The settings file did not take the start-up macro's change: nothing else was changed.
-void tellStartupNotSaved()
+// The macro a window was opened on is no longer in the list (deleted, replaced, made plain):
+// what the window holds is not saved onto whatever took its place.
+void tellGone(const char* who, const QString& name)
 {
-    mnsInvokeQml("fShowMacroMessageToast", { int(MnsBackend::ToastStartupNotSaved) });
+    XLOGE("%s: the macro \"%s\" the window was opened on is gone or changed form; nothing is saved", who,
+        name.toUtf8().constData());
+    tellNotSaved();
+}
+
+// The merge steps of the record run newName where they ran oldName.
+void renameSteps(MnsMacroInfo& record, const QString& oldName, const QString& newName)
+{
+    for (const MnsMergeConfigrationRef& configuration : record.MergeConfigurations) {
+        QStringList names = configuration->names();
+        if (!names.contains(oldName))
+            continue;
+        for (QString& name : names)
+            if (name == oldName)
+                name = newName;
+        configuration->MacrosToRun->setStringList(names);
+    }
 }
 
 } // namespace
+
+void mnsTellNotSaved(int err, bool settingsFile)
+{
+    mnsInvokeQml("fShowMacroNotSavedToast", { err, settingsFile });
+}
 
 MnsBackend::MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroList)
     : QObject(parent)
@@ -59,17 +82,6 @@ MnsBackend::~MnsBackend()
 void MnsBackend::setMacroViewModel(std::shared_ptr<MnsMacroViewModel> macroList)
 {
     macroList_ = std::move(macroList);
-}
-
-std::vector<MnsIndexChange> MnsBackend::updatesFor(const QStringList& names) const
-{
-    std::vector<MnsIndexChange> changes;
-    for (const QString& name : names) {
-        const int row = macroList_->indexOfMacro(name);
-        if (row < macroList_->count())
-            changes.push_back(updateOf(macroList_->at(row)));
-    }
-    return changes;
 }
 
 QString MnsBackend::getNewMacroName()
@@ -128,11 +140,11 @@ void MnsBackend::onMacroUnify(const QString& macroName, bool)
 
 bool MnsBackend::storeStartupMacro(const QString& name)
 {
-    const bool stored = mnsStoreStartupMacro(name) == 0;
+    const int err = mnsStoreStartupMacro(name);
     showStartupMacro();
-    if (!stored)
-        tellStartupNotSaved();
-    return stored;
+    if (err != 0)
+        mnsTellNotSaved(err, true);
+    return err == 0;
 }
 
 void MnsBackend::showStartupMacro()
@@ -147,10 +159,13 @@ void MnsBackend::showStartupMacro()
     }
 }
 
-void MnsBackend::onMacroSettingsSave(const MnsMacroSettings& macroSettings, int index)
+void MnsBackend::onMacroSettingsSave(const MnsMacroSettings& macroSettings)
 {
-    if (!isRow(index))
+    const int index = macroList_->rowOfId(macroSettings.macroId);
+    if (!isRow(index)) {
+        tellGone(__func__, macroSettings.name);
         return;
+    }
     MnsMacroInfo& record = macroList_->at(index);
     const MnsMacroSettings before = MnsMacroSettings::from(record);
     // The start-up choice is stored first, in the settings file: when the file does not take it,
@@ -161,69 +176,91 @@ void MnsBackend::onMacroSettingsSave(const MnsMacroSettings& macroSettings, int 
     if (startupChanges && !storeStartupMacro(macroSettings.isPlayOnStart ? record.Name : QString()))
         return;
     macroSettings.applyTo(record);
-    if (mnsSaveToMacroMetaData({ updateOf(record) }) != 0) {
+    if (const int err = mnsSaveToMacroMetaData({ updateOf(record) }); err != 0) {
         before.applyTo(record); // what the index on disk still holds
         if (startupChanges)
             mnsStoreStartupMacro(QString::fromStdString(startup));
         showStartupMacro();
         macroList_->notifyMacroChanged(record.Name);
-        tellNotSaved();
+        tellNotSaved(err);
         return;
     }
     showStartupMacro();
     macroList_->notifyMacroChanged(record.Name);
 }
 
-bool MnsBackend::onRenameMacro(QString macroName, int index)
+bool MnsBackend::prepareRename(const QString& macroName, int index, MnsRenameWork* work)
 {
     if (!isRow(index) || !mnsIsSafeMacroName(macroName))
         return false;
-    const QString oldName = macroList_->at(index).Name;
+    work->id = macroList_->at(index).id;
+    work->oldName = macroList_->at(index).Name;
+    work->newName = macroName;
     // The start-up macro keeps playing under its new name: stored first, so that a rename the
-    // settings file does not take changes nothing.
-    const bool wasStartup = mnsStartupMacro() == oldName.toStdString();
-    if (wasStartup && !storeStartupMacro(macroName))
+    // settings file does not take changes nothing. A start-up name no macro holds any more (its
+    // macro went in another instance) is not handed to the macro taking the name: nobody chose it.
+    work->startup = mnsStartupMacro();
+    const bool wasStartup = work->startup == work->oldName.toStdString();
+    work->startupMoved = wasStartup || work->startup == macroName.toStdString();
+    if (work->startupMoved && !storeStartupMacro(wasStartup ? macroName : QString()))
         return false;
-    // The merged macros that run it name it anew; their old steps come back if the store refuses.
-    std::vector<std::pair<MnsMergeConfigrationRef, QStringList>> oldSteps;
-    QStringList changedMerges;
-    for (int row = 0; row < macroList_->count(); ++row)
-        for (const MnsMergeConfigrationRef& configuration : macroList_->at(row).MergeConfigurations) {
-            QStringList names = configuration->names();
-            if (!names.contains(oldName))
-                continue;
-            oldSteps.emplace_back(configuration, names);
-            for (QString& name : names)
-                if (name == oldName)
-                    name = macroName;
-            configuration->MacrosToRun->setStringList(names);
-            changedMerges.append(macroList_->at(row).Name);
+    // The merged macros that run it name it anew in the index; the list takes that at the end.
+    work->changes = { { MnsIndexChange::Rename, work->oldName, macroName, {} } };
+    for (const QString& name : macroList_->dependentsOf(work->oldName)) {
+        const int row = macroList_->indexOfMacro(name);
+        if (!isRow(row))
+            continue;
+        std::unique_ptr<MnsMacroInfo> renamed = mnsDetachedInfo(macroList_->at(row));
+        renameSteps(*renamed, work->oldName, macroName);
+        work->changes.push_back(updateOf(*renamed));
+    }
+    work->ownRows = macroList_->indexRows();
+    return true;
+}
+
+int MnsBackend::writeRename(const MnsRenameWork& work)
+{
+    return mnsRenameStoredMacro(
+        work.oldName, work.newName, [&work] { return mnsApplyIndexChanges(work.changes, work.ownRows); });
+}
+
+bool MnsBackend::landRename(const MnsRenameWork& work, int err)
+{
+    const int index = macroList_->rowOfId(work.id);
+    if (err != 0) {
+        // The row shows the name the files keep.
+        if (isRow(index)) {
+            macroList_->at(index).Name = work.oldName;
+            macroList_->notifyMacroChanged(work.oldName);
         }
-    std::vector<MnsIndexChange> changes { { MnsIndexChange::Rename, oldName, macroName, {} } };
-    for (MnsIndexChange& change : updatesFor(changedMerges))
-        changes.push_back(std::move(change));
-    if (mnsRenameStoredMacro(oldName, macroName, [&changes] { return mnsSaveToMacroMetaData(changes); })
-        != 0) {
-        for (const auto& [configuration, names] : oldSteps)
-            configuration->MacrosToRun->setStringList(names);
-        if (wasStartup)
-            mnsStoreStartupMacro(oldName);
+        if (work.startupMoved)
+            mnsStoreStartupMacro(QString::fromStdString(work.startup));
         showStartupMacro();
-        tellNotSaved();
+        tellNotSaved(err);
         return false;
     }
+    for (int row = 0; row < macroList_->count(); ++row)
+        renameSteps(macroList_->at(row), work.oldName, work.newName);
     auto& dependents = macroList_->dependents();
     for (auto& [key, set] : dependents)
-        if (key != oldName && set.erase(oldName))
-            set.insert(macroName);
-    std::set<QString> own = dependents.count(oldName) ? dependents[oldName] : std::set<QString> {};
-    dependents.erase(oldName);
-    dependents[macroName] = std::move(own);
-    macroList_->at(index).Name = macroName;
-    // The row shows its new name now: a view reads the name again only when told it changed.
-    macroList_->notifyMacroChanged(macroName);
+        if (key != work.oldName && set.erase(work.oldName))
+            set.insert(work.newName);
+    std::set<QString> own = dependents.count(work.oldName) ? dependents[work.oldName] : std::set<QString> {};
+    dependents.erase(work.oldName);
+    dependents[work.newName] = std::move(own);
+    if (isRow(index)) {
+        macroList_->at(index).Name = work.newName;
+        // The row shows its new name now: a view reads the name again only when told it changed.
+        macroList_->notifyMacroChanged(work.newName);
+    }
     showStartupMacro();
     return true;
+}
+
+bool MnsBackend::onRenameMacro(QString macroName, int index)
+{
+    MnsRenameWork work;
+    return prepareRename(macroName, index, &work) && landRename(work, writeRename(work));
 }
 
 int MnsBackend::isMacroNameValid(const QString& macroName, int index)
@@ -304,7 +341,22 @@ bool MnsBackend::renameMacroWhenIdle(const QString& macroName, int index)
         tellNotSaved();
         return false;
     }
-    return onRenameMacro(macroName, index);
+    auto work = std::make_shared<MnsRenameWork>();
+    if (!prepareRename(macroName, index, work.get()))
+        return false;
+    // The files and the whole index are written off the GUI thread; the row shows the new name
+    // meanwhile, and takes the old one back, told, when the store refuses it.
+    QPointer<MnsBackend> self(this);
+    mnsQueueLongWork("rename", [work, self]() -> MnsLongWorkFn {
+        return [work, self](MnsLongWorkProgress&) -> MnsLongWorkDone {
+            const int err = writeRename(*work);
+            return [work, self, err] {
+                if (self)
+                    self->landRename(*work, err);
+            };
+        };
+    });
+    return true;
 }
 
 void MnsBackend::importMacros()
@@ -375,6 +427,12 @@ void MnsBackend::createMergeMacro(
 {
     if (!model || !mnsIsSafeMacroName(macroName))
         return;
+    // Checked again where it lands: an import may have brought the name since the window checked.
+    if (macroList_->hasMacro(macroName)) {
+        XLOGE("%s: refused %s: a macro of that name is stored", __func__, macroName.toUtf8().constData());
+        mnsInvokeQml("fShowMacroMessageToast", { int(MnsNameTaken) });
+        return;
+    }
     MnsMacro macro;
     macro.info->Name = macroName;
     macro.info->isNew = true;
@@ -391,12 +449,12 @@ void MnsBackend::createMergeMacro(
     const std::string startup = mnsStartupMacro();
     if (macro.info->isPlayOnStart && !storeStartupMacro(macroName))
         return;
-    if (mnsSaveMacroToFile(macro, macroName, true) != 0) {
+    if (const int err = mnsSaveMacroToFile(macro, macroName, true); err != 0) {
         XLOGE("%s: %s could not be stored", __func__, macroName.toUtf8().constData());
         if (macro.info->isPlayOnStart)
             mnsStoreStartupMacro(QString::fromStdString(startup));
         showStartupMacro();
-        tellNotSaved();
+        tellNotSaved(err);
         return;
     }
     macroList_->addMacro(std::move(macro.info));
@@ -404,10 +462,15 @@ void MnsBackend::createMergeMacro(
     emit macroList_->scrollToViewEnd();
 }
 
-void MnsBackend::updateMergeConfigrations(int index, MnsMergeConfigrationListModel* model)
+void MnsBackend::updateMergeConfigrations(qint64 macroId, MnsMergeConfigrationListModel* model)
 {
-    if (!isRow(index) || !model)
+    const int index = macroList_->rowOfId(macroId);
+    // Only the merged macro the window was opened on takes its steps: a plain macro given steps
+    // would no longer play its recording.
+    if (!isRow(index) || macroList_->at(index).MergeConfigurations.empty() || !model) {
+        tellGone(__func__, isRow(index) ? macroList_->at(index).Name : QString());
         return;
+    }
     MnsMacroInfo& record = macroList_->at(index);
     MnsMacroInfo candidate = record;
     candidate.MergeConfigurations = model->configrations();
@@ -417,24 +480,29 @@ void MnsBackend::updateMergeConfigrations(int index, MnsMergeConfigrationListMod
     if (const MnsMergeCheck check = macroList_->mergeCheck(candidate); check != MnsMergeCheck::Fine) {
         XLOGE(
             "%s: refused the steps of %s: %s", __func__, name.toUtf8().constData(), mnsMergeCheckText(check));
-        resetMergeConfigrations(name);
+        resetMergeConfigrations(macroId);
         tellNotSaved();
         return;
     }
     record.MergeConfigurations = candidate.MergeConfigurations;
     macroList_->removeDependent(name);
     macroList_->registerDependencies(record);
-    if (mnsSaveToMacroMetaData({ updateOf(record) }) != 0) {
-        resetMergeConfigrations(name);
-        tellNotSaved();
+    if (const int err = mnsSaveToMacroMetaData({ updateOf(record) }); err != 0) {
+        resetMergeConfigrations(macroId);
+        tellNotSaved(err);
     }
 }
 
-void MnsBackend::resetMergeConfigrations(const QString& macroName)
+void MnsBackend::resetMergeConfigrations(qint64 macroId)
 {
+    const int row = macroList_->rowOfId(macroId);
+    if (!isRow(row))
+        return; // gone: nothing of it to put back
+    const QString macroName = macroList_->at(row).Name;
     macroList_->removeMacro(macroName);
     for (std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata())
         if (info->Name == macroName) {
+            info->id = macroId; // the same macro, its steps as stored
             macroList_->addMacro(std::move(info));
             return;
         }
@@ -465,8 +533,8 @@ bool MnsBackend::updateMacroShortcut(int index, const QString& shortcut)
     MnsMacroInfo& record = macroList_->at(index);
     MnsMacroInfo changed = record;
     changed.Shortcut = shortcut;
-    if (mnsSaveToMacroMetaData({ updateOf(changed) }) != 0) {
-        tellNotSaved();
+    if (const int err = mnsSaveToMacroMetaData({ updateOf(changed) }); err != 0) {
+        tellNotSaved(err);
         return false;
     }
     record.Shortcut = shortcut;

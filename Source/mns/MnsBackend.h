@@ -2,6 +2,7 @@
 // controls reach the macro subsystem. Every slot runs on the GUI thread.
 #pragma once
 
+#include <QJsonArray>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -11,11 +12,24 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "mns/list/MnsListModels.h"
 #include "mns/list/MnsMacroViewModel.h"
 
 struct MnsImportScanResult;
+
+// A rename as the GUI thread gathers it: the macro by its id, what the index is to take.
+struct MnsRenameWork {
+    int64_t id = 0;
+    QString oldName;
+    QString newName;
+    std::string startup; // the start-up name the settings file held before
+    bool startupMoved = false; // the rename changed it
+    std::vector<struct MnsIndexChange> changes;
+    QJsonArray ownRows;
+};
 
 class MnsBackend : public QObject
 {
@@ -33,7 +47,6 @@ public:
         ToastImportedOne = 11,
         ToastUnified = 12,
         ToastTooLargeToUnify = 17,
-        ToastStartupNotSaved = 19,
     };
 
     MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroList);
@@ -70,11 +83,15 @@ public slots:
     // flattens the macros that run the deleted one itself, in its own index write: the flag
     // changes nothing.
     void onMacroUnify(const QString& macroName, bool unifyOnDeletingDependent);
-    void onMacroSettingsSave(const MnsMacroSettings& macroSettings, int index);
+    // Saves the settings onto the macro they were read from (macroSettings.macroId), wherever its
+    // row is now; refused and told when that macro is gone.
+    void onMacroSettingsSave(const MnsMacroSettings& macroSettings);
     // False when the store refused the rename (the user was told; the macro keeps its name).
     bool onRenameMacro(QString macroName, int index);
     // The manager's rename: refused and told while long macro work runs or waits (it may be
-    // reading or writing the macro's files).
+    // reading or writing the macro's files); else its files and the index are written on the
+    // long-work thread and the list takes it at the end, by the macro's id (a refusal puts the old
+    // name back and is told). True: it goes on.
     bool renameMacroWhenIdle(const QString& macroName, int index);
     int isMacroNameValid(const QString& macroName, int index);
     void onMacroExport(const QUrl& dest, const QStringList& macros);
@@ -87,8 +104,11 @@ public slots:
     MnsMergeConfigrationListModel* getMergeConfigrationListModel(int index);
     void createMergeMacro(const QString& macroName, MnsMergeConfigrationListModel* mergeConfigrationListModel,
         const MnsMacroSettings& macroSettings);
-    void updateMergeConfigrations(int index, MnsMergeConfigrationListModel* mergeConfigrationListModel);
-    void resetMergeConfigrations(const QString& macroName);
+    // The merge window's Update: the steps go to the merged macro of that id (MnsMacroInfo::id);
+    // refused and told when it is gone or no longer merged.
+    void updateMergeConfigrations(qint64 macroId, MnsMergeConfigrationListModel* mergeConfigrationListModel);
+    // The merged macro of that id takes its steps from the index again (a close without Update).
+    void resetMergeConfigrations(qint64 macroId);
     void setEditingShortcutMode(bool value);
     QString getShortcutKeyPressed();
     bool validateShortcut(const QString& shortcut);
@@ -104,8 +124,11 @@ private:
     // Stores the start-up macro's name ("" none) in the settings file and marks the rows by what
     // the file then holds; false (the user was told) when the file did not take it.
     bool storeStartupMacro(const QString& name);
-    // Index records of the rows named (Update changes).
-    std::vector<struct MnsIndexChange> updatesFor(const QStringList& names) const;
+    // A rename's steps: what it changes (false: refused, told where needed), the files and the
+    // index (any thread), the list taking it or the user told (false).
+    bool prepareRename(const QString& macroName, int index, MnsRenameWork* work);
+    static int writeRename(const MnsRenameWork& work);
+    bool landRename(const MnsRenameWork& work, int err);
 
     std::shared_ptr<MnsMacroViewModel> macroList_;
     std::unique_ptr<MnsImportMacroViewModel> rename_;
@@ -113,3 +136,7 @@ private:
     std::unique_ptr<MnsImportMacroViewModel> invalid_;
     uint64_t importScan_ = 0;
 };
+
+// Tells the manager that a change was not stored, and why when err (the store's code, 0 when no
+// reason is known) says it; settingsFile when the settings file refused it (GUI thread).
+void mnsTellNotSaved(int err, bool settingsFile = false);

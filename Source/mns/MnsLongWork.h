@@ -7,13 +7,17 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 
 // How far a job has come: written by its worker, read by the GUI thread. A total of 0: not
-// known (the manager shows that work goes on, without a share).
+// known (the manager shows that work goes on, without a share). A job of several steps (macros)
+// counts them in done and total, and how far the step under way has come in stepPermille
+// (MnsStepProgress.h).
 struct MnsLongWorkProgress {
     std::atomic<int> done { 0 };
     std::atomic<int> total { 0 };
+    std::atomic<int> stepPermille { 0 };
 };
 
 // What a job's worker hands back: run on the GUI thread once the work is done.
@@ -26,3 +30,7 @@ using MnsLongWorkFn = std::function<MnsLongWorkDone(MnsLongWorkProgress&)>;
 void mnsQueueLongWork(const char* what, std::function<MnsLongWorkFn()> start);
 // A job runs or waits.
 bool mnsLongWorkBusy();
+// Finishes the work accepted, for the player's stop: waits for the running job and runs every
+// waiting one in turn, each result landing here, without the event loop; at most boundMs in all.
+// 0 when nothing is left; else the number of jobs not done (each logged by name).
+int mnsFinishLongWork(int64_t boundMs);

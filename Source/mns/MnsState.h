@@ -88,11 +88,13 @@ void mnsNotifyPlayed(const MnsInputEvent& event, bool release);
 int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes);
 // The events file, then (with updateIndex) the index record: the index never names a macro
 // whose file is not there, and an events file this call made goes again when the index does not
-// take the record. 0 or -1 (logged).
+// take the record. 0, or the failed write's code (logged; mnsWriteFile, mnsApplyIndexChanges).
 int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIndex);
-// Drops the macro's index record (with the other changes given), then its events file. 0, or -1
-// (logged) with the index and the file as they were.
+// Drops the macro's index record (with the other changes given), then its events file. 0, or the
+// index write's code (logged) with the index and the file as they were.
 int mnsDeleteMacroFile(const QString& name, const std::vector<MnsIndexChange>& alsoChanged);
+// The id (MnsMacroInfo::id) of the macro of that name in the list now; 0 when none (GUI thread).
+int64_t mnsMacroIdOf(const QString& name);
 // Replaces the macro list from the files (GUI thread); clears reloadPending and wakes waiters.
 void mnsReloadMacroList();
 // Stops a recording that reached what a macro file may hold, stores it and tells the user (GUI

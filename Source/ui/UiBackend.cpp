@@ -103,11 +103,6 @@ int UiBackend::confCommit()
     return ::confCommit();
 }
 
-void UiBackend::confCommitKey(const QString& key)
-{
-    ::confCommitKey(key.toStdString());
-}
-
 int UiBackend::confCommitEdits(const QVariantMap& edits)
 {
     return uiCommitConfEdits(edits);

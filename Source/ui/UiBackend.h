@@ -27,8 +27,6 @@ public slots:
     // Commits every staged change: 0 once the file holds them, else the failure's code (the
     // changes stay staged, so a later commit writes them).
     int confCommit();
-    // Commits the staged change of this key alone; other staged changes stay staged.
-    void confCommitKey(const QString& key);
     // A settings page's Save: its edits (full key -> value) staged and committed in one write,
     // nothing else; 0, or the failure's code, and then none of them stays staged.
     int confCommitEdits(const QVariantMap& edits);

@@ -49,6 +49,44 @@ std::string confFolder(const ConfFile& file)
     return std::filesystem::path(file.path()).parent_path().string();
 }
 
+// The ways a folder refuses a commit: each makes the folder of a file refuse it while the object
+// it returns lives (null: not here, why says why).
+struct FolderRefusal {
+    const char* name;
+    std::function<std::shared_ptr<void>(const ConfFile&, std::string* why)> refuse;
+    std::vector<int> errors; // what the commit may fail with
+};
+
+const std::vector<FolderRefusal>& folderRefusals()
+{
+    // clang-format off
+    static const std::vector<FolderRefusal> refusals = {
+        { "a full disk", [](const ConfFile& file, std::string* why) -> std::shared_ptr<void> {
+              auto disk = std::make_shared<zqtest::FullDisk>(256 * 1024, confFolder(file),
+                  zqtest::FullDisk::Existing::keep);
+              *why = disk->why();
+              if (!disk->mounted() || !disk->fill())
+                  return nullptr;
+              return disk;
+          }, { XERR_NOSPC } },
+        { "a read-only folder", [](const ConfFile& file, std::string* why) -> std::shared_ptr<void> {
+              auto folder = std::make_shared<zqtest::ReadOnlyDir>(confFolder(file));
+              *why = folder->why();
+              return folder->done() ? folder : nullptr;
+          }, { XERR_ROFS, XERR_ACCES, XERR_PERM } },
+    };
+    // clang-format on
+    return refusals;
+}
+
+std::string guestAnswer()
+{
+    char answer[16384];
+    int length = 0;
+    EXPECT_EQ(confGetInstanceAllConfigs(answer, sizeof answer, &length), 0);
+    return std::string(answer);
+}
+
 TEST(ConfCommit, MergesOverAnotherProcessesCommitInKeyOrder)
 {
     ConfFile file("wyr.locale=\"de-DE\"\nwyr.country=\"DE\"\n");
@@ -207,31 +245,8 @@ TEST(ConfCommit, AKeyCommittedOrDroppedReadsAsStoredAfterAFailure)
 // reach it together, and nothing else does.
 TEST(ConfCommit, KeysCommittedOrDroppedTogether)
 {
-    struct Case {
-        const char* name;
-        // Makes the folder refuse the commit while the returned object lives; null: not here.
-        std::function<std::shared_ptr<void>(const ConfFile&, std::string* why)> refuse;
-        std::vector<int> errors; // what the commit may fail with
-    };
-    // clang-format off
-    const Case cases[] = {
-        { "a full disk", [](const ConfFile& file, std::string* why) -> std::shared_ptr<void> {
-              auto disk = std::make_shared<zqtest::FullDisk>(256 * 1024, confFolder(file),
-                  zqtest::FullDisk::Existing::keep);
-              *why = disk->why();
-              if (!disk->mounted() || !disk->fill())
-                  return nullptr;
-              return disk;
-          }, { XERR_NOSPC } },
-        { "a read-only folder", [](const ConfFile& file, std::string* why) -> std::shared_ptr<void> {
-              auto folder = std::make_shared<zqtest::ReadOnlyDir>(confFolder(file));
-              *why = folder->why();
-              return folder->done() ? folder : nullptr;
-          }, { XERR_ROFS, XERR_ACCES, XERR_PERM } },
-    };
-    // clang-format on
     const std::string before = "wyr.country=\"DE\"\nwyr.enable_adb_access=\"0\"\nwyr.locale=\"en-US\"\n";
-    for (const Case& c : cases) {
+    for (const FolderRefusal& c : folderRefusals()) {
         SCOPED_TRACE(c.name);
         ConfFile file(before);
         ASSERT_EQ(file.initResult(), 0);
@@ -267,6 +282,54 @@ TEST(ConfCommit, KeysCommittedOrDroppedTogether)
         EXPECT_EQ(confCommitKeysOrDrop({ "wyr.locale" }), 0);
         EXPECT_TRUE(confIsPropModified("wyr.country"));
         confDiscard();
+    }
+}
+
+// The run-time status a start computes reaches the guest as the player uses it, also from a folder
+// that takes no commit, while a setting only staged does not; an action's keys dropped after a
+// failed commit leave it staged. Once the folder takes commits again the file holds it.
+TEST(ConfCommit, RunTimeStatusReachesTheGuestWhateverTheFolder)
+{
+    const std::vector<std::string> status
+        = { "wyr.status.hypervisor=vbox", "wyr.status.adb_port=5555", "wyr.dns_server2=10.0.2.3",
+              "wyr.status.raw_mode=0", "wyr.status.ssse3_available=1", "wyr.status.imap_schema_version=7" };
+    const auto hasEveryStatus = [&](const std::string& answer) {
+        for (const std::string& line : status)
+            if (answer.find(line + "\n") == std::string::npos)
+                return ::testing::AssertionFailure() << line << " missing from " << answer;
+        return ::testing::AssertionSuccess();
+    };
+    for (const FolderRefusal& c : folderRefusals()) {
+        SCOPED_TRACE(c.name);
+        ConfFile file("wyr.locale=\"en-US\"\nwyr.instance.Pie64.dpi=\"240\"\n");
+        ASSERT_EQ(confSetCurrentInstance("Pie64"), 0);
+        {
+            std::string why;
+            std::shared_ptr<void> refusal = c.refuse(file, &why);
+            if (!refusal)
+                GTEST_SKIP() << why;
+            ASSERT_EQ(confSetString("wyr.status.hypervisor", "vbox"), 0);
+            ASSERT_EQ(confSetInstanceI32("status.adb_port", 5555), 0);
+            ASSERT_EQ(confSetString("wyr.dns_server2", "10.0.2.3"), 0);
+            ASSERT_EQ(confSetBool("wyr.status.raw_mode", false), 0);
+            ASSERT_EQ(confSetBool("wyr.status.ssse3_available", true), 0);
+            ASSERT_EQ(confSetI32("wyr.status.imap_schema_version", 7), 0);
+            ASSERT_EQ(confSetString("wyr.locale", "fr-FR"), 0);
+            EXPECT_NE(confCommit(), 0);
+            EXPECT_TRUE(hasEveryStatus(guestAnswer()));
+            EXPECT_NE(guestAnswer().find("wyr.locale=en-US\n"), std::string::npos);
+            // An action of its own keys fails and drops them; the status stays as it was.
+            ASSERT_EQ(confSetInstanceI32("dpi", 320), 0);
+            EXPECT_NE(confCommitKeysOrDrop({ "wyr.instance.Pie64.dpi" }), 0);
+            EXPECT_EQ(confGetInstanceI32("dpi"), 240);
+            EXPECT_EQ(confGetInstanceI32("status.adb_port"), 5555);
+            EXPECT_EQ(confGetString("wyr.dns_server2"), "10.0.2.3");
+            EXPECT_TRUE(hasEveryStatus(guestAnswer()));
+        }
+        ASSERT_EQ(confCommit(), 0);
+        EXPECT_NE(file.read().find("wyr.instance.Pie64.status.adb_port=\"5555\"\n"), std::string::npos);
+        EXPECT_TRUE(hasEveryStatus(guestAnswer()));
+        EXPECT_NE(guestAnswer().find("wyr.locale=fr-FR\n"), std::string::npos);
     }
 }
 

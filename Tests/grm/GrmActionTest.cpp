@@ -385,6 +385,27 @@ TEST_F(GrmAction_, ARuleCommitsItsOwnKeysOnly)
     confDiscard();
 }
 
+// The player hears of a rule's profile once the file holds it, with the profile the file held
+// before: the one to give the file back when the guest refuses the new one.
+TEST_F(GrmAction_, ARulesProfileGoesToThePlayerWithTheFormerOne)
+{
+    confSetInstanceString("device_profile_code", "p1");
+    confSetInstanceString("device_carrier_code", "310260");
+    ASSERT_EQ(confCommit(), 0);
+    std::vector<std::string> sent;
+    GrmPlayerServices services;
+    services.sendDeviceProfile
+        = [&](const std::string& profile, const std::string& carrier, const std::string& former) {
+              const std::string file = zqtest::readFile(ConfOnDisk::original());
+              EXPECT_NE(file.find(instanceKey("device_profile_code") + "=\"p2\""), std::string::npos) << file;
+              sent.push_back(profile + "|" + carrier + "|" + former);
+          };
+    grmSetPlayerServices(services);
+    grmPerformAction("pkg", actions({ { "DeviceProfile", { { "pCode", "p2,x" } } } }), false, "r");
+    EXPECT_EQ(sent, std::vector<std::string> { "p2|310260|p1" });
+    EXPECT_FALSE(log.contains("gcallSetDeviceProfileRpc(")) << log.text();
+}
+
 // A value the store refuses (the list of ignored rules grown past the longest line the file
 // holds) is not saved either: told, while the launch the user asked for goes ahead.
 TEST_F(GrmAction_, AChoiceTheStoreRefusesIsTold)

@@ -10,6 +10,8 @@
 #include "common/disk/ReadOnlyDir.h"
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
+#include "kmm/KmmSeams.h"
+#include "kmm/KmmStoreTurn.h"
 #include "kmm/editor/KmmWindowPlace.h"
 #include "kmm/model/KmmControls.h"
 #include "kmm/store/KmmFile.h"
@@ -56,9 +58,36 @@ PanView selectedPan(const std::shared_ptr<KmmCfg>& cfg)
     return { cfg->selected->Name, cfg->selected->BuiltIn, 0, 0 };
 }
 
+// What the player window was told. GUI thread (the test's).
+QStringList g_playerToasts;
+
+void recordPlayerToast(const QString& text)
+{
+    g_playerToasts << text;
+}
+
 class KmmPopup : public kmmtest::KmmTest
 {
 protected:
+    void SetUp() override
+    {
+        KmmTest::SetUp();
+        g_playerToasts.clear();
+        kmmSetPlayerWindowCalls({ nullptr, nullptr, recordPlayerToast });
+    }
+    void TearDown() override
+    {
+        landChoices();
+        kmmSetPlayerWindowCalls({});
+        KmmTest::TearDown();
+    }
+    // Waits until the choices stored so far landed and their ends were told on this (the GUI)
+    // thread: a turn taken now comes after theirs, and their ends were posted in their turns.
+    static void landChoices()
+    {
+        kmmStoreNow([] {});
+        QCoreApplication::sendPostedEvents();
+    }
     void activateWith(const QByteArray& userFile)
     {
         writeBytes(kmmUserCfgPath(kPackage), userFile);
@@ -77,6 +106,7 @@ TEST_F(KmmPopup, SensitivityOfABuiltInSchemeLivesInAUserSchemeOfItsName)
     kmmSetMouseSensitivity(2.0, 1.0);
     kmmPopupCommit();
     EXPECT_FALSE(kmmPopupCfg());
+    landChoices();
 
     const std::shared_ptr<KmmCfg> active = kmmGetActiveCfg();
     ASSERT_EQ(active->schemes.size(), 2u);
@@ -104,12 +134,14 @@ TEST_F(KmmPopup, UnchangedSensitivityIsNotSavedAndZeroXStoresRatioZero)
     kmmPopupStart();
     kmmSetMouseSensitivity(1.5, 1.5);
     kmmPopupCommit();
+    landChoices();
     EXPECT_EQ(kmmGetActiveGeneration(), generation);
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kPackage)), before);
 
     kmmPopupStart();
     kmmSetMouseSensitivity(0, 3);
     kmmPopupCommit();
+    landChoices();
     EXPECT_EQ(selectedPan(kmmGetActiveCfg()).ratio, 0);
 }
 
@@ -120,13 +152,17 @@ TEST_F(KmmPopup, ChoosingASchemeActivatesItAtOnceAndAUserSchemeWinsItsName)
     kmmPopupStart();
     const QVariantList list = kmmSchemesToVariantList(kmmPopupCfg());
     EXPECT_EQ(list.at(1).toStringList(), QStringList({ "Default", "Fast" }));
-    kmmSetActiveScheme("Fast");
+    EXPECT_EQ(kmmSetActiveScheme("Fast"), 0);
+    // The popup shows the choice at once; the game takes it once it is stored.
+    EXPECT_EQ(kmmPopupSensitivityX(), 4);
+    EXPECT_EQ(selectedPan(kmmPopupCfg()).scheme, "Fast");
+    landChoices();
     const PanView pan = selectedPan(kmmGetActiveCfg());
     EXPECT_EQ(pan.scheme, "Fast");
     EXPECT_FALSE(pan.builtIn);
     EXPECT_EQ(pan.sensitivity, 4);
-    // The popup goes on with a fresh copy of what is active now.
-    EXPECT_EQ(kmmPopupSensitivityX(), 4);
+    EXPECT_EQ(selectedPan(kmmLoadCfgForPackage(kPackage)).sensitivity, 4);
+    EXPECT_TRUE(g_playerToasts.isEmpty());
     kmmPopupCommit();
 }
 
@@ -142,6 +178,7 @@ TEST_F(KmmPopup, ACommitOnAnOlderConfigurationIsAppliedOntoTheNewerOne)
     ASSERT_EQ(kmmMergeCfg(download, kPackage, false), 0);
     kmmSetMouseSensitivity(2.0, 2.0);
     kmmPopupCommit();
+    landChoices();
 
     const std::shared_ptr<KmmCfg> active = kmmGetActiveCfg();
     QStringList names;
@@ -153,12 +190,12 @@ TEST_F(KmmPopup, ACommitOnAnOlderConfigurationIsAppliedOntoTheNewerOne)
     const PanView pan = selectedPan(active);
     EXPECT_EQ(pan.scheme, "Default");
     EXPECT_EQ(pan.sensitivity, 2.0);
-    EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "the controls changed meanwhile"));
 }
 
 // A scheme switch or a sensitivity the user file cannot take (a full disk, a folder that cannot be
-// written) is neither played nor shown: the game, the popup's copy and the next start keep the
-// file's controls, and the code says why. With room again the same choice is stored and played.
+// written) is neither played nor, once the store ended, shown: the game, the popup's copy and the
+// next start keep the file's controls, and the player window says why. With room again the same
+// choice is stored and played.
 TEST_F(KmmPopup, AChoiceTheFileDoesNotTakeIsNeitherPlayedNorShown)
 {
     enum class Refusal { FullDisk, ReadOnlyFolder };
@@ -179,22 +216,31 @@ TEST_F(KmmPopup, AChoiceTheFileDoesNotTakeIsNeitherPlayedNorShown)
     };
     const std::string userFile = kmmUserCfgPath(kPackage);
     const std::string userFolder = std::filesystem::path(userFile).parent_path().string();
-    // The choice as the popup makes it: a scheme at once, the sensitivity as it closes.
+    int reloads = 0;
+    kmmPopupSetChangedListener([&reloads] { ++reloads; });
+    // The choice as the popup makes it: a scheme at once, the sensitivity as it closes; then
+    // stored.
     auto choose = [](Choice choice) {
         kmmPopupStart();
-        if (choice == Choice::Scheme)
-            return kmmSetActiveScheme("B");
-        kmmSetMouseSensitivity(2.0, 2.0);
-        return kmmPopupCommit();
+        if (choice == Choice::Scheme) {
+            EXPECT_EQ(kmmSetActiveScheme("B"), 0);
+            EXPECT_EQ(selectedPan(kmmPopupCfg()).scheme, "B") << "shown at once";
+        } else {
+            kmmSetMouseSensitivity(2.0, 2.0);
+            EXPECT_EQ(kmmPopupCommit(), 0);
+        }
+        landChoices();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         kmmLibFini();
+        kmmPopupSetChangedListener([&reloads] { ++reloads; });
+        reloads = 0;
+        g_playerToasts.clear();
         std::filesystem::remove_all(userFolder);
         activateWith(file({ panScheme("A", false, true, 1, 1), panScheme("B", false, false, 3, 1) }));
         const QByteArray stored = fileBytes(userFile);
         const uint64_t generation = kmmGetActiveGeneration();
-        int err = 0;
         {
             std::optional<zqtest::FullDisk> disk;
             std::optional<zqtest::ReadOnlyDir> readOnly;
@@ -206,9 +252,8 @@ TEST_F(KmmPopup, AChoiceTheFileDoesNotTakeIsNeitherPlayedNorShown)
                 readOnly.emplace(userFolder);
                 ASSERT_TRUE(readOnly->done()) << readOnly->why();
             }
-            err = choose(c.choice);
-            EXPECT_NE(err, 0);
-            EXPECT_EQ(kmmNotSavedText(err), c.told) << err;
+            choose(c.choice);
+            EXPECT_EQ(g_playerToasts, QStringList({ c.told }));
             EXPECT_EQ(kmmGetActiveGeneration(), generation) << "nothing else became active";
             const PanView played = selectedPan(kmmGetActiveCfg());
             EXPECT_EQ(played.scheme, "A");
@@ -216,7 +261,10 @@ TEST_F(KmmPopup, AChoiceTheFileDoesNotTakeIsNeitherPlayedNorShown)
             if (c.choice == Choice::Scheme) {
                 EXPECT_EQ(selectedPan(kmmPopupCfg()).scheme, "A") << "the popup shows the stored scheme";
                 EXPECT_EQ(kmmPopupSensitivityX(), 1);
-                EXPECT_EQ(kmmPopupCommit(), 0) << "nothing of the refused choice is left to commit";
+                EXPECT_EQ(reloads, 1);
+                kmmPopupCommit();
+                landChoices();
+                EXPECT_EQ(g_playerToasts.size(), 1) << "nothing of the refused choice is left to commit";
             }
             EXPECT_EQ(fileBytes(userFile), stored);
         }
@@ -224,7 +272,9 @@ TEST_F(KmmPopup, AChoiceTheFileDoesNotTakeIsNeitherPlayedNorShown)
         EXPECT_EQ(next.scheme, "A") << "the next start";
         EXPECT_EQ(next.sensitivity, 1);
 
-        ASSERT_EQ(choose(c.choice), 0);
+        g_playerToasts.clear();
+        choose(c.choice);
+        EXPECT_TRUE(g_playerToasts.isEmpty());
         const PanView played = selectedPan(kmmGetActiveCfg());
         EXPECT_EQ(played.scheme, c.choice == Choice::Scheme ? "B" : "A");
         EXPECT_EQ(played.sensitivity, c.choice == Choice::Scheme ? 3 : 2);
@@ -232,6 +282,7 @@ TEST_F(KmmPopup, AChoiceTheFileDoesNotTakeIsNeitherPlayedNorShown)
         EXPECT_EQ(selectedPan(kmmLoadCfgForPackage(kPackage)).scheme, played.scheme);
         kmmPopupCommit();
     }
+    kmmPopupSetChangedListener({});
 }
 
 TEST_F(KmmPopup, PanHint)

@@ -69,6 +69,13 @@ QByteArray countedFile(size_t schemes, size_t controls)
         + R"(], "Strings": {}})";
 }
 
+// The file with record inserted after its first control.
+QByteArray firstControlFollowedBy(QByteArray file, const QByteArray& record)
+{
+    const QByteArray end = R"("Key_alt1": ""})";
+    return file.insert(file.indexOf(end) + end.size(), ", " + record);
+}
+
 QString selectedName(const std::shared_ptr<KmmCfg>& cfg)
 {
     return cfg && cfg->selected ? cfg->selected->Name : QString();
@@ -455,7 +462,89 @@ TEST_F(KmmStore, ASaveNeverWritesAFileItsReadersRefuse)
     }
 }
 
-// A user file the engine reads but this layer refuses holds work made elsewhere: a save never
+// Every count and every control the readers refuse is refused by the writer too, whichever scheme
+// is selected, with the limit named; at the limits the file is written and both readers take it.
+TEST_F(KmmStore, ASaveIsRefusedAtEveryLimitOfItsReadersAndNamesIt)
+{
+    // A member only the engine reads, of a type it refuses: this layer keeps it, the engine would
+    // refuse the scheme once it is selected.
+    const QByteArray badZoom = R"({"Type": "Zoom", "X": 5, "Y": 5, "MinDistance": "far"})";
+    struct Case {
+        const char* what;
+        QByteArray file;
+        std::function<void(KmmCfg&)> change; // what the user did to what was read
+        ImapCfgRefusal refusal;
+        size_t count, scheme, control;
+        const char* told;
+    };
+    const auto addScheme
+        = [](KmmCfg& cfg) { cfg.schemes.push_back(kmmCloneScheme(*cfg.schemes.front(), nullptr)); };
+    const auto addControl = [](KmmCfg& cfg) {
+        KmmScheme& first = *cfg.schemes.front();
+        first.GameControls.push_back(kmmNewControl(KMM_CONTROL_TAP, nullptr));
+    };
+    // clang-format off
+    const Case cases[] = {
+        { "32 schemes", countedFile(kImapMaxSchemesPerFile, 1), nullptr, ImapCfgRefusal::None, 0, 0, 0, "" },
+        { "33 schemes", countedFile(kImapMaxSchemesPerFile, 1), addScheme, ImapCfgRefusal::TooManySchemes, 33, 0, 0,
+            "Your changes could not be saved: there would be 33 control schemes, and at most 32 can be loaded." },
+        { "256 controls in a scheme not selected", countedFile(2, kImapMaxControlsPerScheme), nullptr,
+            ImapCfgRefusal::None, 0, 0, 0, "" },
+        { "257 controls in a scheme not selected", countedFile(2, kImapMaxControlsPerScheme), addControl,
+            ImapCfgRefusal::TooManyControls, 257, 0, 0,
+            "Your changes could not be saved: the scheme \"S0\" would hold 257 controls, and at most 256 can be "
+            "loaded." },
+        { "a control the engine refuses in a scheme not selected",
+            firstControlFollowedBy(countedFile(2, 3), badZoom), nullptr,
+            ImapCfgRefusal::ControlRefused, 0, 0, 1,
+            "Your changes could not be saved: control 2 of the scheme \"S0\" cannot be loaded." },
+    };
+    // clang-format on
+    const std::string path = kmmUserCfgPath(kPackage);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(path, c.file);
+        std::shared_ptr<KmmCfg> cfg = kmmCfgLoadFromFile(path);
+        ASSERT_TRUE(cfg);
+        if (c.change)
+            c.change(*cfg);
+        writeBytes(path, "old");
+        ImapCfgVerdict verdict;
+        const int err = kmmCfgSaveToFile(cfg, path, true, &verdict);
+        EXPECT_EQ(verdict.refusal, c.refusal) << log_.text();
+        if (c.refusal == ImapCfgRefusal::None) {
+            ASSERT_EQ(err, 0) << log_.text();
+            EXPECT_TRUE(kmmCfgLoadFromFile(path));
+            // The engine loads it whichever scheme is selected: the last one is.
+            EXPECT_EQ(imapLoadCfg(kPackage), 0);
+            continue;
+        }
+        EXPECT_EQ(err, XERR_FBIG);
+        EXPECT_EQ(fileBytes(path), "old");
+        EXPECT_EQ(verdict.count, c.count);
+        EXPECT_EQ(verdict.scheme, c.scheme);
+        EXPECT_EQ(verdict.control, c.control);
+        EXPECT_EQ(kmmRefusedText(verdict), c.told);
+        EXPECT_TRUE(log_.contains("its readers would refuse it")) << log_.text();
+    }
+}
+
+namespace
+{
+
+// A file whose selected scheme the engine plays beside a scheme of more controls than this layer
+// reads.
+QByteArray crowdedSchemeNotSelected()
+{
+    return QByteArray(countedFile(1, kImapMaxControlsPerScheme + 1))
+        .replace(R"("Selected": true)", R"("Selected": false)")
+        .replace(R"(], "Strings")",
+            R"(, {"Name": "Mine", "Selected": true, "Images": [], "GameControls": []}], "Strings")");
+}
+
+} // namespace
+
+// A user file the engine loads but this layer refuses holds work made elsewhere: a save never
 // replaces it. A file neither can read is replaced.
 TEST_F(KmmStore, UserFilesOnlyTheEngineReadsAreNeverOverwritten)
 {
@@ -468,8 +557,10 @@ TEST_F(KmmStore, UserFilesOnlyTheEngineReadsAreNeverOverwritten)
     const Case cases[] = {
         { "type in another letter case, read here too", tapFile("Mine", 10, "tap"), false },
         { "type only the engine skips", tapFile("Mine", 10, "Frobnicate"), true },
-        { "more controls than a scheme may hold", countedFile(1, kImapMaxControlsPerScheme + 1), true },
-        { "more schemes than a file may hold", countedFile(kImapMaxSchemesPerFile + 1, 1), true },
+        { "more controls than a scheme may hold in a scheme not selected", crowdedSchemeNotSelected(), true },
+        // The engine plays nothing of these: a save is the way out.
+        { "more controls than a scheme may hold", countedFile(1, kImapMaxControlsPerScheme + 1), false },
+        { "more schemes than a file may hold", countedFile(kImapMaxSchemesPerFile + 1, 1), false },
         { "not JSON", "{ nope", false },
         { "parser version the engine refuses", R"({"MetaData": {"ParserVersion": "9"}})", false },
         { "readable here", tapFile("Mine", 10), false },

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "KmmEditorTestEnv.h"
+#include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmSeams.h"
 #include "kmm/editor/KmmEditorState.h"
@@ -242,6 +243,40 @@ TEST_F(KmmEditorItems, ADeletedControlLeavesTheSchemeAndIsFreedOnceItsItemIsGone
     EXPECT_TRUE(waitUntil([&] { return !item && !watched; })) << "the item went, and the control with it";
     kmmEditorDeleteControl(nullptr);
     EXPECT_TRUE(log_.has(XLOG_LEVEL_W, "not a control of the editor"));
+}
+
+// A scheme at the readers' limit gets its items over several turns of the event loop, never all
+// in one: a control deleted or added between turns, a scheme switch and a close each leave the
+// items of the scheme as it is then, and the turns of an earlier load make nothing.
+TEST_F(KmmEditorItems, ALargeSchemesItemsComeOverSeveralTurnsOfTheEventLoop)
+{
+    std::vector<int> types(kImapMaxControlsPerScheme, KMM_CONTROL_TAP);
+    types.back() = KMM_CONTROL_SWIPE;
+    openWith(types);
+    const size_t first = kmmEditor().controlItems.size();
+    EXPECT_GT(first, 0u);
+    EXPECT_LT(first, kImapMaxControlsPerScheme) << "the opening made every item in one turn";
+    KmmControl* lastTap = controls()[kImapMaxControlsPerScheme - 2];
+    EXPECT_EQ(kmmEditorItemOf(lastTap), nullptr);
+    // Between turns: one control without an item yet goes, one new one comes without an item of
+    // its own (the palette's brings its item).
+    QPointer<QObject> deleted(lastTap);
+    kmmEditorDeleteControl(lastTap);
+    kmmEditorGetNewControl(nullptr, "Tap");
+    ASSERT_EQ(controls().size(), kImapMaxControlsPerScheme);
+    EXPECT_TRUE(waitUntil([&] { return kmmEditor().controlItems.size() == kImapMaxControlsPerScheme; }));
+    EXPECT_TRUE(waitForQueuedCalls());
+    EXPECT_EQ(kmmEditor().controlItems.size(), kImapMaxControlsPerScheme);
+    EXPECT_FALSE(kmmEditor().controlItems.contains(static_cast<KmmControl*>(deleted.data())));
+    for (KmmControl* control : controls())
+        EXPECT_NE(kmmEditorItemOf(control), nullptr) << control->type;
+    EXPECT_TRUE(waitUntil([&] { return !deleted; }));
+
+    // Loaded again, then closed before its turns came: nothing is made after the close.
+    kmmEditorLoadControlProps();
+    closeEditor();
+    EXPECT_TRUE(waitForQueuedCalls());
+    EXPECT_TRUE(kmmEditor().controlItems.isEmpty());
 }
 
 TEST_F(KmmEditorItems, NewControlsCarryTheirTypesDefaults)

@@ -36,7 +36,7 @@ Window {
     function fDestroyChildWindows() { record("fDestroyChildWindows") }
     function fShowErrorMessageToast(text) { record("toast:" + text) }
     function fReinitWindow() { record("fReinitWindow") }
-    function fImportFileRead(offered) { record("importRead:" + offered) }
+    function fImportFileRead(offered, reason) { record("importRead:" + offered + (reason ? ":" + reason : "")) }
     function fSaveEnded(written) { record("saveEnded:" + written) }
     function fSetModelAndIndex(model, index, builtIn) { record("model:" + model.join("|") + ":" + index + ":" + builtIn) }
     Window {

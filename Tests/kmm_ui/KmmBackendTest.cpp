@@ -34,16 +34,17 @@ TEST_F(KmmBackendTest, MetaObjectListsSignalsSlotsAndPropertiesInOrder)
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
         methods << QString::fromLatin1(meta.method(i).name());
     const QStringList expected = { "clipboardTextChanged", "gamepadTabSelectedChanged",
-        "gamepadControlsSelectedChanged", "setActiveScheme", "saveOverlayOpacityInConf",
+        "gamepadControlsSelectedChanged", "popupChanged", "setActiveScheme", "saveOverlayOpacityInConf",
         "setSchemeDeleteWarning", "setGamepadOnboardingDone", "notSavedText", "toastDuration",
         "toggleOverlayVisibility", "toggleOverlayVisibility", "setOverlayTransparency", "kmmPopupStart",
         "kmmEditorStart", "kmmPopupCommit", "hasPanControl", "setMouseSensitivity", "kmmEditorDeleteControl",
-        "getNewControl", "onOpenUserfilesFolderClick", "onSchemesExport", "getImportSchemesModel",
-        "onImportClick", "deleteScheme", "cloneScheme", "schemeChanged", "kmmEditorSave",
-        "kmmEditorSaveAndReload", "kmmEditorClose", "kmmEditorResetAndReload", "onSchemeNameChanged",
-        "kmmEditorCreateVisualItem", "kmmEditorDeleteVisualItem", "onUpdateCfgClicked", "keyToUnicodeKey",
-        "getKeyList", "getCurrentCombo", "isEditing", "kmmEditorSetVisibility", "kmmEditorHideScriptTooltip",
-        "kmmEditorValidateScriptCommands", "setFocusedVisualItem", "setFocusedWindow", "keepOnScreen" };
+        "getNewControl", "controlsFit", "onOpenUserfilesFolderClick", "onSchemesExport",
+        "getImportSchemesModel", "onImportClick", "deleteScheme", "cloneScheme", "schemeChanged",
+        "kmmEditorSave", "kmmEditorSaveAndReload", "kmmEditorClose", "kmmEditorResetAndReload",
+        "onSchemeNameChanged", "kmmEditorCreateVisualItem", "kmmEditorDeleteVisualItem", "onUpdateCfgClicked",
+        "keyToUnicodeKey", "getKeyList", "getCurrentCombo", "isEditing", "kmmEditorSetVisibility",
+        "kmmEditorHideScriptTooltip", "kmmEditorValidateScriptCommands", "setFocusedVisualItem",
+        "setFocusedWindow", "keepOnScreen" };
     EXPECT_EQ(methods, expected);
     QStringList properties;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)

@@ -13,6 +13,8 @@
 #include <set>
 #include <thread>
 
+#include <unistd.h>
+
 #include "MnsFakeRoot.h"
 #include "MnsTestSupport.h"
 #include "common/LogCapture.h"
@@ -22,6 +24,7 @@
 #include "mns/MnsBackend.h"
 #include "mns/MnsState.h"
 #include "mns/store/MnsStore.h"
+#include "xpl/Xerr.h"
 
 namespace
 {
@@ -36,6 +39,12 @@ QStringList indexNames(const std::string& path)
     for (const QJsonValue& row : rows)
         out.append(row.toObject().value("Name").toString());
     return out;
+}
+
+// What a write into a ReadOnlyDir fails with: root's read-only mount, or the missing write bits.
+int readOnlyCode()
+{
+    return geteuid() == 0 ? XERR_ROFS : XERR_ACCES;
 }
 
 } // namespace
@@ -62,20 +71,6 @@ protected:
         MnsTest::TearDown();
     }
     MnsMacroViewModel& list() { return *mnsState().macroList; }
-    // An importable single-macro file in the test's own folder (never the macro folder).
-    std::string importFile(const std::string& name) const
-    {
-        QJsonObject macro = mnsIndexRecord("ignored");
-        macro.insert("MacroSchemaVersion", 3);
-        macro.insert("Events",
-            QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile({ 5 })))
-                .object()
-                .value("Events"));
-        const std::string path = dir_.path() + "/in/" + name;
-        std::filesystem::create_directories(dir_.path() + "/in");
-        zqtest::writeFile(path, QJsonDocument(macro).toJson().toStdString());
-        return path;
-    }
     // Runs the import scan of the files and waits for its rows.
     void scan(const std::vector<std::string>& paths)
     {
@@ -143,12 +138,12 @@ TEST_F(MnsBackendTest, SettingsSaveMovesTheStartupMacro)
     MnsMacroSettings settings = list().getMacroSettings(1);
     settings.isPlayOnStart = true;
     settings.loopNumber = 4;
-    backend_->onMacroSettingsSave(settings, 1);
+    backend_->onMacroSettingsSave(settings);
     EXPECT_EQ(confGetString("wyr.startup_macro"), "B");
     EXPECT_FALSE(list().at(0).isPlayOnStart);
     EXPECT_EQ(mnsLoadMacroMetadata().at(1)->LoopIterations, 4);
     settings.isPlayOnStart = false;
-    backend_->onMacroSettingsSave(settings, 1);
+    backend_->onMacroSettingsSave(settings);
     EXPECT_EQ(confGetString("wyr.startup_macro"), "");
 }
 
@@ -172,7 +167,7 @@ TEST_F(MnsBackendTest, RenameMovesFileIndexMergesAndStartupKey)
 }
 
 // The user's saves on a full disk: the rename and the settings' save change neither the files
-// nor the list, and the manager shows its "nothing was done" toast; with room again they work.
+// nor the list, and the manager says the disk is full; with room again they work.
 TEST_F(MnsBackendTest, AFullDiskKeepsTheFilesAndTellsTheUser)
 {
     zqtest::FullDisk disk;
@@ -184,14 +179,15 @@ TEST_F(MnsBackendTest, AFullDiskKeepsTheFilesAndTellsTheUser)
     backend_->onRenameMacro("Alpha", 0);
     MnsMacroSettings settings = list().getMacroSettings(1);
     settings.loopNumber = 9;
-    backend_->onMacroSettingsSave(settings, 1);
+    backend_->onMacroSettingsSave(settings);
     EXPECT_EQ(zqtest::readFile(disk.file("MetaData.json")), index);
     EXPECT_TRUE(std::filesystem::exists(disk.file("A.json")));
     EXPECT_FALSE(std::filesystem::exists(disk.file("Alpha.json")));
     EXPECT_EQ(list().at(0).Name, "A");
     EXPECT_EQ(list().at(1).LoopIterations, 1);
     EXPECT_EQ(list().at(2).MergeConfigurations.at(0)->names(), (QStringList { "A", "B" }));
-    EXPECT_EQ(root_.calls(), (QStringList { "fShowMacroMessageToast(5)", "fShowMacroMessageToast(5)" }));
+    EXPECT_EQ(root_.calls(),
+        (QStringList { "fShowMacroNotSavedToast(28,false)", "fShowMacroNotSavedToast(28,false)" }));
 
     disk.free();
     EXPECT_TRUE(backend_->onRenameMacro("Alpha", 0));
@@ -436,7 +432,8 @@ TEST_F(MnsBackendTest, ADeleteThatIsNotSavedKeepsTheMacroAndItsFile)
         root_.clear();
         backend_->onMacroDeleteClick("A");
         ASSERT_TRUE(mnsSettleLongWork());
-        EXPECT_EQ(root_.calls(), QStringList { "fShowMacroMessageToast(5)" });
+        EXPECT_EQ(root_.calls(),
+            QStringList { QString("fShowMacroNotSavedToast(%1,false)").arg(full ? XERR_NOSPC : -1) });
         EXPECT_EQ(mnsListNames(), (QStringList { "A", "B", "M" }));
         EXPECT_EQ(zqtest::readFile(at("A.json")), events);
         EXPECT_EQ(zqtest::readFile(at("MetaData.json")), index);
@@ -512,7 +509,7 @@ TEST_F(MnsBackendTest, AUnifyWithAPartThatCannotBeReadIsRefused)
     zqtest::writeFile(file("A.json"), "{\"Events\": [");
     backend_->onMacroUnify("M", false);
     ASSERT_TRUE(mnsSettleLongWork());
-    EXPECT_EQ(root_.calls(), (QStringList { "fShowMacroMessageToast(5)" }));
+    EXPECT_EQ(root_.calls(), (QStringList { "fShowMacroNotSavedToast(0,false)" }));
     EXPECT_EQ(zqtest::readFile(file("MetaData.json")), index);
     EXPECT_EQ(zqtest::readFile(file("M.json")), merged);
     EXPECT_FALSE(list().at(list().indexOfMacro("M")).MergeConfigurations.empty());
@@ -523,7 +520,7 @@ TEST_F(MnsBackendTest, AUnifyWithAPartThatCannotBeReadIsRefused)
 struct MnsChangeCase {
     const char* name;
     std::function<void(MnsBackend&)> change;
-    QString refusedToast;
+    QString refusedToast; // "" for the store's "not saved" toast with the failure's code
     QString doneToast; // "" for none
     std::function<void(MnsMacroViewModel&)> done;
 };
@@ -537,8 +534,7 @@ std::vector<MnsChangeCase> mnsChangeCases(const std::string& importDir)
         return nullptr;
     };
     return {
-        { "unify", [](MnsBackend& b) { b.onMacroUnify("M", false); }, "fShowMacroMessageToast(5)",
-            "fShowMacroMessageToast(12)",
+        { "unify", [](MnsBackend& b) { b.onMacroUnify("M", false); }, "", "fShowMacroMessageToast(12)",
             [=](MnsMacroViewModel& list) {
                 EXPECT_TRUE(list.at(list.indexOfMacro("M")).MergeConfigurations.empty());
                 EXPECT_TRUE(stored("M")->MergeConfigurations.empty());
@@ -553,7 +549,7 @@ std::vector<MnsChangeCase> mnsChangeCases(const std::string& importDir)
                 settings.isPlayOnStart = true;
                 b.createMergeMacro("N", &model, settings);
             },
-            "fShowMacroMessageToast(5)", "",
+            "", "",
             [=](MnsMacroViewModel& list) {
                 ASSERT_TRUE(list.hasMacro("N"));
                 ASSERT_TRUE(stored("N"));
@@ -568,15 +564,15 @@ std::vector<MnsChangeCase> mnsChangeCases(const std::string& importDir)
                 // The window edits the row's own steps, then adds one.
                 model->setData(model->index(0), 7, MnsMergeConfigrationListModel::LoopIterationsRole);
                 model->addMergeConfigration("B");
-                b.updateMergeConfigrations(row, model.get());
+                b.updateMergeConfigrations(b.macroViewModel()->macroIdAt(row), model.get());
             },
-            "fShowMacroMessageToast(5)", "",
+            "", "",
             [=](MnsMacroViewModel& list) {
                 EXPECT_EQ(list.at(list.indexOfMacro("M")).MergeConfigurations.size(), 2u);
                 ASSERT_EQ(stored("M")->MergeConfigurations.size(), 2u);
                 EXPECT_EQ(stored("M")->MergeConfigurations.at(0)->LoopIterations, 7);
             } },
-        { "shortcut", [](MnsBackend& b) { b.updateMacroShortcut(0, "F9"); }, "fShowMacroMessageToast(5)", "",
+        { "shortcut", [](MnsBackend& b) { b.updateMacroShortcut(0, "F9"); }, "", "",
             [=](MnsMacroViewModel& list) {
                 EXPECT_EQ(list.at(0).Shortcut, "F9");
                 EXPECT_EQ(stored("A")->Shortcut, "F9");
@@ -657,6 +653,16 @@ TEST_F(MnsBackendTest, ChangesTheStoreTakesReachTheListAndTheIndex)
     }
 }
 
+// The manager's "not saved" toast with the code that says why the store refused: an index that
+// cannot be read has none the user could act on; a full disk and a read-only folder are told so.
+QString notSavedToast(MnsStoreRefusal::Kind failure)
+{
+    const int code = failure == MnsStoreRefusal::IndexUnreadable ? -1
+        : failure == MnsStoreRefusal::DiskFull                   ? XERR_NOSPC
+                                                                 : readOnlyCode();
+    return QString("fShowMacroNotSavedToast(%1,false)").arg(code);
+}
+
 // A change the store does not take is told and leaves the list and the files as they were: when
 // the index cannot be read (an events file written before the index goes again, or gets its old
 // events back), on a full disk and in a read-only folder.
@@ -698,7 +704,8 @@ TEST_F(MnsBackendTest, AChangeTheStoreRefusesIsToldAndChangesNothing)
                 c.change(*backend_);
                 ASSERT_TRUE(mnsSettleLongWork());
             }
-            EXPECT_EQ(root_.calls(), QStringList { c.refusedToast });
+            EXPECT_EQ(root_.calls(),
+                QStringList { c.refusedToast.isEmpty() ? notSavedToast(failure) : c.refusedToast });
             EXPECT_EQ(mnsListRecords(list()), records);
             EXPECT_EQ(list().dependentsOf("A"), dependents);
             EXPECT_EQ(mnsFolderState(where), files);
@@ -757,8 +764,8 @@ TEST_F(MnsBackendTest, TheStartupMacroIsStoredByTheActionThatChangesIt)
     };
     // clang-format off
     const Case cases[] = {
-        { "ticked on another macro", [&] { backend_->onMacroSettingsSave(settingsOf(1, true), 1); }, "B" },
-        { "unticked", [&] { backend_->onMacroSettingsSave(settingsOf(0, false), 0); }, "" },
+        { "ticked on another macro", [&] { backend_->onMacroSettingsSave(settingsOf(1, true)); }, "B" },
+        { "unticked", [&] { backend_->onMacroSettingsSave(settingsOf(0, false)); }, "" },
         { "renamed", [&] { backend_->onRenameMacro("Alpha", 0); }, "Alpha" },
         { "deleted", [&] { backend_->onMacroDeleteClick("A"); }, "" },
         { "a new merged macro", [&] {
@@ -800,7 +807,8 @@ TEST_F(MnsBackendTest, TheStartupMacroIsStoredByTheActionThatChangesIt)
             EXPECT_EQ(startupMarks(list()),
                 expected.empty() ? QStringList {} : QStringList { QString::fromStdString(expected) });
             if (refused) {
-                EXPECT_EQ(root_.calls(), QStringList { "fShowMacroMessageToast(19)" });
+                EXPECT_EQ(root_.calls(),
+                    QStringList { QString("fShowMacroNotSavedToast(%1,true)").arg(readOnlyCode()) });
                 EXPECT_EQ(mnsListRecords(list()), records);
                 EXPECT_EQ(mnsFolderState(folder()), files);
             }

@@ -25,6 +25,7 @@
 #include "mns/playback/MnsPlayback.h"
 #include "ui/Ui.h"
 #include "ui/UiLibState.h"
+#include "xpl/Xerr.h"
 #include "xpl/proc/Xthr.h"
 
 #include <sys/inotify.h>
@@ -234,7 +235,8 @@ TEST_F(MnsEngine, RecordingCutsPausesAndStoresMacroOne)
     EXPECT_EQ(mnsState().macroList->at(1).Name, "Macro (2)");
 }
 
-// A recording the store does not take says so and is not listed, and leaves no file: when the
+// A recording the store does not take says so (and why, when the file system said it) and is not
+// listed, and leaves no file: when the
 // index cannot be read (its events file, written first, goes again), on a full disk and in a
 // read-only folder.
 TEST_F(MnsEngine, ARecordingThatCannotBeStoredSaysSoAndIsNotListed)
@@ -258,9 +260,14 @@ TEST_F(MnsEngine, ARecordingThatCannotBeStoredSaysSoAndIsNotListed)
             mnsStopMacro();
             ASSERT_TRUE(mnsSettleLongWork());
         }
+        // Told why when the file system said it.
+        const QString told = failure == MnsStoreRefusal::IndexUnreadable ? "fShowMacroMessageToast(18)"
+            : failure == MnsStoreRefusal::DiskFull
+            ? QString("fShowMacroNotSavedToast(%1,false)").arg(XERR_NOSPC)
+            : QString("fShowMacroNotSavedToast(%1,false)").arg(geteuid() == 0 ? XERR_ROFS : XERR_ACCES);
         EXPECT_EQ(root_.calls(),
-            (QStringList { "fTopbarMacroControlVisibility(false,false,false)", "fOpenMacroManagerWindow()",
-                "fShowMacroMessageToast(18)" }));
+            (QStringList {
+                "fTopbarMacroControlVisibility(false,false,false)", "fOpenMacroManagerWindow()", told }));
         EXPECT_EQ(mnsState().macroList->count(), 0);
         EXPECT_FALSE(std::filesystem::exists(where + "/Macro (1).json"));
     }

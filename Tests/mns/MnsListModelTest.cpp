@@ -83,9 +83,9 @@ TEST(MnsMacroList, Settings)
     EXPECT_EQ(defaults.restartPlayerAfterMinutes, 60);
     list.addMacro(record("A", kT0));
     MnsMacroSettings s = list.getMacroSettings(0);
-    EXPECT_TRUE(list.compareMacroSettings(s, 0));
+    EXPECT_TRUE(list.compareMacroSettings(s));
     s.loopTime = 5;
-    EXPECT_FALSE(list.compareMacroSettings(s, 0));
+    EXPECT_FALSE(list.compareMacroSettings(s));
     // A speed of 0 never reaches a record.
     s.acceleration = 0;
     s.applyTo(list.at(0));

@@ -169,7 +169,8 @@ TEST_F(MnsLongWork, WorkQueuedMeanwhileRunsInOrderAndADeleteWaitsForTheExport)
     EXPECT_TRUE(mnsLongWorkBusy());
     EXPECT_FALSE(backend.renameMacroWhenIdle("Other", 0)); // refused and told while work runs
     ASSERT_TRUE(mnsSettleLongWork());
-    EXPECT_EQ(root_.calls(), (QStringList { "fShowMacroMessageToast(5)", "fShowMacroMessageToast(8)" }));
+    EXPECT_EQ(
+        root_.calls(), (QStringList { "fShowMacroNotSavedToast(0,false)", "fShowMacroMessageToast(8)" }));
     EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(out + "/Big.json")))
                   .object()["Events"]
                   .toArray()
@@ -223,7 +224,7 @@ TEST_F(MnsLongWork, ADeleteKeepsWhatChangedWhileItFlattened)
         { "the merged macro's settings", [&] {
               MnsMacroSettings settings = backend.macroViewModel()->getMacroSettings(1);
               settings.acceleration = 2.0;
-              backend.onMacroSettingsSave(settings, 1);
+              backend.onMacroSettingsSave(settings);
           } },
         { "a new merged macro runs it", [&] {
               MnsMergeConfigrationListModel model;
@@ -342,6 +343,56 @@ TEST_F(MnsLongWork, AReplacementWhoseWriterDiedKeepsTheEventsOfTheRecordTheIndex
         zqtest::writeFile(file("A.json"), oldEvents);
         zqtest::writeFile(file("MetaData.json"), oldIndex);
     }
+}
+
+// A delete killed at its index write: written, the next start removes the events file no
+// record names any more; not written, the file stays with its record. A file of the user's that
+// no record names stays either way.
+TEST_F(MnsLongWork, ADeleteKilledAtItsIndexWriteLeavesNoFileOfNoRecord)
+{
+    const std::string events = zqtest::readFile(file("A.json"));
+    const std::string index = zqtest::readFile(file("MetaData.json"));
+    put("Mine.json", mnsKeyEventsFile({ 7 }));
+    for (const bool indexWritten : { false, true }) {
+        SCOPED_TRACE(indexWritten ? "index written" : "index not written");
+        put("A.json", events);
+        put("MetaData.json", index);
+        // What mnsDeleteMacroFile leaves when its process dies after the index write (or at it).
+        ASSERT_FALSE(mnsLinkForRemoval("A").empty());
+        if (indexWritten)
+            ASSERT_EQ(mnsSaveToMacroMetaData({ { MnsIndexChange::Remove, "A", {}, {} } }), 0);
+        giveToAGoneWriter(folder() + "/.staging");
+
+        mnsInit("Nougat64", nullptr); // the next start
+        EXPECT_EQ(std::filesystem::exists(file("A.json")), !indexWritten);
+        EXPECT_EQ(mnsListNames(), indexWritten ? QStringList {} : QStringList { "A" });
+        EXPECT_EQ(unnamedEventsFiles(folder()), QStringList { "Mine.json" });
+        EXPECT_TRUE(std::filesystem::is_empty(folder() + "/.staging"));
+    }
+}
+
+// A replacement killed between keeping the replaced file as a second link and renaming the new
+// file over its name leaves both names on the old file: the next start keeps it under its name
+// only (a rename from one to the other would do nothing).
+TEST_F(MnsLongWork, AReplacementKilledBeforeItsRenameLeavesNoKeptFile)
+{
+    const std::string oldEvents = zqtest::readFile(file("A.json"));
+    MnsMacro macro;
+    macro.events = mnsLoadMacroEvents("A");
+    macro.events.push_back(macro.events.front()->clone());
+    MnsStagedEvents events;
+    ASSERT_EQ(mnsStageMacroEvents(macro, "A", &events), 0);
+    ASSERT_EQ(mnsPlaceStagedEvents(events, "A", mnsIndexRecord("A")), 0);
+    ASSERT_FALSE(events.kept.empty());
+    // The moment of the kill: the name holds the old file, as its kept link does.
+    std::filesystem::remove(file("A.json"));
+    std::filesystem::create_hard_link(events.kept, file("A.json"));
+    giveToAGoneWriter(folder() + "/.staging");
+
+    zqtest::LogCapture log;
+    EXPECT_EQ(mnsSweepStaging(mnsReadMacroIndex()), 1) << log.text();
+    EXPECT_EQ(zqtest::readFile(file("A.json")), oldEvents);
+    EXPECT_TRUE(std::filesystem::is_empty(folder() + "/.staging"));
 }
 
 // The start leaves the placements of a writer that runs: its index write may yet come. Taken

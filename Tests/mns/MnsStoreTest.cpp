@@ -14,12 +14,16 @@
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/disk/FullDisk.h"
+#include "mns/MnsLongWork.h"
+#include "mns/MnsStepProgress.h"
 #include "mns/list/MnsImportExport.h"
 #include "mns/list/MnsKv4.h"
 #include "mns/store/MnsJson.h"
 #include "mns/store/MnsNames.h"
+#include "mns/store/MnsStaging.h"
 #include "mns/store/MnsStore.h"
 #include "utl/Utl.h"
+#include "xpl/Xerr.h"
 #include "xpl/XlogRefusals.h"
 #include "xpl/proc/XmutexNamed.h"
 
@@ -381,6 +385,42 @@ TEST_F(MnsStore, AMacroAtTheCapsIsWrittenAndReadBackAndOnePastIsRefusedUnwritten
     EXPECT_FALSE(mnsEventsFileFits(41, sum + past.events.back()->writtenBytesBound()));
 }
 
+// Long work's progress moves with one macro's events, not only at its end: a read that stops at
+// a bad event halfway and a write that stops at the byte cap halfway each leave the share of the
+// step about where they stopped; the job's percent counts the steps done and that share.
+TEST_F(MnsStore, TheProgressOfOneMacroMovesWithItsEvents)
+{
+    constexpr int kEvents = 1000;
+    std::vector<int64_t> times(kEvents);
+    for (int i = 0; i < kEvents; ++i)
+        times[size_t(i)] = i;
+    QJsonObject file = QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile(times))).object();
+    QJsonArray events = file["Events"].toArray();
+    events[kEvents / 2] = QJsonObject { { "EventType", "NoSuchEvent" }, { "Timestamp", 1 } };
+    file["Events"] = events;
+    put("Half.json", QJsonDocument(file).toJson().toStdString());
+    MnsMacro written;
+    for (int i = 0; i < kEvents; ++i)
+        written.events.push_back(gamepadEvent(i));
+
+    MnsLongWorkProgress progress;
+    progress.total = 2;
+    MnsStepScope steps(progress);
+    constexpr int kHalfRead = kMnsReadParseShare + (kMnsStepWhole - kMnsReadParseShare) / 2;
+    EXPECT_TRUE(mnsLoadMacroEvents("Half").empty());
+    EXPECT_NEAR(progress.stepPermille.load(), kHalfRead, 5);
+    EXPECT_NEAR(mnsStepPercent(progress), kHalfRead * 100 / (2 * kMnsStepWhole), 1);
+    mnsStepDone(progress);
+    EXPECT_EQ(mnsStepPercent(progress), 50);
+    {
+        BytesCap bytes(int64_t(written.events.front()->writtenBytesBound()) * kEvents / 2);
+        MnsStagedEvents staged;
+        EXPECT_EQ(mnsStageMacroEvents(written, "Half", &staged), -2);
+    }
+    EXPECT_NEAR(progress.stepPermille.load(), kMnsStepWhole / 2, 20);
+    EXPECT_NEAR(mnsStepPercent(progress), 75, 1);
+}
+
 // An index change that would make the index larger than its readers take is refused, and the
 // index stays as it was.
 TEST_F(MnsStore, AnIndexWritePastTheByteCapIsRefused)
@@ -389,7 +429,7 @@ TEST_F(MnsStore, AnIndexWritePastTheByteCapIsRefused)
     const std::string before = zqtest::readFile(file("MetaData.json"));
     BytesCap bytes(int64_t(before.size()) + 100);
     zqtest::LogCapture log;
-    EXPECT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "B", {}, mnsIndexRecord("B") } }, {}), -1);
+    EXPECT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "B", {}, mnsIndexRecord("B") } }, {}), -2);
     EXPECT_EQ(zqtest::readFile(file("MetaData.json")), before);
     EXPECT_TRUE(log.contains("more than a macro file may hold")) << log.text();
 }
@@ -699,13 +739,15 @@ TEST_F(MnsStore, AFullDiskKeepsTheIndexAndTheEventsFiles)
     const int notified = siblingNotifications();
     ASSERT_TRUE(disk.fill());
     zqtest::LogCapture log;
-    EXPECT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "B", {}, mnsIndexRecord("B") } }, {}), -1);
-    EXPECT_EQ(mnsSaveMacroEventsFile(goldenMacro(), "A"), -1);
+    // The failures carry the file system's reason, which the user is told.
+    EXPECT_EQ(
+        mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "B", {}, mnsIndexRecord("B") } }, {}), XERR_NOSPC);
+    EXPECT_EQ(mnsSaveMacroEventsFile(goldenMacro(), "A"), XERR_NOSPC);
     EXPECT_EQ(mnsRenameStoredMacro("A", "B",
                   [] {
                       return mnsApplyIndexChanges({ { MnsIndexChange::Rename, "A", "B", {} } }, {});
                   }),
-        -1);
+        XERR_NOSPC);
     EXPECT_EQ(zqtest::readFile(file("MetaData.json")), index);
     EXPECT_EQ(zqtest::readFile(file("A.json")), events);
     EXPECT_FALSE(std::filesystem::exists(file("B.json")));

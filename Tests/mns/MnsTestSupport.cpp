@@ -52,6 +52,18 @@ void MnsTest::put(const std::string& name, const std::string& text) const
     zqtest::writeFile(file(name), text);
 }
 
+std::string MnsTest::importFile(const std::string& name) const
+{
+    QJsonObject macro = mnsIndexRecord("ignored");
+    macro.insert("MacroSchemaVersion", 3);
+    macro.insert("Events",
+        QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile({ 5 }))).object().value("Events"));
+    const std::string path = dir_.path() + "/in/" + name;
+    QDir().mkpath(QString::fromStdString(dir_.path() + "/in"));
+    zqtest::writeFile(path, QJsonDocument(macro).toJson().toStdString());
+    return path;
+}
+
 std::string mnsCompact(const QJsonObject& object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();

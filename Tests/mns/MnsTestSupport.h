@@ -59,6 +59,8 @@ protected:
     // Writes a file in the macro folder.
     void put(const std::string& name, const std::string& text) const;
     int siblingNotifications() const { return notified_.load(); }
+    // An importable single-macro file in the test's own folder (never the macro folder).
+    std::string importFile(const std::string& name) const;
 
     zqtest::TempDir dir_;
     static std::atomic<int> notified_;

@@ -294,7 +294,7 @@ MnsMergeConfigrationListModel* listModelOf(QQuickWindow* window)
 TEST_F(MacroWindows, MergeWindowChecksTheNameAndBuildsANewMergedMacro)
 {
     QPointer<QQuickWindow> window = open("MnsMergeMacroWindow.qml",
-        { { "pEditMode", false }, { "pRow", -1 }, { "pMacroName", backend->getNewMacroName() },
+        { { "pEditMode", false }, { "pMacroName", backend->getNewMacroName() },
             { "pAllowedNames", list->allowedMergeConfigrations(-1) } });
     ASSERT_TRUE(window);
     EXPECT_EQ(window->title(), "Merge macros");
@@ -388,7 +388,7 @@ TEST_F(MacroWindows, MergeWindowChecksTheNameAndBuildsANewMergedMacro)
     click(window, "mergeSettingsButton");
     QWindow* settings = topLevel("macroSettingsStandIn");
     ASSERT_TRUE(settings);
-    EXPECT_EQ(settings->property("pRow").toInt(), -1);
+    EXPECT_EQ(settings->property("pSettings").value<MnsMacroSettings>().macroId, 0);
     EXPECT_FALSE(settings->property("pStored").toBool());
     EXPECT_EQ(settings->property("pMacroName").toString(), "Farm");
     QMetaObject::invokeMethod(settings, "fSave", Q_ARG(QVariant, 7));
@@ -418,7 +418,7 @@ TEST_F(MacroWindows, MergeWindowInEditModeUndoesOnCloseAndSettlesOnUpdateAndUnif
         const int row = list->indexOfMacro("M");
         model.reset(backend->getMergeConfigrationListModel(row));
         return QPointer<QQuickWindow>(open("MnsMergeMacroWindow.qml",
-            { { "pEditMode", true }, { "pRow", row }, { "pMacroName", "M" },
+            { { "pEditMode", true }, { "pMacroId", double(list->macroIdAt(row)) }, { "pMacroName", "M" },
                 { "pListModel", QVariant::fromValue<QObject*>(model.get()) },
                 { "pAllowedNames", list->allowedMergeConfigrations(row) } }));
     };
@@ -461,7 +461,7 @@ TEST_F(MacroWindows, MergeWindowInEditModeUndoesOnCloseAndSettlesOnUpdateAndUnif
     click(window, "mergeSettingsButton");
     QWindow* settings = topLevel("macroSettingsStandIn");
     ASSERT_TRUE(settings);
-    EXPECT_EQ(settings->property("pRow").toInt(), list->indexOfMacro("M"));
+    EXPECT_EQ(settings->property("pSettings").value<MnsMacroSettings>().macroId, m().id);
     EXPECT_TRUE(settings->property("pStored").toBool());
     EXPECT_EQ(settings->property("pMacroName").toString(), "M");
     QMetaObject::invokeMethod(settings, "fSave", Q_ARG(QVariant, 9));
@@ -620,6 +620,59 @@ TEST_F(MacroImportWindow, NothingToImportAndClosingEmptiesTheLists)
     EXPECT_EQ(backend->invalidImportModel()->rowCount(), 0);
     EXPECT_EQ(list->count(), before);
     EXPECT_FALSE(root().calls().join(" ").contains("fShowMacroImportSuccessToast"));
+}
+
+// Work that ends while the manager is closed is told where the user is: the manager hands its
+// toasts to the player window then (toastWhileHidden); an import scan that ends after the manager
+// closed takes its loading screen away and goes on, or, when it needs the user's choices, is
+// dropped and told.
+TEST_F(MacroImportWindow, TheManagerClosedHandsWhatEndsToThePlayerWindow)
+{
+    QPointer<QQuickWindow> manager
+        = open("MnsMacroManagerWindow.qml", { { "pMacroViewModel", QVariant::fromValue<QObject*>(list) } });
+    ASSERT_TRUE(manager);
+    QSignalSpy toPlayer(manager.data(), SIGNAL(toastWhileHidden(QString)));
+    QMetaObject::invokeMethod(manager, "fShowMacroMessageToast", Q_ARG(QVariant, 12));
+    EXPECT_EQ(manager->property("pToastText").toString(), "Macro unified successfully");
+    EXPECT_EQ(toPlayer.count(), 0);
+
+    // Closed during the scan: its loading screen goes with the manager.
+    QMetaObject::invokeMethod(manager, "fImportFiles",
+        Q_ARG(QVariant, QVariant::fromValue(QList<QUrl> { QUrl::fromLocalFile("/nonexistent/none.json") })));
+    QPointer<QObject> screen = manager->property("pLoadingScreen").value<QObject*>();
+    ASSERT_TRUE(screen);
+    manager->close();
+    applyQueuedWork();
+    EXPECT_TRUE(screen.isNull());
+    ASSERT_TRUE(uitest::waitFor([] { return root().calls().contains("fImportMacros()"); }));
+
+    // The scan's end reaches the closed manager (the player window routes it there): a file that
+    // cannot be imported needs the import window, so nothing is imported and that is told.
+    QMetaObject::invokeMethod(manager, "fImportMacros");
+    applyQueuedWork();
+    EXPECT_FALSE(manager->property("pLoadingScreen").value<QObject*>());
+    EXPECT_FALSE(topLevel("macroImportWindow"));
+    EXPECT_EQ(backend->invalidImportModel()->rowCount(), 0);
+    ASSERT_EQ(toPlayer.count(), 1);
+    EXPECT_EQ(toPlayer.at(0).at(0).toString(), "No operation was performed");
+
+    // Every file importable: the import goes on, and what it tells reaches the player window.
+    QJsonObject exported = mnsIndexRecord("");
+    exported.remove("Name");
+    exported["Events"]
+        = QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile({ 0, 50 }))).object()["Events"];
+    exported["MacroSchemaVersion"] = 3;
+    root().clear();
+    scan({ { "Fresh.json", QJsonDocument(exported).toJson().toStdString() } });
+    QMetaObject::invokeMethod(manager, "fImportMacros");
+    ASSERT_TRUE(mnsSettleLongWork());
+    EXPECT_TRUE(list->hasMacro("Fresh"));
+    EXPECT_TRUE(root().calls().contains("fShowMacroImportSuccessToast(11,1)"));
+    QMetaObject::invokeMethod(
+        manager, "fShowMacroImportSuccessToast", Q_ARG(QVariant, 11), Q_ARG(QVariant, 1));
+    ASSERT_EQ(toPlayer.count(), 2);
+    EXPECT_EQ(toPlayer.at(1).at(0).toString(), "1 macro imported successfully.");
+    EXPECT_EQ(manager->property("pToastText").toString(), "Macro unified successfully");
 }
 
 TEST_F(MacroWindows, ExportWritesTheMacrosInTheOrderTheyWereChecked)

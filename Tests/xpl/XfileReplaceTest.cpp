@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,6 +100,42 @@ TEST(XfileReplace, AFailedRenameOrCreateLeavesNothingBehind)
     EXPECT_EQ(readFile(dir.file("folder/inside")), "kept");
     EXPECT_EQ(xfileReplace(dir.file("missing/file"), "text"), XERR_NOENT);
     EXPECT_EQ(namesIn(dir.path()), std::vector<std::string> { "folder" });
+}
+
+// The unnamed replace, for folders no sweep looks into: a new file and a replaced one hold the
+// bytes (the replaced one its mode), and a writer killed while writing (past its file size
+// limit) leaves the folder as it was: no temporary file, the old file whole.
+TEST(XfileReplace, AnUnnamedReplaceLeavesNothingBehindAKilledWriter)
+{
+    zqtest::TempDir dir;
+    writeFile(dir.file("G.json"), "old");
+    chmod(dir.file("G.json").c_str(), 0600);
+    XfileReplaceStep failedAt = XfileReplaceStep::Open;
+    EXPECT_EQ(xfileReplaceUnnamedAt(dir.file("New.json"), "new", &failedAt), 0);
+    EXPECT_EQ(failedAt, XfileReplaceStep::None);
+    EXPECT_EQ(readFile(dir.file("New.json")), "new");
+    EXPECT_EQ(xfileReplaceUnnamedAt(dir.file("G.json"), "replaced", &failedAt), 0);
+    EXPECT_EQ(readFile(dir.file("G.json")), "replaced");
+    EXPECT_EQ(std::filesystem::status(dir.file("G.json")).permissions(),
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    for (const char* name : { "G.json", "Other.json" }) {
+        SCOPED_TRACE(name);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit limit { 64 * 1024, 64 * 1024 };
+            setrlimit(RLIMIT_FSIZE, &limit);
+            signal(SIGXFSZ, SIG_DFL);
+            XfileReplaceStep step;
+            xfileReplaceUnnamedAt(dir.file(name), std::string(1024 * 1024, 'x'), &step);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+        EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string> { "G.json", "New.json" }));
+        EXPECT_EQ(readFile(dir.file("G.json")), "replaced");
+    }
 }
 
 // A writer killed between making its temporary file and renaming it leaves the file behind; the

@@ -2,7 +2,9 @@
 //  - per-event lateness of a 1,000-event macro (a touch every 2 ms), measured at the simulated
 //    guest's arrival stamps, beside a thread sleeping to the same absolute due times;
 //  - the drift of the last event of a 60-second macro, beside the same sleeping thread;
-//  - what the recording tap adds to a key press, beside the key press handed on alone.
+//  - what the recording tap adds to a key press, beside the key press handed on alone;
+//  - the longest the GUI thread is held from a recording's stop until it is stored, over the
+//    recording's sizes up to its cap, beside the same thread's longest hold while idle.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -23,7 +25,9 @@
 #include "imap/ImapSeams.h"
 #include "imap/key/ImapKeys.h"
 #include "mns/Mns.h"
+#include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
+#include "mns/list/MnsMacroViewModel.h"
 #include "mns/store/MnsStore.h"
 #include "xpl/Xpl.h"
 #include "xpl/time/Xtime.h"
@@ -221,6 +225,70 @@ void BM_RecordingTapBesideKeyAlone(benchmark::State& state)
     rig().machine->sim.clearInputRecords();
 }
 
+// The GUI thread's turns until done() holds: the longest a turn took (what it ran plus the 1 ms
+// the loop rests between turns), in nanoseconds.
+double longestGuiTurnNs(const std::function<bool()>& done)
+{
+    double longest = 0;
+    Clock::time_point last = Clock::now();
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        longest = std::max(longest, double(elapsedNs(last)));
+        last = Clock::now();
+    }
+    return longest;
+}
+
+// A recording of events key presses and releases, as the tap leaves it at the stop.
+void fillRecording(int events)
+{
+    MnsState& s = mnsState();
+    std::lock_guard lock(s.mutex);
+    s.recording->events.reserve(size_t(events));
+    for (int i = 0; i < events; ++i) {
+        auto key = std::make_unique<MnsKeyEvent>();
+        key->key = 0x41 + i % 26;
+        key->down = i % 2 == 0;
+        key->Timestamp = i;
+        s.recordingBytes += key->writtenBytesBound();
+        s.recording->events.push_back(std::move(key));
+    }
+}
+
+// From the stop of a recording of range(0) events until it is listed: the GUI thread's longest
+// turn; beside it the longest turn of the same loop over as long with nothing to do.
+void BM_RecordingStopGuiStallBesideIdle(benchmark::State& state)
+{
+    rig();
+    const int events = int(state.range(0));
+    Samples stall, stopCall, idle, stored;
+    for (auto _ : state) {
+        mnsStartRecording();
+        fillRecording(events);
+        MnsMacroViewModel& list = *mnsState().macroList;
+        const int before = list.count();
+        // The stop is the first turn: the top bar's click runs it on the GUI thread.
+        const Clock::time_point stop = Clock::now();
+        mnsStopMacro();
+        const double stopNs = double(elapsedNs(stop));
+        stopCall.add(stopNs);
+        stall.add(
+            std::max(stopNs, longestGuiTurnNs([&] { return !mnsLongWorkBusy() && list.count() > before; })));
+        const double spanNs = double(elapsedNs(stop));
+        stored.add(spanNs);
+        const Clock::time_point from = Clock::now();
+        idle.add(longestGuiTurnNs([&] { return double(elapsedNs(from)) >= spanNs; }));
+    }
+    state.counters["events"] = events;
+    stall.report(state, "gui_stall");
+    stopCall.report(state, "stop_call");
+    idle.report(state, "idle_turn");
+    stored.report(state, "stop_to_listed");
+    zqbench::goalAtMost(state, "gui_stall_max_ms", stall.percentile(1.0) / 1e6, 1000);
+    state.counters["stall_to_idle_p50"] = stall.percentile(0.5) / std::max(1.0, idle.percentile(0.5));
+}
+
 } // namespace
 
 BENCHMARK(BM_PlaybackLatenessAtGuest)->Iterations(zqbench::sized(3, 1))->Unit(benchmark::kMillisecond);
@@ -228,3 +296,11 @@ BENCHMARK(BM_SixtySecondDrift)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordingTapBesideKeyAlone)
     ->Iterations(zqbench::sized(200000, 1000))
     ->Unit(benchmark::kNanosecond);
+// The curve over the recording's sizes up to its cap of 1,000,000 events.
+BENCHMARK(BM_RecordingStopGuiStallBesideIdle)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(300000)
+    ->Arg(1000000)
+    ->Iterations(zqbench::sized(3, 1))
+    ->Unit(benchmark::kMillisecond);

@@ -5,6 +5,8 @@
 
 #include <cctype>
 #include <cstring>
+#include <tuple>
+#include <utility>
 
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
@@ -169,6 +171,12 @@ void GuestHcallClient::attach(GuestSim& sim)
 {
     sim.addCommand("hcall", [this](GuestSim& s, const std::string& args) { return commandCall(s, args); });
     sim.addCommand("hcall-raw", [this](GuestSim& s, const std::string& args) { return commandRaw(s, args); });
+    sim.addCommand("props", [this](GuestSim& s, const std::string&) -> GuestSimReply {
+        std::string text;
+        if (!requestProps(s, &text))
+            return { false, "the property request failed" };
+        return { true, boost::json::serialize(boost::json::value(text)) };
+    });
 }
 
 int GuestHcallClient::connect(GuestSim& sim)
@@ -306,6 +314,39 @@ void GuestHcallClient::checkProps(GuestSim& sim, const GuestHcallAnswer& answer,
     }
 }
 
+bool GuestHcallClient::requestProps(GuestSim& sim, std::string* text)
+{
+    using A = GuestHcallArg;
+    auto ask = [&](uint32_t size) {
+        GuestHcallAnswer answer;
+        int err = call(sim, 0, kOpGetProps,
+            { A::out(A::OutText, size), A::integer(static_cast<int32_t>(size)), A::out(A::OutI32, 4) },
+            &answer);
+        if (err != 0 || answer.status != 0)
+            sim.violation(std::string("hcal: boot call ") + kCalls[kOpGetProps].name + " failed: err "
+                + std::to_string(err) + ", status " + std::to_string(answer.status));
+        return std::pair(err == 0 && answer.status == 0, answer);
+    };
+    // Asked again with the size the host reports when it did not fit.
+    uint32_t size = 4096;
+    auto [answered, props] = ask(size);
+    if (answered && props.result == XERR_FBIG && props.outNumbers.at(0) > size
+        && props.outNumbers.at(0) <= static_cast<int64_t>(channels_[0].responseSize - 8)) {
+        size = static_cast<uint32_t>(props.outNumbers.at(0));
+        std::tie(answered, props) = ask(size);
+    }
+    if (!answered)
+        return false;
+    if (props.result != 0) {
+        sim.violation("hcal: property request answered " + std::to_string(props.result));
+        return false;
+    }
+    checkProps(sim, props, size);
+    if (text)
+        *text = props.outTexts.at(0);
+    return true;
+}
+
 void GuestHcallClient::boot(GuestSim& sim)
 {
     if (connect(sim) != 0)
@@ -320,21 +361,7 @@ void GuestHcallClient::boot(GuestSim& sim)
     };
     using A = GuestHcallArg;
 
-    // The property request, asked again with the size the host reports when it did not fit.
-    uint32_t propsSize = 4096;
-    GuestHcallAnswer props = bootCall(0, kOpGetProps,
-        { A::out(A::OutText, propsSize), A::integer(static_cast<int32_t>(propsSize)), A::out(A::OutI32, 4) });
-    if (props.status == 0 && props.result == XERR_FBIG && props.outNumbers.at(0) > propsSize
-        && props.outNumbers.at(0) <= static_cast<int64_t>(channels_[0].responseSize - 8)) {
-        propsSize = static_cast<uint32_t>(props.outNumbers.at(0));
-        props = bootCall(0, kOpGetProps,
-            { A::out(A::OutText, propsSize), A::integer(static_cast<int32_t>(propsSize)),
-                A::out(A::OutI32, 4) });
-    }
-    if (props.status == 0 && props.result == 0)
-        checkProps(sim, props, propsSize);
-    else if (props.status == 0)
-        sim.violation("hcal: property request answered " + std::to_string(props.result));
+    requestProps(sim, nullptr);
 
     // Boot progress: clock, volume and keyboard, one on each channel.
     bootCall(0, 5, { A::out(A::OutI64, 8), A::out(A::OutText, 64), A::integer(64) });

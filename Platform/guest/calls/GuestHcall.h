@@ -34,7 +34,7 @@ class GuestHcallClient : public GuestSimPlugin
 {
 public:
     std::string name() const override { return "hcal"; }
-    // Adds the control commands "hcall" and "hcall-raw".
+    // Adds the control commands "hcall", "hcall-raw" and "props".
     void attach(GuestSim& sim) override;
     // Connects both channels, then boots: the property request, the boot progress calls and
     // the launcher on screen.
@@ -52,6 +52,9 @@ private:
     GuestSimReply commandCall(GuestSim& sim, const std::string& args);
     GuestSimReply commandRaw(GuestSim& sim, const std::string& args);
     void checkProps(GuestSim& sim, const GuestHcallAnswer& answer, uint32_t areaSize);
+    // The property request on the first channel, as the boot makes it and checks the answer
+    // (a violation when it fails); whether it was answered, with the answer's text.
+    bool requestProps(GuestSim& sim, std::string* text);
 
     static constexpr unsigned kChannels = 2;
     std::mutex connectMutex_;

@@ -25,6 +25,41 @@ constexpr XjsonLimits kImapCfgJsonLimits { 16,
     1024 + kImapMaxSchemesPerFile* kImapMaxControlsPerScheme* kImapCfgContainersPerControl,
     8192 + kImapMaxSchemesPerFile* kImapMaxControlsPerScheme* kImapCfgValuesPerControl };
 
+// Why the readers of key-mapping files (the engine, whichever scheme is selected, and the
+// key-mapping layer) refuse a file: the limits above, checked in one place so that a writer
+// refuses first what a reader would, and the user is told which limit.
+enum class ImapCfgRefusal {
+    None,
+    TooLarge, // count: the bytes, over kImapMaxCfgBytes
+    TooComplex, // past kImapCfgJsonLimits (detail says where)
+    NotJson, // not a JSON text the parser takes
+    NotCfg, // no key-mapping document: members missing or of another type, a parser version refused
+    TooManySchemes, // count: the schemes, over kImapMaxSchemesPerFile
+    TooManyControls, // count: the controls of scheme, over kImapMaxControlsPerScheme
+    ControlRefused, // the engine's loader refuses control (an index) of scheme
+};
+struct ImapCfgVerdict {
+    ImapCfgRefusal refusal = ImapCfgRefusal::None;
+    size_t count = 0;
+    size_t scheme = 0; // index in "ControlSchemes"
+    std::string schemeName;
+    size_t control = 0; // index in the scheme's "GameControls"
+    std::string detail; // for the log
+    bool refused() const { return refusal != ImapCfgRefusal::None; }
+};
+// The readers' verdict on a file's text, found as they would find it: the cap, the JSON limits,
+// the parse, the document, the counts, then every control of every scheme built as the engine
+// builds it (the engine lock is taken per scheme). Any thread; logs nothing of its own.
+ImapCfgVerdict imapCheckCfgText(const char* bytes, size_t size);
+// The same of a parsed document (the cap and the JSON limits aside).
+ImapCfgVerdict imapCheckCfgRoot(json_t* root);
+// Whether the engine loads the document as it is, with the scheme it marks selected (the other
+// schemes are not its to refuse until one of them is selected): what imapLoadCfgFromJson takes
+// without an error, found without loading. Any thread.
+bool imapEngineLoadsCfg(json_t* root);
+// The verdict in words for the log ("23 schemes, more than 32"); empty when none.
+std::string imapCfgVerdictText(const ImapCfgVerdict& verdict);
+
 // The folder of the default files, with a "/" at the end; user files are in "UserFiles/" below.
 std::string imapCfgDir();
 // A package name that may become a file name: dot-separated segments of a letter followed by

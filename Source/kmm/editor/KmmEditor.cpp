@@ -12,6 +12,7 @@
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmSeams.h"
+#include "kmm/KmmState.h"
 #include "kmm/editor/KmmEditorState.h"
 #include "xpl/Xlog.h"
 #include "xpl/proc/Xthr.h"
@@ -275,6 +276,32 @@ void kmmEditorKeepUntilItemsGone(const std::shared_ptr<void>& object)
     keeper->deleteLater();
 }
 
+bool kmmEditorSchemeFits()
+{
+    const std::shared_ptr<KmmCfg>& cfg = kmmEditor().cfg;
+    if (cfg && cfg->schemes.size() < kImapMaxSchemesPerFile)
+        return true;
+    XLOGW("%s: %zu schemes: no more", __func__, cfg ? cfg->schemes.size() : size_t(0));
+    kmmEditorShowToast(kmmTooManySchemesText(kImapMaxSchemesPerFile + 1, false));
+    return false;
+}
+
+bool kmmEditorControlsFit(size_t count)
+{
+    const std::shared_ptr<KmmCfg>& cfg = kmmEditor().cfg;
+    if (!cfg)
+        return false;
+    // Without a selected scheme the first control makes one.
+    if (!cfg->selected)
+        return count <= kImapMaxControlsPerScheme && kmmEditorSchemeFits();
+    if (cfg->selected->GameControls.size() + count <= kImapMaxControlsPerScheme)
+        return true;
+    XLOGW("%s: the scheme holds %zu controls: no %zu more", __func__, cfg->selected->GameControls.size(),
+        count);
+    kmmEditorShowToast(kmmTooManyControlsText());
+    return false;
+}
+
 void kmmEditorDropCfg()
 {
     kmmEditorKeepUntilItemsGone(std::move(kmmEditor().cfg));
@@ -325,7 +352,10 @@ void kmmEditorStart(bool resize)
             editor.hooks.placePlayerWindow();
         editor.gamepadTab = kmmIsGamepadConnected();
     }
-    kmmEditorSetWindowProperty("pPalette", kmmEditorPalette());
+    // The same tiles again would make the palette's items anew at every opening.
+    if (const QVariantList palette = kmmEditorPalette();
+        !editor.window || editor.window->property("pPalette").toList() != palette)
+        kmmEditorSetWindowProperty("pPalette", palette);
     kmmEditorUpdateResetEnabled();
     kmmEditorLoadControlProps();
     tellWhenForeign(editor.cfg->package);
@@ -412,7 +442,8 @@ void kmmEditorUpdateResetEnabled()
 KmmEditorStoreResult kmmEditorStore(const std::shared_ptr<KmmCfg>& cfg)
 {
     const uint64_t active = kmmGetActiveGeneration();
-    if (cfg->generation != active) {
+    const uint64_t checked = cfg->generation;
+    if (checked != active) {
         XLOGW("%s: controls of %s changed while editing (copy of generation %llu, active %llu): not saved",
             __func__, cfg->package.c_str(), static_cast<unsigned long long>(cfg->generation),
             static_cast<unsigned long long>(active));
@@ -420,11 +451,13 @@ KmmEditorStoreResult kmmEditorStore(const std::shared_ptr<KmmCfg>& cfg)
     }
     // The file first: a configuration that could not be stored does not become active, and the
     // copy stays with the user.
-    if (const int err = kmmSaveCfgForPackage(cfg, cfg->package); err != 0) {
+    ImapCfgVerdict refusal;
+    if (const int err = kmmSaveCfgForPackage(cfg, cfg->package, &refusal); err != 0) {
         XLOGE("%s: controls of %s could not be saved, err = %d", __func__, cfg->package.c_str(), err);
-        return { KmmEditorStored::NotSaved, err };
+        return { KmmEditorStored::NotSaved, err, refusal };
     }
-    return { kmmSetActiveCfg(cfg, false) == 0 ? KmmEditorStored::Stored : KmmEditorStored::NotActive };
+    return { kmmActivateInTurn(cfg, false, checked) == 0 ? KmmEditorStored::Stored
+                                                         : KmmEditorStored::NotActive };
 }
 
 bool kmmEditorStoreWrote(const KmmEditorStoreResult& stored)
@@ -443,7 +476,8 @@ int kmmEditorTellStored(const KmmEditorStoreResult& stored)
         return -1;
     case KmmEditorStored::NotSaved:
         kmmEditorSetWindowProperty("pEnableSave", true);
-        kmmEditorShowToast(kmmNotSavedText(stored.err));
+        kmmEditorShowToast(
+            stored.refusal.refused() ? kmmRefusedText(stored.refusal) : kmmNotSavedText(stored.err));
         return -1;
     case KmmEditorStored::Stored:
     case KmmEditorStored::NotActive:
@@ -509,6 +543,8 @@ QVariantList kmmEditorCloneScheme(const QString& schemeName)
     KmmEditorState& editor = kmmEditor();
     if (!editor.cfg)
         return kmmSchemesToVariantList(nullptr);
+    if (!kmmEditorSchemeFits())
+        return kmmSchemesToVariantList(editor.cfg);
     KmmCfg& cfg = *editor.cfg;
     const std::shared_ptr<KmmScheme> source = cloneSource(cfg, schemeName);
     std::shared_ptr<KmmScheme> copy

@@ -99,7 +99,8 @@ QQuickWindow* kmmEditorGetWindow();
 
 // ---- Visual items and scheme operations ------------------------------------------------------
 
-// Rebuilds the items of the selected scheme of the copy.
+// Rebuilds the items of the selected scheme of the copy: the first few dozen at once, the rest over
+// the next turns of the event loop (kmmEditorItemOf is null for a control until its turn came).
 void kmmEditorLoadControlProps();
 void kmmEditorDeleteAllVisualItems();
 // The item that shows a control (null when none).
@@ -110,7 +111,14 @@ void kmmEditorDeleteControl(QObject* control);
 QQuickItem* kmmEditorCreateVisualItem(const QString& type, const QVariant& kmmControl);
 void kmmEditorDeleteVisualItem(QQuickItem* visualItem);
 void kmmEditorSchemeChanged(const QString& schemeName);
+// Adds a control of the type to the selected scheme, shown by visualItem; refused (nothing added)
+// past kImapMaxControlsPerScheme.
 void kmmEditorGetNewControl(QQuickItem* visualItem, const QString& type);
+// Whether count more controls fit the selected scheme (the palette and the canvas ask before
+// they make an item), and whether one more scheme fits the copy (a copy, a new scheme); when
+// not, the editor's toast says which limit of the files' readers it would pass.
+bool kmmEditorControlsFit(size_t count);
+bool kmmEditorSchemeFits();
 // The palette's tiles in their order, from the type table: {label (untranslated, "KmmEditor"
 // context), image, type (the item's name)}; the window's pPalette as the editor starts.
 QVariantList kmmEditorPalette();

@@ -22,6 +22,7 @@ namespace
 struct ImportRead {
     std::shared_ptr<KmmCfg> cfg;
     bool compatible = false;
+    ImapCfgVerdict refusal; // why the readers refuse the file when no cfg was read
 };
 
 // The name a ticked row takes in the editor's copy.
@@ -67,9 +68,11 @@ void offerRows(uint64_t step, const std::string& path, const ImportRead& read)
     if (!kmmEditorWorkIsCurrent(step))
         return;
     const bool offered = read.cfg && read.compatible;
+    // A file past a limit of the readers is told by that limit; an older file as such.
+    const QString reason = read.cfg ? QString() : kmmImportRefusedText(read.refusal);
     if (!offered) {
         XLOGW("%s: %s cannot be imported (%s)", __func__, path.c_str(),
-            read.cfg ? "parser version too old" : "not a key-mapping file");
+            read.cfg ? "parser version too old" : imapCfgVerdictText(read.refusal).c_str());
     } else {
         auto* model = new KmmImportSchemesViewModel(uiGetQmlEngine());
         editor.importCfg = read.cfg;
@@ -78,7 +81,7 @@ void offerRows(uint64_t step, const std::string& path, const ImportRead& read)
         uiSetContextProperty(QStringLiteral("kmmImportSchemesModel"), model);
     }
     if (editor.window)
-        kmmEditorCall(editor.window, "fImportFileRead", { offered });
+        kmmEditorCall(editor.window, "fImportFileRead", { offered, reason });
 }
 
 // The second step's end (GUI thread): the editor restarted on what was stored, and the user told.
@@ -106,7 +109,7 @@ bool kmmImportSchemesModel(const QUrl& src)
     // A large file takes seconds to read and check.
     kmmEditorRunOffGui("kmm-import", [step, path] {
         auto read = std::make_shared<ImportRead>();
-        read->cfg = kmmCfgLoadFromFile(path, &read->compatible);
+        read->cfg = kmmCfgLoadFromFile(path, &read->compatible, &read->refusal);
         kmmEditorPostToGui([step, path, read] { offerRows(step, path, *read); });
     });
     return true;
@@ -117,6 +120,13 @@ bool kmmImportSchemes(const QVariantList& rows)
     KmmEditorState& editor = kmmEditor();
     if (!editor.cfg || !editor.importCfg) {
         XLOGW("%s: nothing to import into", __func__);
+        return false;
+    }
+    // Refused before anything is added: the file would hold more schemes than its readers take.
+    if (const size_t total = editor.cfg->schemes.size() + size_t(rows.size());
+        total > kImapMaxSchemesPerFile) {
+        XLOGW("%s: %zu schemes with the %d ticked: refused", __func__, total, int(rows.size()));
+        kmmEditorShowToast(kmmTooManySchemesText(total, true));
         return false;
     }
     QStringList taken;

@@ -34,6 +34,11 @@ constexpr SubMarker kSubMarkers[] = {
     { "MOBASkillCancel", "MobaSkillCancel" },
 };
 
+// Items made in one turn of the GUI thread's event loop: about a frame's worth. A scheme of the
+// readers' limit (256 controls) is shown over a few turns, the loop serving input and drawing
+// between them, instead of in one stall of the thread.
+constexpr size_t kItemsPerTurn = 48;
+
 // The item of a control of the selected scheme; null for the types without one.
 const char* itemOfType(int type)
 {
@@ -120,6 +125,47 @@ int swipeSlot(const KmmControlSwipe& swipe)
     if (dx < 0)
         return 3;
     return swipe.y1 - swipe.y2 > 0 ? 0 : 1;
+}
+
+void createSwipeItems(const std::vector<KmmControlSwipe*>& swipes);
+
+// One turn of a load: items for up to kItemsPerTurn controls of the selected scheme that have
+// none yet, in the scheme's order (the scheme as it is now: a control added or deleted meanwhile
+// has its item made or gone already), then the next turn queued while some remain. The swipes,
+// grouped by their start point, come with the last turn.
+void loadItemsTurn(uint64_t load)
+{
+    KmmEditorState& editor = kmmEditor();
+    if (load != editor.itemLoad || !editor.cfg || !editor.cfg->selected)
+        return;
+    std::vector<KmmControlSwipe*> swipes;
+    size_t made = 0;
+    for (KmmControl* control : editor.cfg->selected->GameControls) {
+        if (control->type == KMM_CONTROL_SWIPE) {
+            if (!editor.controlItems.contains(control))
+                swipes.push_back(static_cast<KmmControlSwipe*>(control));
+            continue;
+        }
+        const char* itemName = itemOfType(control->type);
+        if (!itemName || editor.controlItems.contains(control))
+            continue;
+        if (made == kItemsPerTurn) {
+            kmmEditorPostToGui([load] { loadItemsTurn(load); });
+            return;
+        }
+        ++made;
+        QQuickItem* item = createItem(itemName);
+        if (!item) {
+            // Kept as no item at all, so that no later turn tries it again.
+            editor.controlItems.insert(control, nullptr);
+            continue;
+        }
+        item->setProperty("pKmmControl", controlVariant(control));
+        loadItem(item);
+        kmmEditorAdoptItem(item);
+        editor.controlItems.insert(control, item);
+    }
+    createSwipeItems(swipes);
 }
 
 void createSwipeItems(const std::vector<KmmControlSwipe*>& swipes)
@@ -209,26 +255,7 @@ void kmmEditorLoadControlProps()
     KmmEditorState& editor = kmmEditor();
     kmmSetEditing(!editor.gamepadTab);
     kmmEditorDeleteAllVisualItems();
-    if (!editor.cfg || !editor.cfg->selected)
-        return;
-    std::vector<KmmControlSwipe*> swipes;
-    for (KmmControl* control : editor.cfg->selected->GameControls) {
-        if (control->type == KMM_CONTROL_SWIPE) {
-            swipes.push_back(static_cast<KmmControlSwipe*>(control));
-            continue;
-        }
-        const char* itemName = itemOfType(control->type);
-        if (!itemName)
-            continue;
-        QQuickItem* item = createItem(itemName);
-        if (!item)
-            continue;
-        item->setProperty("pKmmControl", controlVariant(control));
-        loadItem(item);
-        kmmEditorAdoptItem(item);
-        editor.controlItems.insert(control, item);
-    }
-    createSwipeItems(swipes);
+    loadItemsTurn(editor.itemLoad);
 }
 
 QQuickItem* kmmEditorCreateVisualItem(const QString& type, const QVariant& kmmControl)
@@ -267,6 +294,7 @@ void kmmEditorDeleteAllVisualItems()
         scheduleDelete(item.data());
     editor.controlItems.clear();
     editor.subItems.clear();
+    ++editor.itemLoad;
 }
 
 QQuickItem* kmmEditorItemOf(const KmmControl* control)
@@ -310,6 +338,8 @@ void kmmEditorGetNewControl(QQuickItem* visualItem, const QString& type)
         XLOGW("%s: no control of type %s", __func__, qUtf8Printable(type));
         return;
     }
+    if (!kmmEditorControlsFit(1))
+        return;
     KmmControl* control = kmmNewControl(controlType, editor.cfg);
     if (!control)
         return;

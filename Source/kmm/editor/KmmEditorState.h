@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "imap/load/ImapLoad.h"
 #include "kmm/editor/KmmEditor.h"
 #include "kmm/editor/KmmImportSchemesViewModel.h"
 #include "kmm/model/KmmModel.h"
@@ -41,6 +42,9 @@ struct KmmEditorState {
     // control -> the item that shows it (a Swipe item shows up to four controls).
     QHash<KmmControl*, QPointer<QQuickItem>> controlItems;
     std::vector<QPointer<QQuickItem>> subItems;
+    // The making of the selected scheme's items, by number: each load and each deletion of all
+    // items takes the next, so the turns still to come of an earlier load make nothing.
+    uint64_t itemLoad = 0;
     // The file being imported between its two steps.
     std::shared_ptr<KmmCfg> importCfg;
     // The step running on a worker while the window waits (an import's, a save's), by number: each
@@ -83,10 +87,12 @@ enum class KmmEditorStored {
 struct KmmEditorStoreResult {
     KmmEditorStored what = KmmEditorStored::NotSaved;
     int err = 0; // NotSaved: why the file was not written (kmmSaveCfgForPackage's code)
+    ImapCfgVerdict refusal {}; // NotSaved: the readers' verdict when they would refuse the file
 };
-// Writes cfg to its package's file and makes it active, logging a refusal. Any thread: the files
-// are read and written outside the engine lock, which the activation takes. Nobody else may use
-// cfg meanwhile.
+// Writes cfg to its package's file and makes it active, logging a refusal; in a store's turn
+// (KmmStoreTurn.h), so the check of the generation, the write and the activation meet no other
+// store. The files are read and written outside the engine lock, which the activation takes.
+// Nobody else may use cfg meanwhile.
 KmmEditorStoreResult kmmEditorStore(const std::shared_ptr<KmmCfg>& cfg);
 // The file was written (whether or not it could be made active).
 bool kmmEditorStoreWrote(const KmmEditorStoreResult& stored);

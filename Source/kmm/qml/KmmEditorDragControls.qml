@@ -55,6 +55,11 @@ Grid {
                 cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
                 onPressed: {
                     var window = palette.pEditorWindow
+                    // A swipe brings four controls; past the scheme's limit none is made (the
+                    // editor says which limit).
+                    var kmm = Utils.backend()
+                    if (kmm && !kmm.controlsFit(modelData.type === "Swipe" ? 4 : 1))
+                        return
                     var component = Qt.createComponent("KmmEditor" + modelData.type + ".qml")
                     var item = component.createObject(window.contentItem)
                     if (!item) {

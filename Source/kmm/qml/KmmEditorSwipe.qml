@@ -99,6 +99,8 @@ KmmEditorItemBase {
         var x = main.x1
         var y = main.y1
         var r = radius
+        if (!kmm.controlsFit(1))
+            return
         kmm.getNewControl(item, types[index])
         var control = directions[index]
         if (!control)

@@ -138,8 +138,9 @@ Window {
             bottomToast.fShow(text, fToastDuration(text))
         }
     }
-    // The chosen file was read: its schemes are offered, or the user is told why not.
-    function fImportFileRead(offered) {
+    // The chosen file was read: its schemes are offered, or the user is told why not (reason: a
+    // limit of the files' readers it passes; empty for a file of an older version).
+    function fImportFileRead(offered, reason) {
         if (offered) {
             // A window of the editor's: the window manager raises the window it belongs to
             // with it, and the player window raised would hide the editor.
@@ -147,6 +148,11 @@ Window {
             pSchemeImportWindow = component.createObject(editorWin)
             if (pSchemeImportWindow)
                 pSchemeImportWindow.show()
+            return
+        }
+        if (reason) {
+            showDialog(qsTranslate("KmmEditor", "Cannot import this file"), reason,
+                [{ text: qsTranslate("KmmEditor", "Okay"), action: function() {} }])
             return
         }
         showDialog(qsTranslate("KmmEditor", "Incompatible control scheme"),
@@ -305,7 +311,7 @@ Window {
         var rect = Utils.displayRect(editorWin)
         var px = Utils.percentX(rect, mouseX)
         var py = Utils.percentY(rect, mouseY)
-        if (isNaN(px) || isNaN(py))
+        if (isNaN(px) || isNaN(py) || !kmm.controlsFit(1))
             return
         var component = Qt.createComponent("KmmEditorTap.qml")
         var item = component.createObject(editorWin.contentItem)
@@ -610,7 +616,7 @@ Window {
             // The file is read off the GUI thread; fImportFileRead tells how it went.
             var kmm = Utils.backend()
             if (!kmm || !kmm.getImportSchemesModel(fileUrls[0]))
-                editorWin.fImportFileRead(false)
+                editorWin.fImportFileRead(false, "")
         }
     }
 

@@ -41,6 +41,12 @@ UiWindowedPopup {
         }
     }
 
+    // A choice that did not land was told in the player window: the popup shows what is played.
+    Connections {
+        target: kmmBackend
+        function onPopupChanged() { popup.fReload() }
+    }
+
     Component.onCompleted: {
         kmmBackend.kmmPopupStart()
         fReload()
@@ -48,7 +54,7 @@ UiWindowedPopup {
     onClosePopup: {
         if (pHasPan)
             kmmBackend.setMouseSensitivity(sensitivityX.realValue, sensitivityY.realValue)
-        fTellIfNotSaved(kmmBackend.kmmPopupCommit())
+        kmmBackend.kmmPopupCommit()
     }
 
     // A choice the file did not take is not played either: the player window says why.
@@ -170,9 +176,10 @@ UiWindowedPopup {
             visible: popup.pSchemes.length > 0
             model: popup.pSchemes
             currentIndex: popup.pSchemeIndex
-            // The choice is saved at once; one the file did not take shows the stored scheme again.
+            // The choice shows at once and is stored meanwhile; one that does not land is told in
+            // the player window and the stored scheme shows again (onPopupChanged).
             onActivated: {
-                popup.fTellIfNotSaved(kmmBackend.setActiveScheme(popup.pSchemes[index]))
+                kmmBackend.setActiveScheme(popup.pSchemes[index])
                 popup.fReload()
             }
         }

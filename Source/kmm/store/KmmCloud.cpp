@@ -11,7 +11,6 @@
 #include "cld/Cld.h"
 #include "imap/Imap.h"
 #include "imap/ImapLoadPrim.h"
-#include "imap/ImapShared.h"
 #include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/store/KmmFile.h"
@@ -29,30 +28,9 @@ struct JsonDeleter {
 };
 using JsonPtr = std::unique_ptr<json_t, JsonDeleter>;
 
-// The engine builds this control as it would from a local file (an unknown type or a control
-// it skips is accepted, as the engine accepts them), and a script passes the editor's check.
-QString engineControlProblem(json_t* control, int64_t index)
+// The editor's check of a script control's commands.
+QString scriptProblem(json_t* control, size_t index)
 {
-    json_t* type = json_object_get(control, "Type");
-    if (!json_is_string(type))
-        return QStringLiteral("control %1 has no type").arg(index);
-    const ImapTypeRow* row = imapTypeRowNamed(json_string_value(type));
-    if (!row)
-        return {};
-    try {
-        ImapPrimitivePtr primitive;
-        const int err = row->load(control, index, primitive);
-        if (err == kImapSkipControl)
-            return {};
-        const bool read
-            = err == 0 && imapReadCommonKeys(ImapCfgRead(control, index, primitive.get()), *primitive) == 0;
-        if (!read)
-            return QStringLiteral("the input mapper refuses control %1 (%2)").arg(index).arg(row->typeName);
-    } catch (const std::bad_alloc&) {
-        return QStringLiteral("no memory to check control %1").arg(index);
-    }
-    if (row->type != IMAP_PRIM_SCRIPT)
-        return {};
     JsonPtr wrapper(json_pack("{s:O}", "Commands", json_object_get(control, "Commands")));
     std::unique_ptr<char, decltype(&free)> text(
         wrapper ? json_dumps(wrapper.get(), JSON_COMPACT) : nullptr, free);
@@ -64,28 +42,30 @@ QString engineControlProblem(json_t* control, int64_t index)
     return {};
 }
 
-// Every scheme as the engine would load it were it selected.
+// Every scheme as the engine would load it were it selected (the readers' verdict), and every
+// script as the editor checks it.
 QString engineProblem(const QByteArray& body)
 {
     json_error_t error;
     JsonPtr root(imapParseCfgText(body.constData(), size_t(body.size()), &error));
     if (!json_is_object(root.get()))
         return QStringLiteral("the input mapper cannot parse it (line %1)").arg(error.line);
-    if (ImapCheckParserVersion(root.get()) != 0)
-        return QStringLiteral("the input mapper refuses its parser version");
+    if (const ImapCfgVerdict verdict = imapCheckCfgRoot(root.get()); verdict.refused())
+        return QStringLiteral("the input mapper refuses it: %1")
+            .arg(QString::fromStdString(imapCfgVerdictText(verdict)));
     json_t* schemes = json_object_get(root.get(), "ControlSchemes");
-    imapLock();
-    QString problem;
-    for (size_t s = 0; problem.isEmpty() && s < json_array_size(schemes); ++s) {
+    for (size_t s = 0; s < json_array_size(schemes); ++s) {
         json_t* controls = json_object_get(json_array_get(schemes, s), "GameControls");
-        for (size_t c = 0; problem.isEmpty() && c < json_array_size(controls); ++c) {
+        for (size_t c = 0; c < json_array_size(controls); ++c) {
             json_t* control = json_array_get(controls, c);
-            problem = json_is_object(control) ? engineControlProblem(control, int64_t(c))
-                                              : QStringLiteral("control %1 is not an object").arg(c);
+            const ImapTypeRow* row = imapTypeRowNamed(json_string_value(json_object_get(control, "Type")));
+            if (row && row->type == IMAP_PRIM_SCRIPT) {
+                if (QString problem = scriptProblem(control, c); !problem.isEmpty())
+                    return problem;
+            }
         }
     }
-    imapUnlock();
-    return problem;
+    return {};
 }
 
 std::shared_ptr<KmmCfg> readBody(const QByteArray& body)

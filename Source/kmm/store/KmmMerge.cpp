@@ -11,6 +11,8 @@
 
 #include "imap/Imap.h"
 #include "kmm/Kmm.h"
+#include "kmm/KmmState.h"
+#include "kmm/KmmStoreTurn.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_KMM);
@@ -105,6 +107,42 @@ void selectFirstSelected(KmmCfg& cfg)
     }
 }
 
+// The merge itself, in its store's turn.
+int mergeInTurn(const std::shared_ptr<KmmCfg>& downloaded, const std::string& package, bool dropSameNamed)
+{
+    std::shared_ptr<KmmCfg> current = currentCfgOf(package);
+    if (downloaded != current)
+        downloaded->package = current->package;
+    current->CloudUpdateTimeUTC = downloaded->CloudUpdateTimeUTC;
+    std::shared_ptr<KmmCfg> downloadedCopy = downloaded->clone();
+
+    std::vector<SchemePtr> oldBuiltIn, userSchemes;
+    QString selectedName;
+    for (const SchemePtr& scheme : current->schemes) {
+        (scheme->BuiltIn ? oldBuiltIn : userSchemes).push_back(scheme);
+        if (scheme->Selected)
+            selectedName = scheme->Name;
+    }
+    const QStringList names = builtInNames(*downloaded, oldBuiltIn);
+    if (dropSameNamed)
+        std::erase_if(userSchemes, [&names](const SchemePtr& s) { return containsName(names, s->Name); });
+    current->schemes = userSchemes;
+    carryImages(oldBuiltIn, userSchemes, *downloaded);
+    for (const SchemePtr& source : downloaded->schemes) {
+        SchemePtr copy = kmmCloneScheme(*source, current);
+        copy->Selected = sameName(copy->Name, selectedName);
+        current->schemes.push_back(copy);
+    }
+    selectFirstSelected(*current);
+    XLOGI("%s: package %s: %d schemes after the merge, selected %s", __func__, package.c_str(),
+        int(current->schemes.size()), current->selected ? qUtf8Printable(current->selected->Name) : "(none)");
+
+    kmmCfgSaveToFile(downloadedCopy, kmmDefaultCfgPath(package), false);
+    if (QFileInfo::exists(QString::fromStdString(kmmUserCfgPath(package))))
+        return kmmActivateInTurn(current, true, 0);
+    return kmmActivateInTurn(downloadedCopy, false, 0);
+}
+
 } // namespace
 
 QString kmmImagesToJsonText(const std::list<KmmImage>& images)
@@ -152,35 +190,9 @@ int kmmMergeCfg(const std::shared_ptr<KmmCfg>& downloaded, const std::string& pa
     if (!downloaded)
         return -1;
     QMutexLocker merging(&kmmMergeMutex);
-    std::shared_ptr<KmmCfg> current = currentCfgOf(package);
-    if (downloaded != current)
-        downloaded->package = current->package;
-    current->CloudUpdateTimeUTC = downloaded->CloudUpdateTimeUTC;
-    std::shared_ptr<KmmCfg> downloadedCopy = downloaded->clone();
-
-    std::vector<SchemePtr> oldBuiltIn, userSchemes;
-    QString selectedName;
-    for (const SchemePtr& scheme : current->schemes) {
-        (scheme->BuiltIn ? oldBuiltIn : userSchemes).push_back(scheme);
-        if (scheme->Selected)
-            selectedName = scheme->Name;
-    }
-    const QStringList names = builtInNames(*downloaded, oldBuiltIn);
-    if (dropSameNamed)
-        std::erase_if(userSchemes, [&names](const SchemePtr& s) { return containsName(names, s->Name); });
-    current->schemes = userSchemes;
-    carryImages(oldBuiltIn, userSchemes, *downloaded);
-    for (const SchemePtr& source : downloaded->schemes) {
-        SchemePtr copy = kmmCloneScheme(*source, current);
-        copy->Selected = sameName(copy->Name, selectedName);
-        current->schemes.push_back(copy);
-    }
-    selectFirstSelected(*current);
-    XLOGI("%s: package %s: %d schemes after the merge, selected %s", __func__, package.c_str(),
-        int(current->schemes.size()), current->selected ? qUtf8Printable(current->selected->Name) : "(none)");
-
-    kmmCfgSaveToFile(downloadedCopy, kmmDefaultCfgPath(package), false);
-    if (QFileInfo::exists(QString::fromStdString(kmmUserCfgPath(package))))
-        return kmmSetActiveCfg(current, true);
-    return kmmSetActiveCfg(downloadedCopy, false);
+    // The package's controls are read, merged, written and made active in one turn: a store the
+    // user made before is in them, and none comes between.
+    int result = -1;
+    kmmStoreNow([&] { result = mergeInTurn(downloaded, package, dropSameNamed); });
+    return result;
 }

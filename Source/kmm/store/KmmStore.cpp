@@ -9,7 +9,6 @@
 #include "kmm/store/KmmFile.h"
 #include "kmm/store/KmmJson.h"
 #include "xpl/Xerr.h"
-#include "xpl/XjsonScan.h"
 #include "xpl/Xlog.h"
 #include "xpl/file/Xfile.h"
 #include "xpl/file/XfileRegular.h"
@@ -68,29 +67,20 @@ bool parseCfgText(const QByteArray& bytes, QJsonDocument* document, QString* err
     return true;
 }
 
-// The engine would load this file: a JSON object whose parser version it accepts.
-bool engineCouldRead(const QJsonDocument& document)
-{
-    const QJsonValue version = document.object()
-                                   .value(QStringLiteral("MetaData"))
-                                   .toObject()
-                                   .value(QStringLiteral("ParserVersion"));
-    bool ok = false;
-    const int value = version.toString().toInt(&ok, 10);
-    return version.isString() && ok && value >= kImapMinParserVersion;
-}
-
-// A user file this layer cannot read but the engine can holds what the user made by other means
-// (types or spellings only the engine knows): a save must not replace it.
+// A user file this layer cannot read but the engine loads holds what the user made by other means
+// (types or spellings only the engine knows): a save must not replace it. One the engine refuses
+// too plays nothing, and a save is the way out of it.
 bool userFileIsForeign(const std::string& path)
 {
     QByteArray bytes;
     if (!readBytes(path, &bytes))
         return false;
-    QJsonDocument document;
-    QString error;
-    return parseCfgText(bytes, &document, &error) && engineCouldRead(document)
-        && kmmCfgFromJsonDoc(document) == nullptr;
+    json_error_t error;
+    std::unique_ptr<json_t, ImapJsonDeleter> root(
+        imapParseCfgText(bytes.constData(), size_t(bytes.size()), &error));
+    if (!root || !imapEngineLoadsCfg(root.get()))
+        return false;
+    return kmmCfgFromJsonDoc(QJsonDocument(kmmJsonFromJansson(root.get()).toObject())) == nullptr;
 }
 
 // A file lies at the user file's path that a load reads before the default file. A directory,
@@ -119,20 +109,55 @@ std::string kmmDefaultCfgPath(const std::string& package)
     return imapCfgDir() + package + ".cfg";
 }
 
-std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(const std::string& path, bool* versionFlag)
+namespace
+{
+
+// Why the readers refuse a file this layer could not read: the engine's verdict on its bytes,
+// else (a document only this layer refuses) no key-mapping document.
+ImapCfgVerdict refusalOf(const std::string& path, const QByteArray& bytes, bool read)
+{
+    ImapCfgVerdict verdict;
+    if (!read) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path, error);
+        if (!error && size > uintmax_t(kImapMaxCfgBytes)) {
+            verdict.refusal = ImapCfgRefusal::TooLarge;
+            verdict.count = size_t(size);
+            return verdict;
+        }
+    } else {
+        verdict = imapCheckCfgText(bytes.constData(), size_t(bytes.size()));
+    }
+    if (!verdict.refused() || verdict.refusal == ImapCfgRefusal::NotCfg) {
+        verdict.refusal = ImapCfgRefusal::NotCfg;
+        verdict.detail = "not a key-mapping file";
+    }
+    return verdict;
+}
+
+} // namespace
+
+std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(
+    const std::string& path, bool* versionFlag, ImapCfgVerdict* refusal)
 {
     QByteArray bytes;
-    if (!readBytes(path, &bytes))
-        return nullptr;
-    QJsonDocument document;
-    QString error;
-    if (!parseCfgText(bytes, &document, &error)) {
-        XLOGE("Failed to parse json, error: %s", qUtf8Printable(error));
+    if (!readBytes(path, &bytes)) {
+        if (refusal)
+            *refusal = refusalOf(path, bytes, false);
         return nullptr;
     }
-    std::shared_ptr<KmmCfg> cfg = kmmCfgFromJsonDoc(document, versionFlag);
-    if (!cfg)
-        XLOGE("Failed to parse cfg file: %s", path.c_str());
+    QJsonDocument document;
+    QString error;
+    std::shared_ptr<KmmCfg> cfg;
+    if (!parseCfgText(bytes, &document, &error)) {
+        XLOGE("Failed to parse json, error: %s", qUtf8Printable(error));
+    } else {
+        cfg = kmmCfgFromJsonDoc(document, versionFlag);
+        if (!cfg)
+            XLOGE("Failed to parse cfg file: %s", path.c_str());
+    }
+    if (!cfg && refusal)
+        *refusal = refusalOf(path, bytes, true);
     return cfg;
 }
 
@@ -150,22 +175,55 @@ std::shared_ptr<KmmCfg> kmmLoadCfgForPackage(const std::string& package)
     return cfg;
 }
 
-int kmmCfgSaveToFile(const std::shared_ptr<KmmCfg>& cfg, const std::string& path, bool stamp)
+namespace
 {
-    if (stamp)
-        cfg->ParserVersion = kmmGetParserVersion();
-    QByteArray text;
-    if (kmmCfgToJsonText(cfg, &text) != 0) {
-        XLOGE(
-            "%s: %s not written: the configuration holds a control of no known type", __func__, path.c_str());
-        return XERR_FAILURE;
+
+// The counts the readers refuse, found on the configuration before any text is made.
+ImapCfgVerdict countVerdict(const KmmCfg& cfg)
+{
+    ImapCfgVerdict verdict;
+    if (cfg.schemes.size() > kImapMaxSchemesPerFile) {
+        verdict.refusal = ImapCfgRefusal::TooManySchemes;
+        verdict.count = cfg.schemes.size();
+        return verdict;
     }
-    // Its readers (this layer's and the engine's) take only so much: a file they refuse would
-    // lose the configuration at the next load.
-    if (const std::string refusal
-        = xjsonRefusal(std::string_view(text.constData(), text.size()), kImapMaxCfgBytes, kImapCfgJsonLimits);
-        !refusal.empty()) {
-        XLOGE("%s: %s not written: its readers would refuse it: %s", __func__, path.c_str(), refusal.c_str());
+    for (size_t s = 0; s < cfg.schemes.size(); ++s) {
+        const KmmScheme& scheme = *cfg.schemes[s];
+        if (scheme.GameControls.size() <= kImapMaxControlsPerScheme)
+            continue;
+        verdict.refusal = ImapCfgRefusal::TooManyControls;
+        verdict.count = scheme.GameControls.size();
+        verdict.scheme = s;
+        verdict.schemeName = scheme.Name.toStdString();
+        return verdict;
+    }
+    return verdict;
+}
+
+} // namespace
+
+int kmmCfgSaveToFile(
+    const std::shared_ptr<KmmCfg>& cfg, const std::string& path, bool stamp, ImapCfgVerdict* refusal)
+{
+    ImapCfgVerdict verdict = countVerdict(*cfg);
+    QByteArray text;
+    if (!verdict.refused()) {
+        if (stamp)
+            cfg->ParserVersion = kmmGetParserVersion();
+        if (kmmCfgToJsonText(cfg, &text) != 0) {
+            XLOGE("%s: %s not written: the configuration holds a control of no known type", __func__,
+                path.c_str());
+            return XERR_FAILURE;
+        }
+        // Its readers (this layer's and the engine's, whichever scheme is selected) take only so
+        // much: a file they refuse would lose the configuration at the next load.
+        verdict = imapCheckCfgText(text.constData(), size_t(text.size()));
+    }
+    if (verdict.refused()) {
+        XLOGE("%s: %s not written: its readers would refuse it: %s", __func__, path.c_str(),
+            imapCfgVerdictText(verdict).c_str());
+        if (refusal)
+            *refusal = verdict;
         return XERR_FBIG;
     }
     // The folder as the file system spells it: a chosen path need not be UTF-8.
@@ -187,7 +245,8 @@ bool kmmUserCfgIsForeign(const std::string& package)
     return usablePackage(package, __func__) && userFileIsForeign(kmmUserCfgPath(package));
 }
 
-int kmmSaveCfgForPackage(const std::shared_ptr<KmmCfg>& cfg, const std::string& package)
+int kmmSaveCfgForPackage(
+    const std::shared_ptr<KmmCfg>& cfg, const std::string& package, ImapCfgVerdict* refusal)
 {
     if (!usablePackage(package, __func__))
         return XERR_FAILURE;
@@ -197,7 +256,7 @@ int kmmSaveCfgForPackage(const std::shared_ptr<KmmCfg>& cfg, const std::string& 
             userPath.c_str());
         return XERR_FAILURE;
     }
-    const int err = kmmCfgSaveToFile(cfg, userPath, true);
+    const int err = kmmCfgSaveToFile(cfg, userPath, true, refusal);
     // A text its readers refuse is refused wherever it would go.
     if (err == 0 || err == XERR_FBIG)
         return err;

@@ -9,6 +9,7 @@
 #include "mns/MnsBackend.h"
 #include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
+#include "mns/MnsStepProgress.h"
 #include "mns/list/MnsFlattenCopy.h"
 #include "mns/list/MnsListSnapshot.h"
 #include "mns/list/MnsMacroViewModel.h"
@@ -40,7 +41,7 @@ void flattenDependents(Delete& d, MnsLongWorkProgress& progress)
     progress.total = int(d.dependents.size());
     for (const QString& dependent : d.dependents) {
         d.flattened.push_back(mnsFlattenCopy(*d.list, dependent, kWho));
-        ++progress.done;
+        mnsStepDone(progress);
         const MnsFlattenedCopy::Outcome outcome = d.flattened.back().outcome;
         if (outcome != MnsFlattenedCopy::Done && outcome != MnsFlattenedCopy::NoMacro)
             return;
@@ -72,9 +73,9 @@ public:
         // The start-up macro's name goes first: a name the file kept would be given to a later
         // macro.
         const bool wasStartup = mnsStartupMacro() == d_.name.toStdString();
-        if (wasStartup && mnsStoreStartupMacro({}) != 0) {
+        if (const int err = wasStartup ? mnsStoreStartupMacro({}) : 0; err != 0) {
             takeBack();
-            tell(MnsBackend::ToastStartupNotSaved);
+            mnsTellNotSaved(err, true);
             return;
         }
         std::vector<MnsIndexChange> updates;
@@ -82,19 +83,22 @@ public:
             if (isDone(one))
                 updates.push_back({ MnsIndexChange::Update, one.name, {},
                     list_.at(list_.indexOfMacro(one.name)).toJson() });
-        if (mnsDeleteMacroFile(d_.name, updates) != 0) {
+        if (const int err = mnsDeleteMacroFile(d_.name, updates); err != 0) {
             takeBack();
             if (wasStartup)
                 mnsStoreStartupMacro(d_.name);
             if (MnsBackend* backend = mnsState().backend)
                 backend->showStartupMacro();
-            tell(MnsBackend::ToastNotSaved);
+            mnsTellNotSaved(err);
             return;
         }
         for (MnsFlattenedCopy& one : d_.flattened)
             mnsSettleStagedEvents(one.events);
         list_.removeMacro(d_.name);
         list_.dependents().erase(d_.name);
+        // The rows mark what the settings file holds, which this delete read again.
+        if (MnsBackend* backend = mnsState().backend)
+            backend->showStartupMacro();
     }
 
 private:
@@ -110,7 +114,7 @@ private:
                 notWritten ? "its flattened run could not be written" : "cannot become a plain macro");
             takeBack();
             if (notWritten)
-                tell(MnsBackend::ToastNotSaved);
+                mnsTellNotSaved(one.err);
             else
                 mnsInvokeQml("fShowMacroNotDeletedToast", { one.name });
             return false;
@@ -140,13 +144,13 @@ private:
         for (MnsFlattenedCopy& one : d_.flattened) {
             if (!isDone(one))
                 continue;
-            if (mnsPlaceStagedEvents(
-                    one.events, list_.at(list_.indexOfMacro(one.name)).Name, one.info.toJson())
-                != 0) {
+            if (const int err = mnsPlaceStagedEvents(
+                    one.events, list_.at(list_.indexOfMacro(one.name)).Name, one.info.toJson());
+                err != 0) {
                 XLOGE("%s: %s is not deleted: %s runs it and its flattened run could not be written", kWho,
                     d_.name.toUtf8().constData(), one.name.toUtf8().constData());
                 takeBack();
-                tell(MnsBackend::ToastNotSaved);
+                mnsTellNotSaved(err);
                 return false;
             }
             taken_.push_back(mnsTakeFlattenedRecord(list_, one));
@@ -170,10 +174,20 @@ private:
 
 } // namespace
 
-void mnsDeleteInBackground(const QString& name)
+void mnsDeleteInBackground(const QString& clickedName)
 {
-    mnsQueueLongWork("delete", [name]() -> MnsLongWorkFn {
+    // The macro clicked (one that came meanwhile, when there was none of that name then),
+    // whatever row or name it has when the delete's turn comes.
+    const int64_t id = mnsMacroIdOf(clickedName);
+    mnsQueueLongWork("delete", [id, clickedName]() -> MnsLongWorkFn {
         const MnsMacroViewModel& list = *mnsState().macroList;
+        const int row = id != 0 ? list.rowOfId(id) : list.indexOfMacro(clickedName);
+        if (row >= list.count()) {
+            XLOGE("%s: %s is gone; nothing is deleted", kWho, clickedName.toUtf8().constData());
+            tell(MnsBackend::ToastNotSaved);
+            return {};
+        }
+        const QString name = list.at(row).Name;
         auto d = std::make_shared<Delete>();
         d->name = name;
         d->dependents = list.dependentsOf(name);

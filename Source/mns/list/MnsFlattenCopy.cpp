@@ -1,11 +1,21 @@
 // Flattening a merged macro from a copy of the list, and the row taking the flattened record.
 #include "mns/list/MnsFlattenCopy.h"
 
+#include "mns/MnsStepProgress.h"
 #include "mns/list/MnsKv4.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_MNS);
+
+namespace
+{
+
+// Of the step of long work that flattens a macro: its parts read and the run flattened, then the
+// events written.
+constexpr int kFlattenReadShare = 600;
+
+} // namespace
 
 MnsFlattenedCopy mnsFlattenCopy(MnsMacroViewModel& copy, const QString& name, const char* who)
 {
@@ -18,7 +28,12 @@ MnsFlattenedCopy mnsFlattenCopy(MnsMacroViewModel& copy, const QString& name, co
     // Flattening refuses a run past what a macro may hold and a part whose events cannot be read,
     // and the writer refuses a text past what its file may hold: the macro then stays merged.
     bool unreadable = false;
-    const std::unique_ptr<MnsMacro> unified = mnsUnifyMacro(copy, name, &unreadable);
+    std::unique_ptr<MnsMacro> unified;
+    {
+        MnsStepPart read(0, kFlattenReadShare);
+        unified = mnsUnifyMacro(copy, name, &unreadable);
+    }
+    MnsStepPart write(kFlattenReadShare, kMnsStepWhole);
     if (!unified) {
         XLOGE("%s: %s cannot be flattened; it stays a merged macro", who, name.toUtf8().constData());
         out.outcome = unreadable ? MnsFlattenedCopy::Unreadable : MnsFlattenedCopy::TooLarge;
@@ -28,6 +43,7 @@ MnsFlattenedCopy mnsFlattenCopy(MnsMacroViewModel& copy, const QString& name, co
         XLOGE("%s: the events of %s could not be written; it stays a merged macro", who,
             name.toUtf8().constData());
         out.outcome = written == -2 ? MnsFlattenedCopy::TooLarge : MnsFlattenedCopy::NotWritten;
+        out.err = written;
         return out;
     }
     out.info = *unified->info;

@@ -22,6 +22,7 @@ struct MnsFlattenedCopy {
     QString name;
     QJsonObject before; // the row's record (index form) as the copy holds it
     Outcome outcome = NoMacro;
+    int err = 0; // NotWritten: the write's code (mnsStageMacroEvents)
     MnsStagedEvents events; // staged when Done
     MnsMacroInfo info; // when Done: the record as the flattened run plays it
 };

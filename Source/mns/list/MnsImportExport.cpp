@@ -8,6 +8,7 @@
 
 #include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
+#include "mns/MnsStepProgress.h"
 #include "mns/list/MnsKv4.h"
 #include "mns/list/MnsListSnapshot.h"
 #include "mns/list/MnsMacroViewModel.h"
@@ -23,6 +24,11 @@ namespace fs = std::filesystem;
 
 namespace
 {
+
+// Of one macro's step of the export's progress: read (and flattened) up to the first share, its
+// events made JSON up to the second, the file written in the rest.
+constexpr int kExportReadShare = 450;
+constexpr int kExportConvertedShare = 700;
 
 // Toast codes of the manager window: "Macros exported successfully." and its failure.
 constexpr int kToastExported = 8;
@@ -48,17 +54,26 @@ bool exportOne(MnsMacroViewModel& copy, const QString& name, const std::string& 
 
 int mnsConvertMacroToSingleFile(MnsMacroViewModel& list, const QString& name, const std::string& path)
 {
-    std::unique_ptr<MnsMacro> macro = mnsUnifyMacro(list, name);
+    std::unique_ptr<MnsMacro> macro;
+    {
+        MnsStepPart read(0, kExportReadShare);
+        macro = mnsUnifyMacro(list, name);
+    }
     if (!macro)
         return -1;
     QJsonObject object = macro->info->toJson();
     QJsonArray events;
-    for (const std::unique_ptr<MnsInputEvent>& event : macro->events)
-        events.append(event->toJson());
+    {
+        MnsStepPart convert(kExportReadShare, kExportConvertedShare);
+        for (const std::unique_ptr<MnsInputEvent>& event : macro->events) {
+            events.append(event->toJson());
+            mnsStepAt(size_t(events.size()), macro->events.size());
+        }
+    }
     object.insert("Events", events);
     object.remove("Name");
     object.insert("MacroSchemaVersion", 3);
-    return mnsWriteJsonFile(path, object);
+    return mnsWriteUserFile(path, object);
 }
 
 void mnsExportMacros(const QUrl& folder, const QStringList& names)
@@ -79,7 +94,7 @@ void mnsExportMacros(const QUrl& folder, const QStringList& names)
             auto exported = std::make_shared<std::vector<bool>>();
             for (const QString& name : names) {
                 exported->push_back(exportOne(*copy, name, folderPath));
-                ++progress.done;
+                mnsStepDone(progress);
             }
             return [exported, copy] {
                 int failed = 0;

@@ -5,6 +5,7 @@
 #include "mns/MnsBackend.h"
 #include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
+#include "mns/MnsStepProgress.h"
 #include "mns/list/MnsKv4.h"
 #include "mns/list/MnsListSnapshot.h"
 #include "mns/list/MnsMacroViewModel.h"
@@ -17,6 +18,9 @@ XLOG_MODULE(XLOG_MOD_MNS);
 
 namespace
 {
+
+// Of one file's step of the import's progress: its read and conversion, then its events written.
+constexpr int kImportReadShare = 600;
 
 // One file's way through the import.
 struct Imported {
@@ -42,8 +46,11 @@ void convertAndStage(Imported& one)
         XLOGE("%s: %s is gone since it was chosen", "mnsImportInBackground", choice.filePath.c_str());
         return;
     }
-    if (!macro)
+    if (!macro) {
+        MnsStepPart read(0, kImportReadShare);
         macro = mnsConvertAllMacroFileVersions(choice.filePath);
+    }
+    MnsStepPart write(kImportReadShare, kMnsStepWhole);
     if (!macro || mnsStageMacroEvents(*macro, choice.name, &one.events) != 0)
         return;
     one.macro = std::move(macro);
@@ -63,6 +70,13 @@ bool takeIntoList(MnsMacroViewModel& list, Imported& one)
         return false;
     }
     const QString& name = one.choice.name;
+    // The name was free when the user chose it; what landed meanwhile (another import of the same
+    // file, a merged macro made) keeps it: two rows of one name would be one record of the index.
+    if (one.choice.isNewMacro && list.hasMacro(name)) {
+        XLOGE("%s: refused %s: a macro named %s was stored meanwhile", "mnsImportInBackground",
+            one.choice.filePath.c_str(), name.toUtf8().constData());
+        return false;
+    }
     const int row = one.choice.isNewMacro ? list.count() : list.indexOfMacro(name);
     if (row < list.count()) {
         one.replaced = std::make_unique<MnsMacroInfo>(list.at(row));
@@ -146,7 +160,7 @@ void mnsImportInBackground(std::vector<MnsImportChoice> choices, bool tellSucces
             for (const MnsImportChoice& choice : choices) {
                 all->push_back({ choice, nullptr, {}, nullptr, {} });
                 convertAndStage(all->back());
-                ++progress.done;
+                mnsStepDone(progress);
             }
             return [all, tellSuccess] { tell(store(*all), int(all->size()), tellSuccess); };
         };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "mns/MnsStepProgress.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "mns/list/MnsSchedule.h"
 #include "mns/store/MnsJson.h"
@@ -57,6 +58,7 @@ bool loadCurrentForm(const QJsonObject& object, MnsMacro& macro)
         if (!event)
             return false;
         macro.events.push_back(std::move(event));
+        mnsStepAt(macro.events.size(), size_t(events.size()));
     }
     return true;
 }
@@ -306,6 +308,7 @@ std::unique_ptr<MnsMacro> mnsLoadKv4Macro(const QJsonObject& object)
         if (!event)
             return nullptr;
         macro->events.push_back(std::move(event));
+        mnsStepAt(macro->events.size(), size_t(elements.size()));
     }
     return macro;
 }
@@ -313,9 +316,14 @@ std::unique_ptr<MnsMacro> mnsLoadKv4Macro(const QJsonObject& object)
 std::unique_ptr<MnsMacro> mnsConvertAllMacroFileVersions(const std::string& path)
 {
     QJsonObject object;
-    const int read = mnsReadJsonFile(path, &object, "Events");
+    int read = 0;
+    {
+        MnsStepPart parse(0, kMnsReadParseShare);
+        read = mnsReadJsonFile(path, &object, "Events");
+    }
     if (read == -1)
         return nullptr;
+    MnsStepPart convert(kMnsReadParseShare, kMnsStepWhole);
     if (read == -3)
         XLOGE(
             "%s: %s holds more than the %zu events a macro may hold", __func__, path.c_str(), mnsMaxEvents());

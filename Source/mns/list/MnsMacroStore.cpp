@@ -2,6 +2,7 @@
 #include "mns/MnsBackend.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsStaging.h"
 #include "xpl/Xlog.h"
 #include "xpl/file/Xfile.h"
 
@@ -9,38 +10,48 @@ XLOG_MODULE(XLOG_MOD_MNS);
 
 int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes)
 {
-    const MnsState& s = mnsState();
-    return mnsApplyIndexChanges(changes, s.macroList ? s.macroList->indexRows() : QJsonArray());
+    return mnsApplyIndexChangesOver(changes, [] {
+        const MnsState& s = mnsState();
+        return s.macroList ? s.macroList->indexRows() : QJsonArray();
+    });
 }
 
 int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIndex)
 {
     // The events first: the index never names a macro whose file is not there yet.
     const bool hadFile = xfileExists(mnsMacroFilePath(name)) == 0;
-    if (mnsSaveMacroEventsFile(macro, name) != 0)
-        return -1;
+    if (const int err = mnsSaveMacroEventsFile(macro, name); err != 0)
+        return err;
     if (!updateIndex)
         return 0;
     MnsIndexChange change { MnsIndexChange::SaveLast, name, {}, macro.info->toJson() };
     change.record.insert("Name", name);
-    if (mnsSaveToMacroMetaData({ change }) == 0)
-        return 0;
+    const int err = mnsSaveToMacroMetaData({ change });
     // No file of a macro the index does not name stays behind.
-    if (!hadFile)
+    if (err != 0 && !hadFile)
         mnsDeleteMacroEventsFile(name);
-    return -1;
+    return err;
 }
 
 int mnsDeleteMacroFile(const QString& name, const std::vector<MnsIndexChange>& alsoChanged)
 {
-    // The record first: the index never names a macro whose file is gone (at worst a stray file
-    // stays beside it).
+    // The record first: the index never names a macro whose file is gone. The file is linked into
+    // the staging folder before, so that a kill after the index write leaves no stray file past
+    // the next start.
     std::vector<MnsIndexChange> changes { { MnsIndexChange::Remove, name, {}, {} } };
     changes.insert(changes.end(), alsoChanged.begin(), alsoChanged.end());
-    if (mnsSaveToMacroMetaData(changes) != 0)
-        return -1;
-    mnsDeleteMacroEventsFile(name);
-    return 0;
+    const std::string link = mnsLinkForRemoval(name);
+    const int err = mnsSaveToMacroMetaData(changes);
+    if (err == 0)
+        mnsDeleteMacroEventsFile(name);
+    mnsDropRemovalLink(link);
+    return err;
+}
+
+int64_t mnsMacroIdOf(const QString& name)
+{
+    const MnsMacroViewModel& list = *mnsState().macroList;
+    return list.macroIdAt(list.indexOfMacro(name));
 }
 
 void mnsReloadMacroList()
@@ -51,6 +62,8 @@ void mnsReloadMacroList()
     mnsInvokeQml("fDestroyMacroManagerWindow");
     auto list = std::make_shared<MnsMacroViewModel>();
     list->loadMacros();
+    if (s.macroList)
+        list->keepIdsOf(*s.macroList);
     s.retiredList = std::move(s.macroList);
     s.macroList = list;
     if (s.backend)

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "mns/store/MnsStore.h"
@@ -55,6 +56,7 @@ MnsMacroSettings MnsMacroSettings::from(const MnsMacroInfo& info)
 {
     MnsMacroSettings s;
     s.name = info.Name;
+    s.macroId = info.id;
     s.loopType = info.LoopType;
     s.loopNumber = info.LoopIterations;
     s.loopTime = info.LoopDuration;
@@ -206,6 +208,20 @@ int MnsMacroViewModel::indexOfMacro(const QString& name) const
     return count();
 }
 
+int MnsMacroViewModel::rowOfId(int64_t id) const
+{
+    for (int row = 0; row < count(); ++row)
+        if (id != 0 && macros_[row]->id == id)
+            return row;
+    return count();
+}
+
+int64_t MnsMacroViewModel::newMacroId()
+{
+    static std::atomic<int64_t> last { 0 }; // any thread
+    return ++last;
+}
+
 int MnsMacroViewModel::insertPosition(const MnsMacroInfo& info) const
 {
     for (int row = count() - 1; row >= 0; --row)
@@ -216,6 +232,8 @@ int MnsMacroViewModel::insertPosition(const MnsMacroInfo& info) const
 
 void MnsMacroViewModel::addMacro(std::unique_ptr<MnsMacroInfo> info)
 {
+    if (info->id == 0)
+        info->id = newMacroId();
     const int row = insertPosition(*info);
     beginInsertRows(QModelIndex(), row, row);
     registerDependencies(*info);
@@ -283,8 +301,11 @@ void MnsMacroViewModel::loadMacros(MnsInfoList infos)
     macros_.clear();
     dependents_.clear();
     const std::string startup = mnsStartupMacro();
-    for (std::unique_ptr<MnsMacroInfo>& info : infos)
+    for (std::unique_ptr<MnsMacroInfo>& info : infos) {
         info->isPlayOnStart = info->Name.toStdString() == startup;
+        if (info->id == 0)
+            info->id = newMacroId();
+    }
     // In creation order, records of the same time in index order: what adding them one by one
     // gives, in n log n however the index orders them.
     std::stable_sort(infos.begin(), infos.end(),
@@ -326,16 +347,36 @@ MnsMacroSettings MnsMacroViewModel::getMacroSettings(int index)
     return MnsMacroSettings::from(at(index));
 }
 
+MnsMacroSettings MnsMacroViewModel::macroSettingsOf(qint64 macroId)
+{
+    return getMacroSettings(rowOfId(macroId));
+}
+
+qint64 MnsMacroViewModel::macroIdAt(int row) const
+{
+    return row >= 0 && row < count() ? at(row).id : 0;
+}
+
 MnsMacroSettings MnsMacroViewModel::copyMacroSettings(MnsMacroSettings macroSettings)
 {
     return macroSettings;
 }
 
-bool MnsMacroViewModel::compareMacroSettings(const MnsMacroSettings& macroSettings, int index)
+bool MnsMacroViewModel::compareMacroSettings(const MnsMacroSettings& macroSettings)
 {
-    if (index < 0 || index >= count())
-        return false;
-    return macroSettings == MnsMacroSettings::from(at(index));
+    const int row = rowOfId(macroSettings.macroId);
+    return row < count() && macroSettings == MnsMacroSettings::from(at(row));
+}
+
+void MnsMacroViewModel::keepIdsOf(const MnsMacroViewModel& replaced)
+{
+    QHash<QString, const MnsMacroInfo*> byName;
+    for (const std::unique_ptr<MnsMacroInfo>& info : replaced.macros_)
+        byName.insert(info->Name.toCaseFolded(), info.get());
+    for (std::unique_ptr<MnsMacroInfo>& info : macros_)
+        if (const MnsMacroInfo* old = byName.value(info->Name.toCaseFolded());
+            old && old->CreationTime == info->CreationTime)
+            info->id = old->id;
 }
 
 QJsonArray MnsMacroViewModel::indexRows() const

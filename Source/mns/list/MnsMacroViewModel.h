@@ -24,6 +24,7 @@ class MnsMacroSettings
 {
     Q_GADGET
     Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(qint64 macroId MEMBER macroId)
     Q_PROPERTY(int loopType MEMBER loopType)
     Q_PROPERTY(int loopNumber MEMBER loopNumber)
     Q_PROPERTY(int loopTime MEMBER loopTime)
@@ -36,6 +37,7 @@ class MnsMacroSettings
 
 public:
     QString name;
+    qint64 macroId = 0; // the record's id the settings were read from; 0: a macro not made yet
     int loopType = 0;
     int loopNumber = 1;
     int loopTime = 0;
@@ -49,7 +51,7 @@ public:
     double getAcceleration() const { return acceleration; }
     void setAcceleration(double value);
     bool operator==(const MnsMacroSettings& other) const;
-    // Copies the nine settings (not the name) into a record.
+    // Copies the nine settings (not the name nor the id) into a record.
     void applyTo(MnsMacroInfo& info) const;
     static MnsMacroSettings from(const MnsMacroInfo& info);
 };
@@ -88,13 +90,18 @@ public:
 
     // The first row whose name equals name ignoring case; the row count when none does.
     int indexOfMacro(const QString& name) const;
+    // The row of the record of that id (MnsMacroInfo::id); the row count when none has it.
+    int rowOfId(int64_t id) const;
     bool hasMacro(const QString& name) const { return indexOfMacro(name) < count(); }
     int count() const { return static_cast<int>(macros_.size()); }
     MnsMacroInfo& at(int row) { return *macros_.at(row); }
     const MnsMacroInfo& at(int row) const { return *macros_.at(row); }
 
-    // Takes the record; it goes after every row not created later.
+    // Takes the record; it goes after every row not created later. A record without an id gets
+    // a new one.
     void addMacro(std::unique_ptr<MnsMacroInfo> info);
+    // A new id for a record (any thread).
+    static int64_t newMacroId();
     void registerDependencies(const MnsMacroInfo& info);
     void removeDependent(const QString& name);
     void removeMacro(const QString& name);
@@ -103,6 +110,9 @@ public:
     // merged macros that run themselves are left out with a log line.
     void loadMacros();
     void loadMacros(MnsInfoList infos);
+    // Each row that stands for the same macro as a row of the list it replaces (same name, same
+    // creation time) takes that row's id: windows and queued work keep naming it.
+    void keepIdsOf(const MnsMacroViewModel& replaced);
     // Every row as its index record (in row order).
     QJsonArray indexRows() const;
     // The names of the merged macros that run name.
@@ -117,8 +127,13 @@ public:
 public slots:
     QStringList allowedMergeConfigrations(int index);
     MnsMacroSettings getMacroSettings(int index);
+    // The settings of the macro of that id; the defaults (id 0) when it is gone.
+    MnsMacroSettings macroSettingsOf(qint64 macroId);
+    // The id of the record at row (0 for no row).
+    qint64 macroIdAt(int row) const;
     MnsMacroSettings copyMacroSettings(MnsMacroSettings macroSettings);
-    bool compareMacroSettings(const MnsMacroSettings& macroSettings, int index);
+    // Whether the settings equal those of the macro they were read from (false when it is gone).
+    bool compareMacroSettings(const MnsMacroSettings& macroSettings);
 
 signals:
     void scrollToViewEnd();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mns/MnsStepProgress.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "mns/store/MnsStore.h"
 #include "xpl/Xlog.h"
@@ -159,10 +160,17 @@ bool mnsMakeRun(const MnsMacroViewModel& list, const std::string& name, MnsRun* 
 std::string mnsLoadRunEvents(MnsRun& run)
 {
     std::string unread;
+    // Each plain macro's read takes an even share of the step (long work's progress).
+    size_t plain = 0;
+    for (const auto& [key, macro] : run.macros)
+        plain += macro.steps.empty();
+    size_t at = 0;
     for (const auto& [key, macro] : run.macros) {
         if (!macro.steps.empty())
             continue;
         bool read = false;
+        MnsStepPart part(int(at * kMnsStepWhole / plain), int((at + 1) * kMnsStepWhole / plain));
+        ++at;
         run.events[key] = mnsLoadMacroEvents(macro.name, &read);
         if (!read) {
             XLOGE("%s: %s does not play: the events of %s cannot be read", __func__, run.name.c_str(),

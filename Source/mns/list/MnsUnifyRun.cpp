@@ -5,6 +5,7 @@
 #include "mns/MnsBackend.h"
 #include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
+#include "mns/MnsStepProgress.h"
 #include "mns/list/MnsFlattenCopy.h"
 #include "mns/list/MnsListSnapshot.h"
 #include "mns/list/MnsMacroViewModel.h"
@@ -32,9 +33,12 @@ void storeFlattened(MnsFlattenedCopy& flattened)
 {
     MnsMacroViewModel& list = *mnsState().macroList;
     const QString& name = flattened.name;
+    if (flattened.outcome == MnsFlattenedCopy::TooLarge) {
+        tell(MnsBackend::ToastTooLargeToUnify);
+        return;
+    }
     if (flattened.outcome != MnsFlattenedCopy::Done) {
-        tell(flattened.outcome == MnsFlattenedCopy::TooLarge ? MnsBackend::ToastTooLargeToUnify
-                                                             : MnsBackend::ToastNotSaved);
+        mnsTellNotSaved(flattened.err);
         return;
     }
     if (!mnsStillAsFlattened(list, flattened)) {
@@ -45,21 +49,24 @@ void storeFlattened(MnsFlattenedCopy& flattened)
         return;
     }
     // The note of the replacement holds the record the index write below makes.
-    if (mnsPlaceStagedEvents(flattened.events, list.at(list.indexOfMacro(name)).Name, flattened.info.toJson())
-        != 0) {
+    if (const int err = mnsPlaceStagedEvents(
+            flattened.events, list.at(list.indexOfMacro(name)).Name, flattened.info.toJson());
+        err != 0) {
         mnsTakeBackStagedEvents(flattened.events);
-        tell(MnsBackend::ToastNotSaved);
+        mnsTellNotSaved(err);
         return;
     }
     // The index still calls it merged until this write; a merged macro's own events file is
     // never read. The record takes the settings the flattened run plays with.
     MnsMacroInfo merged = mnsTakeFlattenedRecord(list, flattened);
     const MnsMacroInfo& record = list.at(list.indexOfMacro(name));
-    if (mnsSaveToMacroMetaData({ { MnsIndexChange::Update, record.Name, {}, record.toJson() } }) != 0) {
+    if (const int err
+        = mnsSaveToMacroMetaData({ { MnsIndexChange::Update, record.Name, {}, record.toJson() } });
+        err != 0) {
         // The next start would show it merged: so does the list, over the events file it had.
         mnsTakeBackStagedEvents(flattened.events);
         mnsGiveBackRecord(list, std::move(merged));
-        tell(MnsBackend::ToastNotSaved);
+        mnsTellNotSaved(err);
         return;
     }
     mnsSettleStagedEvents(flattened.events);
@@ -68,21 +75,27 @@ void storeFlattened(MnsFlattenedCopy& flattened)
 
 } // namespace
 
-void mnsUnifyInBackground(const QString& name)
+void mnsUnifyInBackground(const QString& clickedName)
 {
-    mnsQueueLongWork("unify", [name]() -> MnsLongWorkFn {
+    // The macro clicked (one that came meanwhile, when there was none of that name then),
+    // whatever row or name it has when the unify's turn comes.
+    const int64_t id = mnsMacroIdOf(clickedName);
+    mnsQueueLongWork("unify", [id, clickedName]() -> MnsLongWorkFn {
         const MnsMacroViewModel& list = *mnsState().macroList;
-        const int row = list.indexOfMacro(name);
+        const int row = id != 0 ? list.rowOfId(id) : list.indexOfMacro(clickedName);
         if (row >= list.count()) {
-            XLOGE("%s: %s is no stored macro; nothing to unify", "mnsUnifyInBackground",
-                name.toUtf8().constData());
+            XLOGE(
+                "%s: %s is gone; nothing to unify", "mnsUnifyInBackground", clickedName.toUtf8().constData());
             tell(MnsBackend::ToastNotSaved);
             return {};
         }
+        const QString name = list.at(row).Name;
         auto unify = std::make_shared<Unify>();
         unify->list = mnsListSnapshot(list);
-        return [name, unify](MnsLongWorkProgress&) -> MnsLongWorkDone {
+        return [name, unify](MnsLongWorkProgress& progress) -> MnsLongWorkDone {
+            progress.total = 1;
             unify->flattened = mnsFlattenCopy(*unify->list, name, "mnsUnifyInBackground");
+            mnsStepDone(progress);
             return [unify] { storeFlattened(unify->flattened); };
         };
     });

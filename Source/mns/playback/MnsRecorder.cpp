@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QUrl>
 
+#include "mns/MnsBackend.h"
 #include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
+#include "mns/MnsStepProgress.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "mns/store/MnsNames.h"
 #include "mns/store/MnsStaging.h"
@@ -22,27 +24,41 @@ constexpr int kToastNothingRecorded = 5;
 constexpr int kToastRecordingFull = 16;
 constexpr int kToastRecordingNotSaved = 18;
 
-// The GUI thread's part of the save: the staged events take the next free name "Macro (N)"
-// and the index names them.
-void placeRecording(MnsMacro& recording, MnsStagedEvents& events, bool staged, bool full)
+// The recording was not stored: why, when the file system said it (a full disk, a folder that
+// cannot be written to), as the manager tells any change it could not store.
+void tellNotStored(int err)
+{
+    if (err > 0)
+        mnsTellNotSaved(err);
+    else
+        mnsInvokeQml("fShowMacroMessageToast", { kToastRecordingNotSaved });
+}
+
+// The GUI thread's part of the save: the staged events (stageErr: their write's code) take the
+// next free name "Macro (N)" and the index names them. The recording's events are gone by then
+// (count of them).
+void placeRecording(MnsMacro& recording, size_t count, MnsStagedEvents& events, int stageErr, bool full)
 {
     MnsState& s = mnsState();
     const QString name = mnsMakeUniqueMacroName(QStringLiteral("Macro"));
     recording.info->Name = name;
     recording.info->isNew = true;
     MnsIndexChange change { MnsIndexChange::SaveLast, name, {}, recording.info->toJson() };
-    if (!staged || mnsPlaceStagedEvents(events, name, change.record) != 0
-        || mnsSaveToMacroMetaData({ change }) != 0) {
+    int err = stageErr;
+    if (err == 0)
+        err = mnsPlaceStagedEvents(events, name, change.record);
+    if (err == 0)
+        err = mnsSaveToMacroMetaData({ change });
+    if (err != 0) {
         // The list shows only what the next start will.
         mnsTakeBackStagedEvents(events);
         XLOGE("%s: %s could not be stored; the recording is dropped", "storeRecording",
             name.toUtf8().constData());
-        mnsInvokeQml("fShowMacroMessageToast", { kToastRecordingNotSaved });
+        tellNotStored(err);
         return;
     }
     mnsSettleStagedEvents(events);
-    XLOGI("%s: recorded %s with %zu events", "storeRecording", name.toUtf8().constData(),
-        recording.events.size());
+    XLOGI("%s: recorded %s with %zu events", "storeRecording", name.toUtf8().constData(), count);
     s.macroList->addMacro(std::move(recording.info));
     if (full)
         mnsInvokeQml("fShowMacroMessageToast", { kToastRecordingFull });
@@ -62,11 +78,18 @@ void storeRecording(std::unique_ptr<MnsMacro> recording, bool full)
     // Its events are written on the long-work thread; the name is taken when they are in place.
     std::shared_ptr<MnsMacro> macro(std::move(recording));
     mnsQueueLongWork("recording's save", [macro, full]() -> MnsLongWorkFn {
-        return [macro, full](MnsLongWorkProgress&) -> MnsLongWorkDone {
+        return [macro, full](MnsLongWorkProgress& progress) -> MnsLongWorkDone {
+            progress.total = 1;
             auto events = std::make_shared<MnsStagedEvents>();
-            const bool staged
-                = mnsStageMacroEvents(*macro, QStringLiteral("the recording"), events.get()) == 0;
-            return [macro, full, events, staged] { placeRecording(*macro, *events, staged, full); };
+            const int staged = mnsStageMacroEvents(*macro, QStringLiteral("the recording"), events.get());
+            // Written, the events are let go here: a million of them take the GUI thread a
+            // while to free.
+            const size_t count = macro->events.size();
+            MnsEventList().swap(macro->events);
+            mnsStepDone(progress);
+            return [macro, count, full, events, staged] {
+                placeRecording(*macro, count, *events, staged, full);
+            };
         };
     });
 }

@@ -18,8 +18,9 @@ Window {
     property string pRunningMacroName: ""
     readonly property bool pIsMacroRunning: pRunningMacroName !== ""
     readonly property int pCount: listView.count
-    // The last toast shown, for whoever watches the window.
+    // The last toast shown and its time on screen, for whoever watches the window.
     property string pToastText: ""
+    property int pToastDurationMs: 0
     property var pLoadingScreen: null
     property var pDialog: null
     property var pChildWindow: null
@@ -27,10 +28,13 @@ Window {
     // takes over a second: shown while it goes on, with the share done when it is known (-1).
     property bool pProgressShown: false
     property int pProgressPercent: -1
-    readonly property int pContentWidth: 860
+    // Wide enough for the toolbar and the list's columns in the language shown.
+    readonly property int pContentWidth: Math.ceil(Math.max(860, toolbar.implicitWidth + 48, listView.pMinWidth + 48))
     readonly property int pContentHeight: 520
 
     signal stopMacro()
+    // A toast raised while the window is closed: the player window shows it, the user is there.
+    signal toastWhileHidden(string text)
 
     title: qsTranslate("QObject", "%1 macro manager").arg("Tallowmers")
     flags: Qt.Window | Qt.FramelessWindowHint
@@ -60,14 +64,19 @@ Window {
         case 16: return qsTranslate("QObject", "The recording was stopped: it reached the largest size a macro can have.")
         case 17: return qsTranslate("QObject", "The macro could not be unified: it would be larger than a macro can be.")
         case 18: return qsTranslate("QObject", "The recording could not be saved.")
-        case 19: return qsTranslate("QObject", "Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.")
         }
         return ""
     }
 
+    // As long as the other windows show a text of that length.
     function fShowToast(text) {
+        if (!visible) {
+            toastWhileHidden(text)
+            return
+        }
         pToastText = text
-        toast.fShow(text, 4000)
+        pToastDurationMs = uiBackend.toastDurationMs(text)
+        toast.fShow(text, pToastDurationMs)
     }
 
     function fShowProgress(shown, percent) {
@@ -79,6 +88,18 @@ Window {
         var text = fMessageText(Number(code))
         if (text !== "")
             fShowToast(text)
+    }
+
+    // A change the files did not take, and why when the code says it: the settings file says so
+    // as the settings pages do; the macro folder names itself when it cannot be written to.
+    function fShowMacroNotSavedToast(err, settingsFile) {
+        var code = Number(err)
+        if (code === 0)
+            fShowMacroMessageToast(5)
+        else if (settingsFile !== true && uiBackend.confFailureKind(code) === 2)
+            fShowToast(qsTranslate("QObject", "Changes could not be saved: the macro folder cannot be written to."))
+        else
+            fShowToast(uiBackend.confNotSavedText(code))
     }
 
     // A delete refused because a merged macro that runs the macro cannot become a plain one.
@@ -102,7 +123,9 @@ Window {
     }
 
     // The import scan is done: the loading screen goes; rows to rename or files that cannot be
-    // imported are shown to the user, otherwise everything valid is imported at once.
+    // imported are shown to the user, otherwise everything valid is imported at once. With the
+    // window closed meanwhile (by the user, or by Play) an import that needs the user's choice is
+    // dropped and told so.
     function fImportMacros() {
         if (pLoadingScreen) {
             pLoadingScreen.close()
@@ -112,7 +135,12 @@ Window {
         var rename = mnsBackend.pRenameImportMacroModel
         var invalid = mnsBackend.pInValidImportMacroModel
         if ((rename && rename.rowCount() > 0) || (invalid && invalid.rowCount() > 0)) {
-            fOpenChildWindow("MnsMacroImportWindow.qml", {})
+            if (visible) {
+                fOpenChildWindow("MnsMacroImportWindow.qml", {})
+                return
+            }
+            mnsBackend.clearImportMacroModels()
+            fShowMacroMessageToast(5)
         } else {
             mnsBackend.importMacros()
             mnsBackend.clearImportMacroModels()
@@ -152,7 +180,6 @@ Window {
     function fOpenMergeWindow() {
         fOpenChildWindow("MnsMergeMacroWindow.qml", {
                              "pEditMode": false,
-                             "pRow": -1,
                              "pMacroName": mnsBackend.getNewMacroName(),
                              "pListModel": newMergeList.createObject(null),
                              "pAllowedNames": pMacroViewModel.allowedMergeConfigrations(-1)
@@ -163,7 +190,7 @@ Window {
         var list = mnsBackend.getMergeConfigrationListModel(row)
         fOpenChildWindow("MnsMergeMacroWindow.qml", {
                              "pEditMode": true,
-                             "pRow": row,
+                             "pMacroId": pMacroViewModel.macroIdAt(row),
                              "pMacroName": name,
                              "pListModel": list,
                              "pAllowedNames": pMacroViewModel.allowedMergeConfigrations(row)
@@ -173,14 +200,11 @@ Window {
     function fOpenSettings(row, name) {
         var window = fOpenChildWindow("MnsMacroSettingsWindow.qml", {
                                           "pSettings": pMacroViewModel.getMacroSettings(row),
-                                          "pRow": row,
                                           "pMacroName": name,
                                           "pStored": true
                                       })
         if (window)
-            window.settingsSaved.connect(function(settings, savedRow) {
-                mnsBackend.onMacroSettingsSave(settings, savedRow)
-            })
+            window.settingsSaved.connect(function(settings) { mnsBackend.onMacroSettingsSave(settings) })
     }
 
     function fOpenImportDialog() {
@@ -286,6 +310,16 @@ Window {
         }
     }
 
+    // The scan's loading screen goes with the window: a scan that ends while it is closed goes
+    // on without it and is told in the player window.
+    onVisibleChanged: {
+        if (visible || !pLoadingScreen)
+            return
+        pLoadingScreen.close()
+        pLoadingScreen.destroy()
+        pLoadingScreen = null
+    }
+
     // The window is kept hidden between openings (made anew it costs its scene graph every
     // time); each opening starts as a new window would: no toast, no row being renamed, the
     // list at its top.
@@ -361,6 +395,7 @@ Window {
 
         Rectangle {
             id: frame
+            objectName: "macroManagerFrame"
             width: managerWindow.pContentWidth
             height: managerWindow.pContentHeight
             color: UiTheme.colors.primary80
@@ -532,6 +567,7 @@ Window {
             UiToast {
                 id: toast
                 objectName: "macroToast"
+                pMaxWidth: frame.width - 48
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 24

@@ -2,7 +2,6 @@
 // Alt + Shift shortcut field and the row's actions.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import UiToolTipControl 1.0 as Tip
 
 // A row whose macro went stays until the list lays itself out again (not while the manager is
 // closed) or its deletion, and its roles read undefined meanwhile; a language change evaluates
@@ -13,6 +12,8 @@ Rectangle {
 
     property var pManager: null
     property var pColumns: [220, 150, 210, 280]
+    // The rename button's room at the name column's right edge.
+    readonly property real pRenameRoom: renameButton.width + 8
     readonly property bool pRunning: pManager !== null && pManager.pRunningMacroName !== ""
                                      && pManager.pRunningMacroName.toLowerCase() === String(model.name).toLowerCase()
     readonly property bool pAnyRunning: pManager !== null && pManager.pIsMacroRunning
@@ -62,7 +63,7 @@ Rectangle {
             UiText {
                 objectName: "macroName"
                 x: 14
-                width: parent.width - 84
+                width: parent.width - x - row.pRenameRoom
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !row.pRenaming
                 text: model.name || ""
@@ -71,7 +72,7 @@ Rectangle {
                 id: nameField
                 objectName: "macroNameField"
                 x: 8
-                width: parent.width - 80
+                width: parent.width - x - row.pRenameRoom
                 anchors.verticalCenter: parent.verticalCenter
                 pSize: UiTheme.textFields.sizes.small
                 visible: row.pRenaming
@@ -82,6 +83,7 @@ Rectangle {
                 }
             }
             UiButton {
+                id: renameButton
                 objectName: "macroRenameButton"
                 anchors.right: parent.right
                 anchors.rightMargin: 4
@@ -125,65 +127,17 @@ Rectangle {
                 onShortcutChosen: mnsBackend.updateMacroShortcut(index, shortcut)
             }
         }
-        Row {
+        MnsMacroRowActions {
             width: row.pColumns[3]
             height: row.height
-            spacing: 8
-            leftPadding: 8
-            Rectangle {
-                objectName: "macroStartupMarker"
-                anchors.verticalCenter: parent.verticalCenter
-                width: 10
-                height: 10
-                radius: 5
-                color: model.isPlayOnStart ? UiTheme.colors.success : "transparent"
-                border.color: model.isPlayOnStart ? UiTheme.colors.success : UiTheme.colors.primary40
-                visible: !row.pRunning
-                Tip.UiToolTip.text: qsTranslate("QObject", "Execute macro when player starts")
-            }
-            UiButton {
-                objectName: "macroPlayButton"
-                anchors.verticalCenter: parent.verticalCenter
-                pSize: UiTheme.buttons.sizes.small
-                visible: !row.pRunning
-                text: qsTranslate("QObject", "Play")
-                onClicked: row.pManager.fPlay(model.name, model.loopType, model.loopNumber, model.loopTime)
-            }
-            UiButton {
-                objectName: model.isMergeMacro ? "macroMergeSettingsButton" : "macroSettingsButton"
-                anchors.verticalCenter: parent.verticalCenter
-                pSize: UiTheme.buttons.sizes.small
-                pColor: UiTheme.buttons.colors.tertiary
-                visible: !row.pRunning
-                text: model.isMergeMacro ? qsTranslate("QObject", "Merge settings") : qsTranslate("QObject", "Settings")
-                onClicked: model.isMergeMacro ? row.pManager.fOpenMergeSettings(index, model.name)
-                                              : row.pManager.fOpenSettings(index, model.name)
-            }
-            UiButton {
-                objectName: "macroDeleteButton"
-                anchors.verticalCenter: parent.verticalCenter
-                pSize: UiTheme.buttons.sizes.small
-                pColor: UiTheme.buttons.colors.danger
-                visible: !row.pRunning
-                text: qsTranslate("QObject", "Delete")
-                onClicked: row.pManager.fDelete(model.name, model.isDependentMacro === true)
-            }
-            UiButton {
-                objectName: "macroStopButton"
-                anchors.verticalCenter: parent.verticalCenter
-                pSize: UiTheme.buttons.sizes.small
-                pColor: UiTheme.buttons.colors.danger
-                visible: row.pRunning
-                text: qsTranslate("QObject", "Stop")
-                onClicked: row.pManager.stopMacro()
-            }
-            UiText {
-                objectName: "macroRunningText"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: row.pRunning
-                text: qsTranslate("QObject", "Running")
-                color: UiTheme.colors.success
-            }
+            pRunning: row.pRunning
+            pMerged: model.isMergeMacro === true
+            pPlayOnStart: model.isPlayOnStart === true
+            onPlayClicked: row.pManager.fPlay(model.name, model.loopType, model.loopNumber, model.loopTime)
+            onSettingsClicked: model.isMergeMacro ? row.pManager.fOpenMergeSettings(index, model.name)
+                                                  : row.pManager.fOpenSettings(index, model.name)
+            onDeleteClicked: row.pManager.fDelete(model.name, model.isDependentMacro === true)
+            onStopClicked: row.pManager.stopMacro()
         }
     }
 }

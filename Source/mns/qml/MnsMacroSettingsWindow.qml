@@ -11,15 +11,15 @@ Window {
     id: settingsWindow
     objectName: "macroSettingsWindow"
 
+    // A copy of the macro's settings; its macroId names the macro a Save lands on.
     property var pSettings: null
-    property int pRow: -1
     property string pMacroName: ""
     // A stored macro: closing compares the fields with the stored values.
     property bool pStored: false
     property var pDialog: null
     readonly property int pContentWidth: 480
 
-    signal settingsSaved(var settings, int row)
+    signal settingsSaved(var settings)
 
     // An integer field's value when its text is a whole number in [min, max], else NaN; an empty
     // text counts as emptyValue (NaN when empty is not allowed).
@@ -89,13 +89,13 @@ Window {
             return
         var s = fCurrentSettings()
         pStored = false
-        settingsSaved(s, pRow)
+        settingsSaved(s)
         settingsWindow.close()
     }
 
     // A stored macro whose fields no longer hold the stored values.
     function fChanged() {
-        return pStored && !mnsBackend.pMacroViewModel.compareMacroSettings(fCurrentSettings(), pRow)
+        return pStored && !mnsBackend.pMacroViewModel.compareMacroSettings(fCurrentSettings())
     }
 
     // Closing a changed stored macro asks first.

@@ -12,9 +12,10 @@ Window {
     id: mergeWindow
     objectName: "mergeMacroWindow"
 
-    // Editing the merged macro at pRow (its configurations in pListModel) instead of making one.
+    // Editing the merged macro of id pMacroId (its configurations in pListModel) instead of making
+    // one: the id names it wherever its row goes meanwhile.
     property bool pEditMode: false
-    property int pRow: -1
+    property real pMacroId: 0
     property string pMacroName: ""
     // The merge configuration list model; a new merged macro may leave it to the window.
     property var pListModel: null
@@ -37,7 +38,7 @@ Window {
     function fMergedName() { return nameField.text.trim() }
 
     function fValidateName() {
-        pNameCode = pEditMode ? 0 : mnsBackend.isMacroNameValid(fMergedName(), pRow)
+        pNameCode = pEditMode ? 0 : mnsBackend.isMacroNameValid(fMergedName(), -1)
     }
 
     // The names of a configuration's list of macros to run.
@@ -54,7 +55,7 @@ Window {
         if (!pCanMerge)
             return
         if (pEditMode)
-            mnsBackend.updateMergeConfigrations(pRow, pModel)
+            mnsBackend.updateMergeConfigrations(pMacroId, pModel)
         else
             mnsBackend.createMergeMacro(fMergedName(), pModel, pNewSettings)
         pSettled = true
@@ -63,11 +64,10 @@ Window {
 
     function fOpenSettings() {
         var component = Qt.createComponent("MnsMacroSettingsWindow.qml")
-        var settings = pEditMode ? mnsBackend.pMacroViewModel.getMacroSettings(pRow) : pNewSettings
+        var settings = pEditMode ? mnsBackend.pMacroViewModel.macroSettingsOf(pMacroId) : pNewSettings
         // A child of this window: kept while open, and gone with it.
         var window = component.createObject(mergeWindow, {
             "pSettings": mnsBackend.pMacroViewModel.copyMacroSettings(settings),
-            "pRow": pEditMode ? pRow : -1,
             "pMacroName": pEditMode ? pMacroName : fMergedName(),
             "pStored": pEditMode,
             "transientParent": mergeWindow
@@ -76,9 +76,9 @@ Window {
             console.warn("MnsMergeMacroWindow: no settings window:", component.errorString())
             return null
         }
-        window.settingsSaved.connect(function(saved, row) {
+        window.settingsSaved.connect(function(saved) {
             if (mergeWindow.pEditMode)
-                mnsBackend.onMacroSettingsSave(saved, mergeWindow.pRow)
+                mnsBackend.onMacroSettingsSave(saved)
             else
                 mergeWindow.pNewSettings = saved
         })
@@ -114,7 +114,7 @@ Window {
         if (pPrompt)
             pPrompt.close()
         if (pEditMode && !pSettled)
-            mnsBackend.resetMergeConfigrations(pMacroName)
+            mnsBackend.resetMergeConfigrations(pMacroId)
         mergeWindow.destroy()
     }
 

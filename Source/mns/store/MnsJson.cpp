@@ -335,18 +335,35 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappe
     return 0;
 }
 
-int mnsWriteFile(const std::string& path, const QByteArray& text)
+namespace
+{
+
+// mnsWriteFile with the replace given (xfileReplaceAt or xfileReplaceUnnamedAt).
+int writeCapped(const std::string& path, const QByteArray& text,
+    int (*replace)(const std::string&, std::string_view, XfileReplaceStep*))
 {
     if (text.size() > mnsMaxFileBytes()) {
-        XLOGE("%s: %s not written: its %d bytes are more than a macro file may hold (%lld)", __func__,
+        XLOGE("%s: %s not written: its %d bytes are more than a macro file may hold (%lld)", "mnsWriteFile",
             path.c_str(), text.size(), static_cast<long long>(mnsMaxFileBytes()));
         return -2;
     }
     XfileReplaceStep failedAt = XfileReplaceStep::None;
-    const int err = xfileReplaceAt(path, std::string_view(text.constData(), text.size()), &failedAt);
+    const int err = replace(path, std::string_view(text.constData(), text.size()), &failedAt);
     if (err != 0 && failedAt == XfileReplaceStep::Open)
         XLOGE("Failed in file open : %s", xerrToString(err).c_str());
-    return err == 0 ? 0 : -1;
+    return err;
+}
+
+} // namespace
+
+int mnsWriteFile(const std::string& path, const QByteArray& text)
+{
+    return writeCapped(path, text, xfileReplaceAt);
+}
+
+int mnsWriteUserFile(const std::string& path, const QJsonObject& object)
+{
+    return writeCapped(path, QJsonDocument(object).toJson(QJsonDocument::Indented), xfileReplaceUnnamedAt);
 }
 
 int mnsWriteJsonFile(const std::string& path, const QJsonObject& object)

@@ -61,12 +61,17 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappe
 // the parser would build under the key counts: one under the key written twice, and one under
 // the key written with escapes ("\u0045vents").
 size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t stopAfter);
-// Replaces the file with text whole (xfileReplace): 0; -1 after "Failed in file open : %s" or a
-// failed write or commit (logged); -2 (logged, nothing written) when the text passes
-// mnsMaxFileBytes(), which the readers would refuse. The old file then stays as it was.
+// Replaces the file with text whole (xfileReplace): 0; xfileReplace's code (an XERR_*) after
+// "Failed in file open : %s" or a failed write or commit (logged); -2 (logged, nothing
+// written) when the text passes mnsMaxFileBytes(), which the readers would refuse. The old
+// file then stays as it was.
 int mnsWriteFile(const std::string& path, const QByteArray& text);
 // mnsWriteFile of the object in the indented layout.
 int mnsWriteJsonFile(const std::string& path, const QJsonObject& object);
+// mnsWriteJsonFile into a folder of the user's (an export), which the store's start never
+// sweeps: the text is written unnamed and named once whole (xfileReplaceUnnamedAt), so a kill
+// leaves no temporary file there.
+int mnsWriteUserFile(const std::string& path, const QJsonObject& object);
 // The object as the indented layout writes it at depth levels of four blanks inside a document
 // (an element of a top-level object's array stands at depth 2): its first line without the
 // indentation, its last without the line end.

@@ -135,6 +135,10 @@ struct MnsMergeConfigration {
 using MnsMergeConfigrationRef = std::shared_ptr<MnsMergeConfigration>;
 
 struct MnsMacroInfo {
+    // Which macro the record is in this process, whatever its row or name: given when the record
+    // joins the list (MnsMacroViewModel), kept by its copies and a rename, never stored. 0: none
+    // yet. A window or a late result names the macro by it.
+    int64_t id = 0;
     bool isNew = false;
     QDateTime CreationTime; // local wall-clock time, as stored
     QString Name;

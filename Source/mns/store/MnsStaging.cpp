@@ -68,6 +68,17 @@ void logFailure(const char* function, const char* what, const QString& name, int
         xerrToString(err).c_str());
 }
 
+// The replaced file back at its name. A kill between the second link and the rename leaves both
+// names on the one file, and a rename between two links of one file does nothing: the second
+// name is removed instead.
+int putBack(const std::string& kept, const std::string& path)
+{
+    std::error_code error;
+    if (fs::equivalent(kept, path, error))
+        return xfileDelete(kept);
+    return xfileMove(kept, path);
+}
+
 // The names of the index's records, lower case (names compare without regard to case).
 std::set<QString> namedByIndex(const MnsIndexContent& index)
 {
@@ -127,7 +138,7 @@ int settleReplacement(const Replacement& one, const MnsIndexContent& index)
         XLOGW("%s: the events of %s were replaced by a writer that died before the index named them; "
               "the old events are back",
             "mnsSweepStaging", one.name.toUtf8().constData());
-        err = xfileMove(one.kept.string(), mnsMacroFilePath(one.name));
+        err = putBack(one.kept.string(), mnsMacroFilePath(one.name));
     }
     // Gone already: the writer finished its part after all, or another start was first.
     if (err != 0 && err != XERR_NOENT)
@@ -142,7 +153,7 @@ int mnsStageMacroEvents(const MnsMacro& macro, const QString& name, MnsStagedEve
     *out = {};
     if (const int err = xfileMkdirs(stagingFolder()); err != 0) {
         logFailure(__func__, "no folder to write the events of", name, err);
-        return -1;
+        return err;
     }
     const std::string path = newTempName("events");
     const int written = mnsSaveMacroEventsAt(macro, path, name);
@@ -182,7 +193,7 @@ int mnsPlaceStagedEvents(MnsStagedEvents& events, const QString& name, const QJs
     }
     if (err != 0) {
         logFailure(__func__, "cannot put in place the events of", name, err);
-        return -1;
+        return err;
     }
     events.placed = path;
     events.kept = kept;
@@ -199,12 +210,34 @@ void mnsSettleStagedEvents(MnsStagedEvents& events)
     events = {};
 }
 
+std::string mnsLinkForRemoval(const QString& name)
+{
+    const std::string path = mnsMacroFilePath(name);
+    if (xfileExists(path) != 0)
+        return {};
+    std::string link = newTempName("removed");
+    int err = xfileMkdirs(stagingFolder());
+    if (err == 0)
+        err = xfileLink(path, link);
+    if (err != 0) {
+        logFailure(__func__, "cannot link for its removal the events of", name, err);
+        return {};
+    }
+    return link;
+}
+
+void mnsDropRemovalLink(const std::string& link)
+{
+    if (!link.empty() && xfileDelete(link) != 0)
+        XLOGW("%s: %s stays behind", __func__, link.c_str());
+}
+
 void mnsTakeBackStagedEvents(MnsStagedEvents& events)
 {
     bool givenBack = true;
     if (!events.placed.empty()) {
         const int err
-            = events.kept.empty() ? xfileDelete(events.placed) : xfileMove(events.kept, events.placed);
+            = events.kept.empty() ? xfileDelete(events.placed) : putBack(events.kept, events.placed);
         if (err != 0)
             XLOGE("%s: %s could not be given back what it held, err = %d [%s]", __func__,
                 events.placed.c_str(), err, xerrToString(err).c_str());

@@ -28,12 +28,13 @@ struct MnsStagedEvents {
     std::string note; // with kept: the record the index is to take, for a start after a kill
 };
 
-// Writes the macro's events under a temporary name (any thread): 0, -1 (logged) or -2 (logged,
-// nothing written) as mnsSaveMacroEventsFile; name only names the events in the log.
+// Writes the macro's events under a temporary name (any thread): 0, or (logged) a failure's code
+// as mnsSaveMacroEventsFile gives it (-2: nothing written, too large); name only names the events
+// in the log.
 int mnsStageMacroEvents(const MnsMacro& macro, const QString& name, MnsStagedEvents* out);
 // Makes the staged file the events file of name (a safe macro name), the file it replaces kept
 // as a second link with a note of record, the record of name the index write that follows
-// makes. 0, or -1 (logged) with the folder as it was.
+// makes. 0, or -1 or the file system's code (logged) with the folder as it was.
 int mnsPlaceStagedEvents(MnsStagedEvents& events, const QString& name, const QJsonObject& record);
 // The index took the change: the staged and the replaced file's second names go, the note last.
 void mnsSettleStagedEvents(MnsStagedEvents& events);
@@ -41,6 +42,15 @@ void mnsSettleStagedEvents(MnsStagedEvents& events);
 // one it replaced comes back; the staged file goes. A replaced file that cannot come back stays
 // with its note, for the next start to put back.
 void mnsTakeBackStagedEvents(MnsStagedEvents& events);
+
+// Before an index write that drops the record of name: a second link of its events file in the
+// staging folder, under a temporary name of this process. A writer killed between that write and
+// the file's removal leaves the file named by no record but linked to a gone writer's staged
+// file, which the start removes (mnsSweepStaging). "" when there is no events file, or the link
+// could not be made (logged; such a kill then leaves the file behind).
+std::string mnsLinkForRemoval(const QString& name);
+// Once the index write was done or failed (and the events file removed or kept): the link goes.
+void mnsDropRemovalLink(const std::string& link);
 
 // The start's part (GUI thread, before the list is made): removes the staged files of writers
 // that are gone, and each events file linked to one of them that the index does not name (a

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "conf/Conf.h"
+#include "mns/MnsStepProgress.h"
 #include "mns/store/MnsIndexFile.h"
 #include "mns/store/MnsJson.h"
 #include "mns/store/MnsNames.h"
@@ -84,6 +85,7 @@ bool eventsText(const MnsEventList& events, const QString& name, QByteArray* tex
             *text += ",\n";
         *text += "        ";
         *text += mnsIndentedText(events[at]->toJson(), 2);
+        mnsStepAt(at + 1, events.size());
     }
     *text += events.empty() ? kEventsTail + 1 : kEventsTail;
     if (text->size() > cap) {
@@ -291,8 +293,11 @@ MnsEventList mnsLoadMacroEvents(const std::string& name, bool* read)
         return {};
     }
     QJsonArray elements;
-    if (!readEventsFile(mnsMacroFilePath(QString::fromStdString(name)), &elements))
-        return {};
+    {
+        MnsStepPart parse(0, kMnsReadParseShare);
+        if (!readEventsFile(mnsMacroFilePath(QString::fromStdString(name)), &elements))
+            return {};
+    }
     if (static_cast<size_t>(elements.size()) > mnsMaxEvents()) {
         XLOGE("%s: %s holds %d events, more than a macro may hold (%zu)", __func__, name.c_str(),
             static_cast<int>(elements.size()), mnsMaxEvents());
@@ -300,11 +305,13 @@ MnsEventList mnsLoadMacroEvents(const std::string& name, bool* read)
     }
     MnsEventList events;
     events.reserve(elements.size());
+    MnsStepPart convert(kMnsReadParseShare, kMnsStepWhole);
     for (const QJsonValue element : elements) {
         std::unique_ptr<MnsInputEvent> event = mnsConvertJsonObjToEvent(element.toObject());
         if (!event)
             return {};
         events.push_back(std::move(event));
+        mnsStepAt(events.size(), size_t(elements.size()));
     }
     if (read)
         *read = true;
@@ -312,6 +319,12 @@ MnsEventList mnsLoadMacroEvents(const std::string& name, bool* read)
 }
 
 int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJsonArray& ownRows)
+{
+    return mnsApplyIndexChangesOver(changes, [&ownRows] { return ownRows; });
+}
+
+int mnsApplyIndexChangesOver(
+    const std::vector<MnsIndexChange>& changes, const std::function<QJsonArray()>& ownRows)
 {
     ensureFolder();
     std::lock_guard lock(indexMutex());
@@ -323,7 +336,7 @@ int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJson
     case MnsIndexRead::Empty:
         // Nothing on disk to keep: this instance's list is the best there is.
         XLOGW("%s: the index on disk is empty; it is written again from this instance's list", __func__);
-        for (const QJsonValue row : ownRows)
+        for (const QJsonValue row : ownRows())
             rows.push_back(madeRow(row.toObject()));
         break;
     case MnsIndexRead::Broken:
@@ -334,8 +347,8 @@ int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJson
     }
     for (const MnsIndexChange& change : changes)
         applyChange(rows, change);
-    if (mnsWriteFile(indexPath(), mnsIndexText(rows)) != 0)
-        return -1;
+    if (const int err = mnsWriteFile(indexPath(), mnsIndexText(rows)); err != 0)
+        return err;
     mnsNotifySiblings();
     return 0;
 }
@@ -380,10 +393,10 @@ int mnsRenameStoredMacro(
         XLOGW("%s: %s has no events file to move", __func__, oldName.toUtf8().constData());
     if (moving && addNewName(from, to) != 0)
         return -1;
-    if (writeIndex() != 0) {
+    if (const int err = writeIndex(); err != 0) {
         if (moving)
             xfileDelete(to);
-        return -1;
+        return err;
     }
     if (moving && xfileDelete(from) != 0)
         XLOGW("%s: %s stays beside its new name %s", __func__, from.c_str(), to.c_str());
@@ -403,12 +416,18 @@ void mnsDeleteMacroEventsFile(const QString& name)
 
 std::string mnsStartupMacro()
 {
+    // Another instance of the data folder may have changed it since this one last read the file.
+    if (confReload() != 0)
+        XLOGW(
+            "%s: the settings file could not be read again; %s is as last read", __func__, kStartupMacroKey);
     return confGetString(kStartupMacroKey);
 }
 
 int mnsStoreStartupMacro(const QString& name)
 {
     const std::string value = name.toStdString();
+    // What the file holds now decides whether there is anything to write.
+    mnsStartupMacro();
     if (confGetString(kStartupMacroKey) == value && !confIsPropModified(kStartupMacroKey))
         return 0;
     const int result = confCommitUnseenOrDrop(

@@ -70,11 +70,17 @@ struct MnsIndexChange {
 // not touch keep their text as it was, readable or not. ownRows is what this instance knows,
 // used only when the index on disk holds no text (so an emptied file does not lose this
 // instance's macros). An index that cannot be read as a whole is never written over. 0 written
-// (siblings are then told), -1 failed (logged; the index on disk is as it was).
+// (siblings are then told), else (logged; the index on disk is as it was) the write's code
+// (mnsWriteFile), -1 for an index that cannot be read.
 int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJsonArray& ownRows);
+// The same with this instance's rows made only when the index on disk holds no text (making them
+// for a list of many macros costs more than the write).
+int mnsApplyIndexChangesOver(
+    const std::vector<MnsIndexChange>& changes, const std::function<QJsonArray()>& ownRows);
 
-// Writes the macro's events file; 0, -1 (logged), or -2 (logged, the file as it was) when the
-// macro holds more events than a macro may or its text would pass mnsMaxFileBytes().
+// Writes the macro's events file; 0, -1 (logged; not a macro name), the write's code (logged,
+// mnsWriteFile), or -2 (logged, the file as it was) when the macro holds more events than a
+// macro may or its text would pass mnsMaxFileBytes().
 int mnsSaveMacroEventsFile(const MnsMacro& macro, const QString& name);
 // The same at a path of the macro folder (name only tells the log whose events they are).
 int mnsSaveMacroEventsAt(const MnsMacro& macro, const std::string& path, const QString& name);
@@ -83,14 +89,15 @@ int mnsSaveMacroEventsAt(const MnsMacro& macro, const std::string& path, const Q
 bool mnsEventsFileFits(size_t count, size_t eventBytes);
 // Renames a macro: its events file takes the new name (a missing one is no error) and
 // writeIndex writes the index change, ordered so that a crash at any point leaves every record
-// of the index with its events file (at worst a stray file beside it). 0, or -1 (logged)
-// with the index and the files as they were.
+// of the index with its events file (at worst a stray file beside it). 0, or -1 or
+// writeIndex's code (logged) with the index and the files as they were.
 int mnsRenameStoredMacro(
     const QString& oldName, const QString& newName, const std::function<int()>& writeIndex);
 // Deletes the events file; a missing one is no error.
 void mnsDeleteMacroEventsFile(const QString& name);
 
-// The name of the macro that plays on start ("" none), as the settings file holds it.
+// The name of the macro that plays on start ("" none), as the settings file holds it now: the
+// file is read again first, so a choice another instance committed is what this one decides on.
 std::string mnsStartupMacro();
 // Stores the start-up macro's name ("" none) in the settings file at once: a choice the user
 // makes is kept when it is made. 0, or the commit's failure (logged; the key still reads what

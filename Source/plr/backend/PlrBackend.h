@@ -99,7 +99,6 @@ public slots:
     int getPgaIsHwAstcSupported();
     void setPgaAstcConfig(const QString& astcDecoding);
     void bootPromotionButtonClicked();
-    void saveOverlayOpacityInConf(int opacity);
     int getOrientation();
     void setKeyMappingState(bool enable);
     bool toggleKeymappingState();

@@ -317,9 +317,12 @@ void PlrBackend::takeScreenshot(QString mediaFolder)
 {
     if (mediaFolder.isEmpty()) {
         mediaFolder = defaultMediaFolder();
-        confSetString(kMediaFolderKey, mediaFolder.toStdString());
-        // Only this key: changes other pages have staged stay staged.
-        confCommitKey(kMediaFolderKey);
+        // Only this key; a folder the file does not take is not read as stored either: the
+        // default is what an empty setting gives anyway.
+        const std::string key = kMediaFolderKey;
+        const std::string value = mediaFolder.toStdString();
+        if (int err = confCommitUnseenOrDrop({ key }, [&] { return confSetString(key, value); }); err != 0)
+            XLOGE("%s: the default media folder was not stored, err = %d", __func__, err);
     }
     makeFolder(mediaFolder);
     gcallPost("gcallTakeScreenshotRpc", gcallTakeScreenshotRpc);
@@ -438,12 +441,6 @@ void PlrBackend::discordSettingToggle()
 void PlrBackend::bootPromotionButtonClicked()
 {
     plrPromotionsOnButtonClicked();
-}
-
-void PlrBackend::saveOverlayOpacityInConf(int opacity)
-{
-    confSetI32("wyr.key_controls_overlay_opacity", opacity);
-    confCommitKey("wyr.key_controls_overlay_opacity");
 }
 
 // ---- Companion programs ------------------------------------------------------------------------

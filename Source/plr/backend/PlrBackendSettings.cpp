@@ -20,6 +20,7 @@
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrGuiThread.h"
 #include "plr/core/PlrMainWindowCall.h"
+#include "plr/guest/PlrHcallDevice.h"
 #include "plr/guest/PlrSettingsCalls.h"
 #include "plr/window/PlrUi.h"
 #include "plr/window/input/PlrInputWindow.h"
@@ -207,17 +208,9 @@ void PlrBackend::enableAdbAccess(bool enable)
     gcallPost(__func__, [enable] { return gcallEnableAdbRpc(enable); });
 }
 
-void plrOnAdbAccessAnswered(int status)
-{
-    if (status != 0)
-        return;
-    constexpr char kKey[] = "wyr.enable_adb_access";
-    confCommitUnseenOrDrop({ kKey }, [&] { return confSetBool(kKey, plrCtx().shared.adbAccessEnabled); });
-}
-
 void PlrBackend::setEnableRootAccess(bool enable)
 {
-    gcallPost(__func__, [enable] { return gcallRootDeviceRpc(enable); });
+    plrAskRootAccess(enable);
 }
 
 bool PlrBackend::getRootAccessEnabled()
@@ -264,9 +257,7 @@ void PlrBackend::clearAppData(const QString& packageList)
 
 void PlrBackend::setDeviceProfile(const QString& pcode, const QString& caSelector)
 {
-    gcallPost(__func__, [pcode = pcode.toStdString(), ca = caSelector.toStdString()] {
-        return gcallSetDeviceProfileRpc(pcode, ca);
-    });
+    plrAskDeviceProfile(pcode.toStdString(), caSelector.toStdString());
 }
 
 void PlrBackend::getDeviceProfileList()

@@ -30,7 +30,7 @@ QUrl PlrMediaFolderChoice::picturesFolder() const
     return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
 }
 
-bool PlrMediaFolderChoice::useFolder(const QUrl& folder)
+int PlrMediaFolderChoice::useFolder(const QUrl& folder)
 {
     PlrBackend* backend = plrCtx().objects.plrBackend;
     // The chooser answers with a URL; only a local folder is a place to store in, and only one
@@ -38,13 +38,19 @@ bool PlrMediaFolderChoice::useFolder(const QUrl& folder)
     const QString path = QDir::toNativeSeparators(uiLocalPathOfUrl(folder));
     if (!backend || path.isEmpty() || !backend->isDirWritable(path)) {
         XLOGW("%s: cannot store in the chosen folder %s", __func__, folder.toString().toUtf8().constData());
-        return false;
+        return kPlrFolderNotWritable;
     }
-    // Only this key: changes other pages have staged stay staged.
-    if (confSetString(kMediaFolderKey, path.toStdString()) != 0 || confCommitKey(kMediaFolderKey) != 0)
-        XLOGE("%s: the media folder was not stored", __func__);
+    // Only this key, and read as the media folder only once the file holds it: a folder used now
+    // and forgotten at the next start would split the screenshots over two folders.
+    const std::string key = kMediaFolderKey;
+    const int err = confCommitUnseenOrDrop({ key }, [&] { return confSetString(key, path.toStdString()); });
+    if (err != 0) {
+        XLOGE("%s: the media folder %s was not stored, err = %d: the stored one stays", __func__,
+            path.toUtf8().constData(), err);
+        return err;
+    }
     backend->takeScreenshot(path);
-    return true;
+    return 0;
 }
 
 void plrRegisterMediaFolderChoice()

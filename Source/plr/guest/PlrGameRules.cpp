@@ -2,12 +2,15 @@
 // matching rule and what the rules' actions need of the player.
 #include <QDesktopServices>
 #include <QUrl>
+#include <QVariant>
 
 #include "grm/Grm.h"
+#include "plr/core/PlrContext.h"
 #include "plr/core/PlrGuiThread.h"
 #include "plr/core/PlrMainWindowCall.h"
 #include "plr/core/PlrStop.h"
 #include "plr/guest/PlrGameRules.h"
+#include "plr/guest/PlrHcallDevice.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrPopups.h"
 #include "ui/UiConfEdits.h"
@@ -91,13 +94,29 @@ void plrShowGameRulePopupDialog(const GrmMessageWindow* window, const std::strin
 void plrGameRulesInit(const std::string& instanceName)
 {
     GrmPlayerServices services;
-    services.restartPlayer = plrRestartPlayer;
+    services.restartPlayer = plrRestartForRule;
     services.notifyInstanceConfigChanged = plrNotifyInstanceConfigChanged;
     services.openUrl = openWebPage;
     services.confirmMachineRestart = confirmMachineRestart;
     services.tellNotSaved = tellNotSaved;
+    services.sendDeviceProfile = plrAskRuleDeviceProfile;
     grmSetPlayerServices(std::move(services));
     grmInit(instanceName);
+}
+
+void plrRestartForRule()
+{
+    plrPostToGui([] {
+        QObject* settingsWindow = plrCtx().gui.settingsWindow;
+        QVariant asked = false;
+        if (settingsWindow
+            && QMetaObject::invokeMethod(settingsWindow, "fAskBeforeRestart", Q_RETURN_ARG(QVariant, asked))
+            && asked.toBool()) {
+            XLOGI("%s: the settings pages hold unsaved changes: the user is asked first", __func__);
+            return;
+        }
+        plrRestartPlayer();
+    });
 }
 
 bool plrIsAppLaunchAllowed(const std::string& package)

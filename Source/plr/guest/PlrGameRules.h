@@ -9,6 +9,10 @@ struct GrmMessageWindow;
 // thread, once, from the user-interface start-up.
 void plrGameRulesInit(const std::string& instanceName);
 
+// The restart a rule's button asks for: when the settings pages hold unsaved edits, the settings
+// window's close question comes first and the restart follows only "Discard Changes". Any thread.
+void plrRestartForRule();
+
 // Game-rule tests before an install or a launch; false after the rule's popup. Any thread:
 // the popup is posted to the GUI thread.
 bool plrIsAppInstallAllowed(const std::string& package);

@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cstring>
 
-#include "bridge/client/Bridge.h"
 #include "cld/Cld.h"
 #include "conf/Conf.h"
 #include "imap/Imap.h"
@@ -17,6 +16,7 @@
 #include "plr/core/PlrGuiThread.h"
 #include "plr/core/PlrMainWindowCall.h"
 #include "plr/guest/PlrHcall.h"
+#include "plr/guest/PlrHcallDevice.h"
 #include "plr/guest/PlrHcallFrontEnd.h"
 #include "plr/guest/PlrHcallInternal.h"
 #include "plr/guest/PlrHcallTakeBack.h"
@@ -32,6 +32,8 @@ namespace
 // The time zone the guest gets when its buffer cannot take the host's id.
 constexpr char kDefaultTimeZone[] = "Asia/Calcutta";
 constexpr char kLatinImePrefix[] = "com.android.inputmethod.latin";
+// The locale of the player's own texts, which it shows while no translation is loaded.
+constexpr char kSourceLocale[] = "en-US";
 
 // The input mapper's states while the guest has a text field focused or not.
 constexpr int kImapKeyMapping = 2, kImapHostIme = 3, kImapGuestIme = 4;
@@ -88,7 +90,8 @@ int storeLocale()
             err);
     const QString held = QString::fromStdString(confGetString(kKey));
     if (held != asked) {
-        plrTakeBackLocale(held);
+        // Without a stored locale the player speaks the language of its own texts.
+        plrTakeBackLocale(held.isEmpty() ? QString::fromLatin1(kSourceLocale) : held);
         return err;
     }
     PlrHcallFrontEnd frontEnd = plrHcallGetFrontEnd();
@@ -150,27 +153,12 @@ void plrOnCursorLocationChangedHcall(int32_t x, int32_t y)
 
 void plrOnRootDeviceCompletedHcall(int32_t status)
 {
-    plrCallSettingsPage("deviceProfile", "fDeviceRootSettingChangedClbk", { status });
+    plrOnRootAccessAnswered(status);
 }
 
 void plrOnSetDeviceProfileCompletedHcall(int32_t status)
 {
-    // Whether the page is open is known only on the GUI thread; without it the staged profile
-    // is kept or dropped here.
-    plrPostToGui([status] {
-        if (QObject* page = plrHcallGetFrontEnd().findSettingsPage(QStringLiteral("deviceProfile"))) {
-            plrInvokeQml(page, "fDeviceProfileSettingChangedClbk", { status });
-        } else if (status == 0) {
-            XLOGI("Device profile applied: staged configuration committed");
-            confCommit();
-        } else {
-            XLOGI("Device profile refused (status %d): staged configuration discarded", status);
-            confDiscard();
-        }
-    });
-    PlrMainContext& ctx = plrCtx();
-    if (ctx.shared.bridgeClient)
-        bridgeOnInstanceConfigurationChangedRpc(ctx.shared.bridgeClient, ctx.start.instanceName);
+    plrOnDeviceProfileAnswered(status);
 }
 
 void plrOnClearAppDataCompletedHcall(int32_t status)

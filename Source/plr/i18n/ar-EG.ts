@@ -903,6 +903,66 @@
         <source>Saving game controls...</source>
         <translation>جارٍ حفظ عناصر التحكم في اللعبة...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>تغيّرت عناصر التحكم في اللعبة أثناء تعديلها. لم يتم حفظ تغييراتك.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>لم يتم حفظ اختيارك: تغيّرت عناصر التحكم في اللعبة في هذه الأثناء.</translation>
+    </message>
+    <message>
+        <source>Cannot import this file</source>
+        <translation>تعذّر استيراد هذا الملف</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>تعذّر حفظ تغييراتك: سيصبح عدد مخططات التحكم %1، ويمكن تحميل %2 منها على الأكثر.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the scheme &quot;%1&quot; would hold %2 controls, and at most %3 can be loaded.</source>
+        <translation>تعذّر حفظ تغييراتك: سيحتوي المخطط &quot;%1&quot; على %2 من عناصر التحكم، ويمكن تحميل %3 منها على الأكثر.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: control %1 of the scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>تعذّر حفظ تغييراتك: لا يمكن تحميل عنصر التحكم %1 في المخطط &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.</source>
+        <translation>تعذّر استيراد هذا الملف: حجمه %1 ميغابايت، ويمكن تحميل %2 ميغابايت على الأكثر.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>تعذّر استيراد هذا الملف: يحتوي على %1 من مخططات التحكم، ويمكن تحميل %2 منها على الأكثر.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: its scheme &quot;%1&quot; holds %2 controls, and at most %3 can be loaded.</source>
+        <translation>تعذّر استيراد هذا الملف: يحتوي المخطط &quot;%1&quot; فيه على %2 من عناصر التحكم، ويمكن تحميل %3 منها على الأكثر.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds more than the game controls can load.</source>
+        <translation>تعذّر استيراد هذا الملف: يحتوي على أكثر مما يمكن لعناصر التحكم في اللعبة تحميله.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds no game controls.</source>
+        <translation>تعذّر استيراد هذا الملف: لا يحتوي على عناصر تحكم في اللعبة.</translation>
+    </message>
+    <message>
+        <source>A scheme can hold at most %1 controls. Delete one before you add another.</source>
+        <translation>يمكن أن يحتوي المخطط على %1 من عناصر التحكم على الأكثر. احذف عنصرًا قبل إضافة آخر.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes. Delete one before you add another.</source>
+        <translation>يمكن أن تحتوي عناصر التحكم في اللعبة لتطبيق واحد على %1 من مخططات التحكم على الأكثر. احذف مخططًا قبل إضافة آخر.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
+        <translation>يمكن أن تحتوي عناصر التحكم في اللعبة لتطبيق واحد على %1 من مخططات التحكم على الأكثر: سيجعلها هذا الاستيراد %2. حدّد عددًا أقل، أو احذف مخططات أولًا.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>تعذّر استيراد هذا الملف: لا يمكن تحميل عنصر التحكم %1 في المخطط &quot;%2&quot; الموجود فيه.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
@@ -2500,16 +2560,16 @@
         <translation>تعذّر حفظ التسجيل.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>لم يتغير شيء: تتعذر الكتابة في ملف الإعدادات الذي يحفظ الماكرو الذي يُشغَّل عند البدء.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>لم يُحذف الماكرو: الماكرو المدمج &quot;%1&quot; يشغّله ولا يمكن أن يصبح ماكرو عاديًا.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>تعذر حفظ اختيارك: تتعذر الكتابة في ملف الإعدادات.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>تعذّر حفظ التغييرات: لا يمكن الكتابة في مجلد وحدات الماكرو.</translation>
     </message>
 </context>
 <context>

@@ -903,6 +903,66 @@
         <source>Saving game controls...</source>
         <translation>Spielsteuerung wird gespeichert...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Die Spielsteuerung wurde geändert, während Sie sie bearbeitet haben. Ihre Änderungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Ihre Auswahl wurde nicht gespeichert: Die Spielsteuerung wurde inzwischen geändert.</translation>
+    </message>
+    <message>
+        <source>Cannot import this file</source>
+        <translation>Diese Datei kann nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Ihre Änderungen konnten nicht gespeichert werden: Es wären %1 Steuerungsschemata, und höchstens %2 können geladen werden.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the scheme &quot;%1&quot; would hold %2 controls, and at most %3 can be loaded.</source>
+        <translation>Ihre Änderungen konnten nicht gespeichert werden: Das Schema „%1“ hätte %2 Steuerelemente, und höchstens %3 können geladen werden.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: control %1 of the scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Ihre Änderungen konnten nicht gespeichert werden: Steuerelement %1 des Schemas „%2“ kann nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.</source>
+        <translation>Diese Datei kann nicht importiert werden: Sie ist %1 MB groß, und höchstens %2 MB können geladen werden.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Diese Datei kann nicht importiert werden: Sie enthält %1 Steuerungsschemata, und höchstens %2 können geladen werden.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: its scheme &quot;%1&quot; holds %2 controls, and at most %3 can be loaded.</source>
+        <translation>Diese Datei kann nicht importiert werden: Ihr Schema „%1“ enthält %2 Steuerelemente, und höchstens %3 können geladen werden.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds more than the game controls can load.</source>
+        <translation>Diese Datei kann nicht importiert werden: Sie enthält mehr, als die Spielsteuerung laden kann.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds no game controls.</source>
+        <translation>Diese Datei kann nicht importiert werden: Sie enthält keine Spielsteuerung.</translation>
+    </message>
+    <message>
+        <source>A scheme can hold at most %1 controls. Delete one before you add another.</source>
+        <translation>Ein Schema kann höchstens %1 Steuerelemente enthalten. Löschen Sie eines, bevor Sie ein weiteres hinzufügen.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes. Delete one before you add another.</source>
+        <translation>Die Spielsteuerung einer App kann höchstens %1 Steuerungsschemata enthalten. Löschen Sie eines, bevor Sie ein weiteres hinzufügen.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
+        <translation>Die Spielsteuerung einer App kann höchstens %1 Steuerungsschemata enthalten: Mit diesem Import wären es %2. Wählen Sie weniger aus oder löschen Sie zuerst Schemata.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Diese Datei kann nicht importiert werden: Steuerelement %1 ihres Schemas „%2“ kann nicht geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
@@ -2500,16 +2560,16 @@
         <translation>Die Aufnahme konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Es wurde nichts geändert: Die Einstellungsdatei, die das beim Start abzuspielende Makro speichert, kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>Das Makro wurde nicht gelöscht: Das zusammengeführte Makro „%1“ führt es aus und kann nicht zu einem einfachen Makro werden.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Ihre Auswahl konnte nicht gespeichert werden: Die Einstellungsdatei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Änderungen konnten nicht gespeichert werden: In den Makroordner kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

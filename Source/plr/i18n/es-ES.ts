@@ -903,6 +903,66 @@
         <source>Saving game controls...</source>
         <translation>Guardando los controles del juego...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Los controles del juego cambiaron mientras los editabas. Tus cambios no se guardaron.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Tu elección no se guardó: los controles del juego cambiaron mientras tanto.</translation>
+    </message>
+    <message>
+        <source>Cannot import this file</source>
+        <translation>No se puede importar este archivo</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>No se pudieron guardar los cambios: habría %1 esquemas de controles, y como máximo se pueden cargar %2.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the scheme &quot;%1&quot; would hold %2 controls, and at most %3 can be loaded.</source>
+        <translation>No se pudieron guardar los cambios: el esquema «%1» tendría %2 controles, y como máximo se pueden cargar %3.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: control %1 of the scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>No se pudieron guardar los cambios: el control %1 del esquema «%2» no se puede cargar.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.</source>
+        <translation>No se puede importar este archivo: ocupa %1 MB, y como máximo se pueden cargar %2 MB.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>No se puede importar este archivo: contiene %1 esquemas de controles, y como máximo se pueden cargar %2.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: its scheme &quot;%1&quot; holds %2 controls, and at most %3 can be loaded.</source>
+        <translation>No se puede importar este archivo: su esquema «%1» contiene %2 controles, y como máximo se pueden cargar %3.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds more than the game controls can load.</source>
+        <translation>No se puede importar este archivo: contiene más de lo que los controles del juego pueden cargar.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds no game controls.</source>
+        <translation>No se puede importar este archivo: no contiene controles del juego.</translation>
+    </message>
+    <message>
+        <source>A scheme can hold at most %1 controls. Delete one before you add another.</source>
+        <translation>Un esquema puede contener como máximo %1 controles. Elimina uno antes de añadir otro.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes. Delete one before you add another.</source>
+        <translation>Los controles del juego de una aplicación pueden contener como máximo %1 esquemas de controles. Elimina uno antes de añadir otro.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
+        <translation>Los controles del juego de una aplicación pueden contener como máximo %1 esquemas de controles: con esta importación serían %2. Marca menos o elimina esquemas primero.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>No se puede importar este archivo: el control %1 de su esquema «%2» no se puede cargar.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
@@ -2500,16 +2560,16 @@
         <translation>No se ha podido guardar la grabación.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>No se ha cambiado nada: no se puede escribir el archivo de configuración, que guarda la macro que se reproduce al iniciar.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>La macro no se ha eliminado: la macro combinada &quot;%1&quot; la ejecuta y no puede convertirse en una macro simple.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>No se ha podido guardar tu elección: no se puede escribir el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>No se pudieron guardar los cambios: no se puede escribir en la carpeta de macros.</translation>
     </message>
 </context>
 <context>

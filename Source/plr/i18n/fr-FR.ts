@@ -903,6 +903,66 @@
         <source>Saving game controls...</source>
         <translation>Enregistrement des commandes du jeu...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Les commandes du jeu ont changé pendant que vous les modifiiez. Vos modifications n&apos;ont pas été enregistrées.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Votre choix n&apos;a pas été enregistré : les commandes du jeu ont changé entre-temps.</translation>
+    </message>
+    <message>
+        <source>Cannot import this file</source>
+        <translation>Impossible d&apos;importer ce fichier</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Vos modifications n&apos;ont pas pu être enregistrées : il y aurait %1 schémas de commandes, et au plus %2 peuvent être chargés.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the scheme &quot;%1&quot; would hold %2 controls, and at most %3 can be loaded.</source>
+        <translation>Vos modifications n&apos;ont pas pu être enregistrées : le schéma « %1 » contiendrait %2 commandes, et au plus %3 peuvent être chargées.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: control %1 of the scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Vos modifications n&apos;ont pas pu être enregistrées : la commande %1 du schéma « %2 » ne peut pas être chargée.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.</source>
+        <translation>Impossible d&apos;importer ce fichier : il fait %1 Mo, et au plus %2 Mo peuvent être chargés.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Impossible d&apos;importer ce fichier : il contient %1 schémas de commandes, et au plus %2 peuvent être chargés.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: its scheme &quot;%1&quot; holds %2 controls, and at most %3 can be loaded.</source>
+        <translation>Impossible d&apos;importer ce fichier : son schéma « %1 » contient %2 commandes, et au plus %3 peuvent être chargées.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds more than the game controls can load.</source>
+        <translation>Impossible d&apos;importer ce fichier : il contient plus que ce que les commandes du jeu peuvent charger.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds no game controls.</source>
+        <translation>Impossible d&apos;importer ce fichier : il ne contient aucune commande de jeu.</translation>
+    </message>
+    <message>
+        <source>A scheme can hold at most %1 controls. Delete one before you add another.</source>
+        <translation>Un schéma peut contenir au plus %1 commandes. Supprimez-en une avant d&apos;en ajouter une autre.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes. Delete one before you add another.</source>
+        <translation>Les commandes du jeu d&apos;une application peuvent contenir au plus %1 schémas de commandes. Supprimez-en un avant d&apos;en ajouter un autre.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
+        <translation>Les commandes du jeu d&apos;une application peuvent contenir au plus %1 schémas de commandes : cette importation en ferait %2. Cochez-en moins, ou supprimez d&apos;abord des schémas.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Impossible d&apos;importer ce fichier : la commande %1 de son schéma « %2 » ne peut pas être chargée.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
@@ -2500,16 +2560,16 @@
         <translation>L’enregistrement n’a pas pu être sauvegardé.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Rien n&apos;a été modifié : le fichier de paramètres, qui conserve la macro à lancer au démarrage, ne peut pas être écrit.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>La macro n&apos;a pas été supprimée : la macro fusionnée « %1 » l&apos;exécute et ne peut pas devenir une macro simple.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Votre choix n&apos;a pas pu être enregistré : le fichier de paramètres ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Impossible d&apos;enregistrer les modifications : le dossier des macros n&apos;est pas accessible en écriture.</translation>
     </message>
 </context>
 <context>

@@ -903,6 +903,66 @@
         <source>Saving game controls...</source>
         <translation>Menyimpan kontrol game...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Kontrol game berubah saat Anda mengeditnya. Perubahan Anda tidak disimpan.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Pilihan Anda tidak disimpan: kontrol game berubah sementara itu.</translation>
+    </message>
+    <message>
+        <source>Cannot import this file</source>
+        <translation>Tidak dapat mengimpor file ini</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Perubahan Anda tidak dapat disimpan: akan ada %1 skema kontrol, dan paling banyak %2 yang dapat dimuat.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the scheme &quot;%1&quot; would hold %2 controls, and at most %3 can be loaded.</source>
+        <translation>Perubahan Anda tidak dapat disimpan: skema &quot;%1&quot; akan berisi %2 kontrol, dan paling banyak %3 yang dapat dimuat.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: control %1 of the scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Perubahan Anda tidak dapat disimpan: kontrol %1 dari skema &quot;%2&quot; tidak dapat dimuat.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.</source>
+        <translation>Tidak dapat mengimpor file ini: ukurannya %1 MB, dan paling banyak %2 MB yang dapat dimuat.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Tidak dapat mengimpor file ini: file berisi %1 skema kontrol, dan paling banyak %2 yang dapat dimuat.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: its scheme &quot;%1&quot; holds %2 controls, and at most %3 can be loaded.</source>
+        <translation>Tidak dapat mengimpor file ini: skema &quot;%1&quot; di dalamnya berisi %2 kontrol, dan paling banyak %3 yang dapat dimuat.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds more than the game controls can load.</source>
+        <translation>Tidak dapat mengimpor file ini: file berisi lebih dari yang dapat dimuat oleh kontrol game.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds no game controls.</source>
+        <translation>Tidak dapat mengimpor file ini: file tidak berisi kontrol game.</translation>
+    </message>
+    <message>
+        <source>A scheme can hold at most %1 controls. Delete one before you add another.</source>
+        <translation>Satu skema dapat berisi paling banyak %1 kontrol. Hapus satu sebelum menambahkan yang lain.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes. Delete one before you add another.</source>
+        <translation>Kontrol game sebuah aplikasi dapat berisi paling banyak %1 skema kontrol. Hapus satu sebelum menambahkan yang lain.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
+        <translation>Kontrol game sebuah aplikasi dapat berisi paling banyak %1 skema kontrol: impor ini akan membuatnya menjadi %2. Centang lebih sedikit, atau hapus skema terlebih dahulu.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Tidak dapat mengimpor file ini: kontrol %1 dari skema &quot;%2&quot; di dalamnya tidak dapat dimuat.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
@@ -2500,16 +2560,16 @@
         <translation>Rekaman tidak dapat disimpan.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Tidak ada yang diubah: file pengaturan, yang menyimpan makro untuk diputar saat mulai, tidak dapat ditulis.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>Makro tidak dihapus: makro gabungan &quot;%1&quot; menjalankannya dan tidak dapat menjadi makro biasa.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Pilihan Anda tidak dapat disimpan: file pengaturan tidak dapat ditulis.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Perubahan tidak dapat disimpan: folder makro tidak dapat ditulisi.</translation>
     </message>
 </context>
 <context>

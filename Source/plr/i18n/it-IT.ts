@@ -903,6 +903,66 @@
         <source>Saving game controls...</source>
         <translation>Salvataggio dei controlli di gioco...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>I controlli di gioco sono cambiati mentre li modificavi. Le modifiche non sono state salvate.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>La tua scelta non è stata salvata: nel frattempo i controlli di gioco sono cambiati.</translation>
+    </message>
+    <message>
+        <source>Cannot import this file</source>
+        <translation>Impossibile importare questo file</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Impossibile salvare le modifiche: ci sarebbero %1 schemi di controlli, e se ne possono caricare al massimo %2.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the scheme &quot;%1&quot; would hold %2 controls, and at most %3 can be loaded.</source>
+        <translation>Impossibile salvare le modifiche: lo schema &quot;%1&quot; conterrebbe %2 controlli, e se ne possono caricare al massimo %3.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: control %1 of the scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Impossibile salvare le modifiche: il controllo %1 dello schema &quot;%2&quot; non può essere caricato.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.</source>
+        <translation>Impossibile importare questo file: è di %1 MB, e si possono caricare al massimo %2 MB.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Impossibile importare questo file: contiene %1 schemi di controlli, e se ne possono caricare al massimo %2.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: its scheme &quot;%1&quot; holds %2 controls, and at most %3 can be loaded.</source>
+        <translation>Impossibile importare questo file: il suo schema &quot;%1&quot; contiene %2 controlli, e se ne possono caricare al massimo %3.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds more than the game controls can load.</source>
+        <translation>Impossibile importare questo file: contiene più di quanto i controlli di gioco possano caricare.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds no game controls.</source>
+        <translation>Impossibile importare questo file: non contiene controlli di gioco.</translation>
+    </message>
+    <message>
+        <source>A scheme can hold at most %1 controls. Delete one before you add another.</source>
+        <translation>Uno schema può contenere al massimo %1 controlli. Eliminane uno prima di aggiungerne un altro.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes. Delete one before you add another.</source>
+        <translation>I controlli di gioco di un&apos;app possono contenere al massimo %1 schemi di controlli. Eliminane uno prima di aggiungerne un altro.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
+        <translation>I controlli di gioco di un&apos;app possono contenere al massimo %1 schemi di controlli: con questa importazione sarebbero %2. Selezionane meno o elimina prima alcuni schemi.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Impossibile importare questo file: il controllo %1 del suo schema &quot;%2&quot; non può essere caricato.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
@@ -2500,16 +2560,16 @@
         <translation>Impossibile salvare la registrazione.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Non è stato modificato nulla: impossibile scrivere il file delle impostazioni, che conserva la macro da riprodurre all&apos;avvio.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>La macro non è stata eliminata: la macro unita &quot;%1&quot; la esegue e non può diventare una macro semplice.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Impossibile salvare la scelta: impossibile scrivere il file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Impossibile salvare le modifiche: la cartella delle macro non è scrivibile.</translation>
     </message>
 </context>
 <context>

@@ -903,6 +903,66 @@
         <source>Saving game controls...</source>
         <translation>ゲーム操作を保存しています...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>編集中にゲーム操作が変更されました。変更は保存されていません。</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>選択は保存されていません。その間にゲーム操作が変更されました。</translation>
+    </message>
+    <message>
+        <source>Cannot import this file</source>
+        <translation>このファイルはインポートできません</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>変更を保存できませんでした: 操作スキームが %1 個になりますが、読み込めるのは最大 %2 個です。</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the scheme &quot;%1&quot; would hold %2 controls, and at most %3 can be loaded.</source>
+        <translation>変更を保存できませんでした: スキーム「%1」の操作が %2 個になりますが、読み込めるのは最大 %3 個です。</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: control %1 of the scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>変更を保存できませんでした: スキーム「%2」の操作 %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.</source>
+        <translation>このファイルはインポートできません: サイズが %1 MB ですが、読み込めるのは最大 %2 MB です。</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>このファイルはインポートできません: 操作スキームが %1 個含まれていますが、読み込めるのは最大 %2 個です。</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: its scheme &quot;%1&quot; holds %2 controls, and at most %3 can be loaded.</source>
+        <translation>このファイルはインポートできません: スキーム「%1」に操作が %2 個含まれていますが、読み込めるのは最大 %3 個です。</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds more than the game controls can load.</source>
+        <translation>このファイルはインポートできません: ゲーム操作が読み込める量を超えています。</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds no game controls.</source>
+        <translation>このファイルはインポートできません: ゲーム操作が含まれていません。</translation>
+    </message>
+    <message>
+        <source>A scheme can hold at most %1 controls. Delete one before you add another.</source>
+        <translation>1 つのスキームに入れられる操作は最大 %1 個です。追加する前に 1 つ削除してください。</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes. Delete one before you add another.</source>
+        <translation>1 つのアプリのゲーム操作に入れられる操作スキームは最大 %1 個です。追加する前に 1 つ削除してください。</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
+        <translation>1 つのアプリのゲーム操作に入れられる操作スキームは最大 %1 個ですが、このインポートで %2 個になります。選択を減らすか、先にスキームを削除してください。</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>このファイルはインポートできません: スキーム「%2」の操作 %1 を読み込めません。</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
@@ -2500,16 +2560,16 @@
         <translation>記録を保存できませんでした。</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>何も変更されていません: 起動時に再生するマクロを保存する設定ファイルに書き込めません。</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>マクロは削除されませんでした: 結合マクロ「%1」がこのマクロを実行しており、通常のマクロにできません。</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>選択を保存できませんでした: 設定ファイルに書き込めません。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>変更を保存できませんでした: マクロフォルダーに書き込めません。</translation>
     </message>
 </context>
 <context>

@@ -903,6 +903,66 @@
         <source>Saving game controls...</source>
         <translation>게임 컨트롤을 저장하는 중...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>편집하는 동안 게임 컨트롤이 변경되었습니다. 변경 사항이 저장되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>선택 사항이 저장되지 않았습니다. 그 사이에 게임 컨트롤이 변경되었습니다.</translation>
+    </message>
+    <message>
+        <source>Cannot import this file</source>
+        <translation>이 파일을 가져올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>변경 사항을 저장할 수 없습니다: 컨트롤 스키마가 %1개가 되지만 최대 %2개까지만 불러올 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the scheme &quot;%1&quot; would hold %2 controls, and at most %3 can be loaded.</source>
+        <translation>변경 사항을 저장할 수 없습니다: 스키마 &quot;%1&quot;의 컨트롤이 %2개가 되지만 최대 %3개까지만 불러올 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: control %1 of the scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>변경 사항을 저장할 수 없습니다: 스키마 &quot;%2&quot;의 컨트롤 %1을(를) 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.</source>
+        <translation>이 파일을 가져올 수 없습니다: 크기가 %1MB이지만 최대 %2MB까지만 불러올 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>이 파일을 가져올 수 없습니다: 컨트롤 스키마가 %1개 들어 있지만 최대 %2개까지만 불러올 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: its scheme &quot;%1&quot; holds %2 controls, and at most %3 can be loaded.</source>
+        <translation>이 파일을 가져올 수 없습니다: 스키마 &quot;%1&quot;에 컨트롤이 %2개 들어 있지만 최대 %3개까지만 불러올 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds more than the game controls can load.</source>
+        <translation>이 파일을 가져올 수 없습니다: 게임 컨트롤이 불러올 수 있는 것보다 많은 내용이 들어 있습니다.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds no game controls.</source>
+        <translation>이 파일을 가져올 수 없습니다: 게임 컨트롤이 들어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>A scheme can hold at most %1 controls. Delete one before you add another.</source>
+        <translation>스키마 하나에는 컨트롤을 최대 %1개까지 넣을 수 있습니다. 다른 컨트롤을 추가하기 전에 하나를 삭제하세요.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes. Delete one before you add another.</source>
+        <translation>앱 하나의 게임 컨트롤에는 컨트롤 스키마를 최대 %1개까지 넣을 수 있습니다. 다른 스키마를 추가하기 전에 하나를 삭제하세요.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
+        <translation>앱 하나의 게임 컨트롤에는 컨트롤 스키마를 최대 %1개까지 넣을 수 있지만 이번 가져오기로 %2개가 됩니다. 선택을 줄이거나 먼저 스키마를 삭제하세요.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>이 파일을 가져올 수 없습니다: 스키마 &quot;%2&quot;의 컨트롤 %1을(를) 불러올 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
@@ -2500,16 +2560,16 @@
         <translation>녹화를 저장할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>변경된 내용이 없습니다: 시작 시 재생할 매크로를 저장하는 설정 파일에 쓸 수 없습니다.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>매크로가 삭제되지 않았습니다: 병합 매크로 &quot;%1&quot;이(가) 이 매크로를 실행하며 일반 매크로로 바꿀 수 없습니다.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>선택 항목을 저장할 수 없습니다: 설정 파일에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>변경 사항을 저장할 수 없습니다: 매크로 폴더에 쓸 수 없습니다.</translation>
     </message>
 </context>
 <context>

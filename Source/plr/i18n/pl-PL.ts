@@ -903,6 +903,66 @@
         <source>Saving game controls...</source>
         <translation>Zapisywanie sterowania gry...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Sterowanie gry zmieniło się podczas edycji. Zmiany nie zostały zapisane.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Twój wybór nie został zapisany: sterowanie gry w międzyczasie się zmieniło.</translation>
+    </message>
+    <message>
+        <source>Cannot import this file</source>
+        <translation>Nie można zaimportować tego pliku</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Nie można zapisać zmian: byłoby %1 schematów sterowania, a wczytać można najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the scheme &quot;%1&quot; would hold %2 controls, and at most %3 can be loaded.</source>
+        <translation>Nie można zapisać zmian: schemat „%1” miałby %2 elementów sterowania, a wczytać można najwyżej %3.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: control %1 of the scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Nie można zapisać zmian: nie można wczytać elementu sterowania %1 schematu „%2”.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.</source>
+        <translation>Nie można zaimportować tego pliku: ma %1 MB, a wczytać można najwyżej %2 MB.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Nie można zaimportować tego pliku: zawiera %1 schematów sterowania, a wczytać można najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: its scheme &quot;%1&quot; holds %2 controls, and at most %3 can be loaded.</source>
+        <translation>Nie można zaimportować tego pliku: jego schemat „%1” zawiera %2 elementów sterowania, a wczytać można najwyżej %3.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds more than the game controls can load.</source>
+        <translation>Nie można zaimportować tego pliku: zawiera więcej, niż sterowanie gry może wczytać.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds no game controls.</source>
+        <translation>Nie można zaimportować tego pliku: nie zawiera sterowania gry.</translation>
+    </message>
+    <message>
+        <source>A scheme can hold at most %1 controls. Delete one before you add another.</source>
+        <translation>Schemat może zawierać najwyżej %1 elementów sterowania. Usuń jeden, zanim dodasz kolejny.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes. Delete one before you add another.</source>
+        <translation>Sterowanie gry aplikacji może zawierać najwyżej %1 schematów sterowania. Usuń jeden, zanim dodasz kolejny.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
+        <translation>Sterowanie gry aplikacji może zawierać najwyżej %1 schematów sterowania: ten import dałby %2. Zaznacz mniej lub najpierw usuń schematy.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Nie można zaimportować tego pliku: nie można wczytać elementu sterowania %1 jego schematu „%2”.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
@@ -2500,16 +2560,16 @@
         <translation>Nie udało się zapisać nagrania.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Nic nie zostało zmienione: nie można zapisać pliku ustawień, który przechowuje makro odtwarzane przy starcie.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>Makro nie zostało usunięte: scalone makro „%1” je uruchamia i nie może stać się zwykłym makrem.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Nie można zapisać wyboru: nie można zapisać pliku ustawień.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Nie można zapisać zmian: nie można zapisywać w folderze makr.</translation>
     </message>
 </context>
 <context>

@@ -903,6 +903,66 @@
         <source>Saving game controls...</source>
         <translation>Salvando os controles do jogo...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Os controles do jogo mudaram enquanto você os editava. Suas alterações não foram salvas.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Sua escolha não foi salva: os controles do jogo mudaram nesse meio-tempo.</translation>
+    </message>
+    <message>
+        <source>Cannot import this file</source>
+        <translation>Não é possível importar este arquivo</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Não foi possível salvar as alterações: haveria %1 esquemas de controles, e no máximo %2 podem ser carregados.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the scheme &quot;%1&quot; would hold %2 controls, and at most %3 can be loaded.</source>
+        <translation>Não foi possível salvar as alterações: o esquema &quot;%1&quot; teria %2 controles, e no máximo %3 podem ser carregados.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: control %1 of the scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Não foi possível salvar as alterações: o controle %1 do esquema &quot;%2&quot; não pode ser carregado.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.</source>
+        <translation>Não é possível importar este arquivo: ele tem %1 MB, e no máximo %2 MB podem ser carregados.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Não é possível importar este arquivo: ele contém %1 esquemas de controles, e no máximo %2 podem ser carregados.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: its scheme &quot;%1&quot; holds %2 controls, and at most %3 can be loaded.</source>
+        <translation>Não é possível importar este arquivo: seu esquema &quot;%1&quot; contém %2 controles, e no máximo %3 podem ser carregados.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds more than the game controls can load.</source>
+        <translation>Não é possível importar este arquivo: ele contém mais do que os controles do jogo podem carregar.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds no game controls.</source>
+        <translation>Não é possível importar este arquivo: ele não contém controles do jogo.</translation>
+    </message>
+    <message>
+        <source>A scheme can hold at most %1 controls. Delete one before you add another.</source>
+        <translation>Um esquema pode conter no máximo %1 controles. Exclua um antes de adicionar outro.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes. Delete one before you add another.</source>
+        <translation>Os controles do jogo de um app podem conter no máximo %1 esquemas de controles. Exclua um antes de adicionar outro.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
+        <translation>Os controles do jogo de um app podem conter no máximo %1 esquemas de controles: esta importação resultaria em %2. Marque menos ou exclua esquemas antes.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Não é possível importar este arquivo: o controle %1 do seu esquema &quot;%2&quot; não pode ser carregado.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
@@ -2500,16 +2560,16 @@
         <translation>Não foi possível salvar a gravação.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Nada foi alterado: o arquivo de configurações, que guarda a macro a ser reproduzida ao iniciar, não pode ser gravado.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>A macro não foi excluída: a macro mesclada &quot;%1&quot; a executa e não pode se tornar uma macro simples.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Não foi possível salvar sua escolha: o arquivo de configurações não pode ser gravado.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Não foi possível salvar as alterações: não é possível gravar na pasta de macros.</translation>
     </message>
 </context>
 <context>

@@ -903,6 +903,66 @@
         <source>Saving game controls...</source>
         <translation>Сохранение игрового управления...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Управление игрой изменилось, пока вы его редактировали. Изменения не сохранены.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Ваш выбор не сохранён: управление игрой тем временем изменилось.</translation>
+    </message>
+    <message>
+        <source>Cannot import this file</source>
+        <translation>Не удаётся импортировать этот файл</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Не удалось сохранить изменения: схем управления стало бы %1, а загрузить можно не более %2.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the scheme &quot;%1&quot; would hold %2 controls, and at most %3 can be loaded.</source>
+        <translation>Не удалось сохранить изменения: в схеме «%1» стало бы %2 элементов управления, а загрузить можно не более %3.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: control %1 of the scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Не удалось сохранить изменения: элемент управления %1 схемы «%2» невозможно загрузить.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.</source>
+        <translation>Не удаётся импортировать этот файл: его размер %1 МБ, а загрузить можно не более %2 МБ.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Не удаётся импортировать этот файл: в нём %1 схем управления, а загрузить можно не более %2.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: its scheme &quot;%1&quot; holds %2 controls, and at most %3 can be loaded.</source>
+        <translation>Не удаётся импортировать этот файл: в его схеме «%1» %2 элементов управления, а загрузить можно не более %3.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds more than the game controls can load.</source>
+        <translation>Не удаётся импортировать этот файл: в нём больше, чем может загрузить игровое управление.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds no game controls.</source>
+        <translation>Не удаётся импортировать этот файл: в нём нет игрового управления.</translation>
+    </message>
+    <message>
+        <source>A scheme can hold at most %1 controls. Delete one before you add another.</source>
+        <translation>Схема может содержать не более %1 элементов управления. Удалите один, прежде чем добавить другой.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes. Delete one before you add another.</source>
+        <translation>Игровое управление приложения может содержать не более %1 схем управления. Удалите одну, прежде чем добавить другую.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
+        <translation>Игровое управление приложения может содержать не более %1 схем управления: после этого импорта их стало бы %2. Отметьте меньше или сначала удалите схемы.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Не удаётся импортировать этот файл: элемент управления %1 его схемы «%2» невозможно загрузить.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
@@ -2500,16 +2560,16 @@
         <translation>Не удалось сохранить запись.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Ничего не изменено: не удаётся записать файл настроек, в котором хранится макрос, запускаемый при старте.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>Макрос не удалён: объединённый макрос «%1» запускает его и не может стать обычным макросом.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Не удалось сохранить ваш выбор: не удаётся записать файл настроек.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Не удалось сохранить изменения: в папку макросов нельзя записывать.</translation>
     </message>
 </context>
 <context>

@@ -903,6 +903,66 @@
         <source>Saving game controls...</source>
         <translation>กำลังบันทึกการควบคุมเกม...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>การควบคุมเกมถูกเปลี่ยนระหว่างที่คุณแก้ไข การเปลี่ยนแปลงของคุณไม่ได้ถูกบันทึก</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>ตัวเลือกของคุณไม่ได้ถูกบันทึก: การควบคุมเกมถูกเปลี่ยนในระหว่างนั้น</translation>
+    </message>
+    <message>
+        <source>Cannot import this file</source>
+        <translation>ไม่สามารถนำเข้าไฟล์นี้</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้: จะมีรูปแบบการควบคุม %1 รายการ แต่โหลดได้สูงสุด %2 รายการ</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the scheme &quot;%1&quot; would hold %2 controls, and at most %3 can be loaded.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้: รูปแบบ &quot;%1&quot; จะมีตัวควบคุม %2 รายการ แต่โหลดได้สูงสุด %3 รายการ</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: control %1 of the scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้: ไม่สามารถโหลดตัวควบคุมที่ %1 ของรูปแบบ &quot;%2&quot; ได้</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.</source>
+        <translation>ไม่สามารถนำเข้าไฟล์นี้: ไฟล์มีขนาด %1 MB แต่โหลดได้สูงสุด %2 MB</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>ไม่สามารถนำเข้าไฟล์นี้: ไฟล์มีรูปแบบการควบคุม %1 รายการ แต่โหลดได้สูงสุด %2 รายการ</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: its scheme &quot;%1&quot; holds %2 controls, and at most %3 can be loaded.</source>
+        <translation>ไม่สามารถนำเข้าไฟล์นี้: รูปแบบ &quot;%1&quot; ในไฟล์มีตัวควบคุม %2 รายการ แต่โหลดได้สูงสุด %3 รายการ</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds more than the game controls can load.</source>
+        <translation>ไม่สามารถนำเข้าไฟล์นี้: ไฟล์มีข้อมูลมากกว่าที่การควบคุมเกมจะโหลดได้</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds no game controls.</source>
+        <translation>ไม่สามารถนำเข้าไฟล์นี้: ไฟล์ไม่มีการควบคุมเกม</translation>
+    </message>
+    <message>
+        <source>A scheme can hold at most %1 controls. Delete one before you add another.</source>
+        <translation>รูปแบบหนึ่งมีตัวควบคุมได้สูงสุด %1 รายการ โปรดลบหนึ่งรายการก่อนเพิ่มรายการใหม่</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes. Delete one before you add another.</source>
+        <translation>การควบคุมเกมของแอปหนึ่งมีรูปแบบการควบคุมได้สูงสุด %1 รายการ โปรดลบหนึ่งรายการก่อนเพิ่มรายการใหม่</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
+        <translation>การควบคุมเกมของแอปหนึ่งมีรูปแบบการควบคุมได้สูงสุด %1 รายการ แต่การนำเข้านี้จะทำให้มี %2 รายการ โปรดเลือกให้น้อยลง หรือลบรูปแบบก่อน</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>ไม่สามารถนำเข้าไฟล์นี้: ไม่สามารถโหลดตัวควบคุมที่ %1 ของรูปแบบ &quot;%2&quot; ในไฟล์ได้</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
@@ -2500,16 +2560,16 @@
         <translation>ไม่สามารถจัดเก็บการบันทึกได้</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>ไม่มีการเปลี่ยนแปลงใด ๆ: ไม่สามารถเขียนไฟล์การตั้งค่าที่เก็บมาโครที่จะเล่นเมื่อเริ่มต้นได้</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>ไม่ได้ลบมาโคร: มาโครที่รวม &quot;%1&quot; เรียกใช้มาโครนี้และไม่สามารถเปลี่ยนเป็นมาโครธรรมดาได้</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>ไม่สามารถบันทึกตัวเลือกของคุณได้: ไม่สามารถเขียนไฟล์การตั้งค่าได้</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้: ไม่สามารถเขียนลงในโฟลเดอร์มาโครได้</translation>
     </message>
 </context>
 <context>

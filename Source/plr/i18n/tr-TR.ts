@@ -903,6 +903,66 @@
         <source>Saving game controls...</source>
         <translation>Oyun kontrolleri kaydediliyor...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Oyun kontrolleri siz düzenlerken değişti. Değişiklikleriniz kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Seçiminiz kaydedilmedi: oyun kontrolleri bu sırada değişti.</translation>
+    </message>
+    <message>
+        <source>Cannot import this file</source>
+        <translation>Bu dosya içe aktarılamıyor</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Değişiklikleriniz kaydedilemedi: %1 kontrol şeması olurdu ve en fazla %2 tanesi yüklenebilir.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the scheme &quot;%1&quot; would hold %2 controls, and at most %3 can be loaded.</source>
+        <translation>Değişiklikleriniz kaydedilemedi: &quot;%1&quot; şemasında %2 kontrol olurdu ve en fazla %3 tanesi yüklenebilir.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: control %1 of the scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Değişiklikleriniz kaydedilemedi: &quot;%2&quot; şemasının %1. kontrolü yüklenemiyor.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.</source>
+        <translation>Bu dosya içe aktarılamıyor: boyutu %1 MB ve en fazla %2 MB yüklenebilir.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Bu dosya içe aktarılamıyor: %1 kontrol şeması içeriyor ve en fazla %2 tanesi yüklenebilir.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: its scheme &quot;%1&quot; holds %2 controls, and at most %3 can be loaded.</source>
+        <translation>Bu dosya içe aktarılamıyor: içindeki &quot;%1&quot; şemasında %2 kontrol var ve en fazla %3 tanesi yüklenebilir.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds more than the game controls can load.</source>
+        <translation>Bu dosya içe aktarılamıyor: oyun kontrollerinin yükleyebileceğinden fazlasını içeriyor.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds no game controls.</source>
+        <translation>Bu dosya içe aktarılamıyor: oyun kontrolü içermiyor.</translation>
+    </message>
+    <message>
+        <source>A scheme can hold at most %1 controls. Delete one before you add another.</source>
+        <translation>Bir şema en fazla %1 kontrol içerebilir. Başka bir tane eklemeden önce birini silin.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes. Delete one before you add another.</source>
+        <translation>Bir uygulamanın oyun kontrolleri en fazla %1 kontrol şeması içerebilir. Başka bir tane eklemeden önce birini silin.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
+        <translation>Bir uygulamanın oyun kontrolleri en fazla %1 kontrol şeması içerebilir: bu içe aktarma ile %2 olurdu. Daha azını işaretleyin veya önce şemaları silin.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Bu dosya içe aktarılamıyor: içindeki &quot;%2&quot; şemasının %1. kontrolü yüklenemiyor.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
@@ -2500,16 +2560,16 @@
         <translation>Kayıt kaydedilemedi.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Hiçbir şey değiştirilmedi: başlangıçta oynatılacak makroyu tutan ayarlar dosyası yazılamıyor.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>Makro silinmedi: birleştirilmiş &quot;%1&quot; makrosu onu çalıştırıyor ve basit bir makroya dönüştürülemiyor.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Seçiminiz kaydedilemedi: ayarlar dosyası yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Değişiklikler kaydedilemedi: makro klasörüne yazılamıyor.</translation>
     </message>
 </context>
 <context>

@@ -903,6 +903,66 @@
         <source>Saving game controls...</source>
         <translation>Đang lưu phần điều khiển trò chơi...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>Điều khiển trò chơi đã thay đổi trong lúc bạn chỉnh sửa. Thay đổi của bạn chưa được lưu.</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>Lựa chọn của bạn chưa được lưu: điều khiển trò chơi đã thay đổi trong lúc đó.</translation>
+    </message>
+    <message>
+        <source>Cannot import this file</source>
+        <translation>Không thể nhập tệp này</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Không thể lưu thay đổi của bạn: sẽ có %1 sơ đồ điều khiển, trong khi chỉ tải được tối đa %2.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the scheme &quot;%1&quot; would hold %2 controls, and at most %3 can be loaded.</source>
+        <translation>Không thể lưu thay đổi của bạn: sơ đồ &quot;%1&quot; sẽ có %2 điều khiển, trong khi chỉ tải được tối đa %3.</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: control %1 of the scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Không thể lưu thay đổi của bạn: không tải được điều khiển %1 của sơ đồ &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.</source>
+        <translation>Không thể nhập tệp này: tệp có dung lượng %1 MB, trong khi chỉ tải được tối đa %2 MB.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>Không thể nhập tệp này: tệp chứa %1 sơ đồ điều khiển, trong khi chỉ tải được tối đa %2.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: its scheme &quot;%1&quot; holds %2 controls, and at most %3 can be loaded.</source>
+        <translation>Không thể nhập tệp này: sơ đồ &quot;%1&quot; trong tệp có %2 điều khiển, trong khi chỉ tải được tối đa %3.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds more than the game controls can load.</source>
+        <translation>Không thể nhập tệp này: tệp chứa nhiều hơn mức phần điều khiển trò chơi có thể tải.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds no game controls.</source>
+        <translation>Không thể nhập tệp này: tệp không chứa phần điều khiển trò chơi nào.</translation>
+    </message>
+    <message>
+        <source>A scheme can hold at most %1 controls. Delete one before you add another.</source>
+        <translation>Một sơ đồ chỉ chứa được tối đa %1 điều khiển. Hãy xóa một điều khiển trước khi thêm điều khiển khác.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes. Delete one before you add another.</source>
+        <translation>Phần điều khiển trò chơi của một ứng dụng chỉ chứa được tối đa %1 sơ đồ điều khiển. Hãy xóa một sơ đồ trước khi thêm sơ đồ khác.</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
+        <translation>Phần điều khiển trò chơi của một ứng dụng chỉ chứa được tối đa %1 sơ đồ điều khiển: lần nhập này sẽ thành %2. Hãy chọn ít hơn hoặc xóa bớt sơ đồ trước.</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>Không thể nhập tệp này: không tải được điều khiển %1 của sơ đồ &quot;%2&quot; trong tệp.</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
@@ -2500,16 +2560,16 @@
         <translation>Không thể lưu bản ghi.</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>Không có gì được thay đổi: không thể ghi tệp cài đặt, nơi lưu macro phát khi khởi động.</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>Macro chưa bị xóa: macro hợp nhất &quot;%1&quot; chạy nó và không thể trở thành macro thường.</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>Không thể lưu lựa chọn của bạn: không thể ghi tệp cài đặt.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>Không thể lưu thay đổi: không thể ghi vào thư mục macro.</translation>
     </message>
 </context>
 <context>

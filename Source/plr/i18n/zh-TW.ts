@@ -903,6 +903,66 @@
         <source>Saving game controls...</source>
         <translation>正在儲存遊戲控制...</translation>
     </message>
+    <message>
+        <source>The game controls were changed while you edited them. Your changes were not saved.</source>
+        <translation>編輯期間遊戲控制已變更，您的變更未儲存。</translation>
+    </message>
+    <message>
+        <source>Your choice was not saved: the game controls changed meanwhile.</source>
+        <translation>您的選擇未儲存：遊戲控制在此期間已變更。</translation>
+    </message>
+    <message>
+        <source>Cannot import this file</source>
+        <translation>無法匯入此檔案</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>無法儲存您的變更：控制配置將有 %1 個，但最多只能載入 %2 個。</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: the scheme &quot;%1&quot; would hold %2 controls, and at most %3 can be loaded.</source>
+        <translation>無法儲存您的變更：配置「%1」將有 %2 個控制項，但最多只能載入 %3 個。</translation>
+    </message>
+    <message>
+        <source>Your changes could not be saved: control %1 of the scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>無法儲存您的變更：配置「%2」的控制項 %1 無法載入。</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it is %1 MB, and at most %2 MB can be loaded.</source>
+        <translation>無法匯入此檔案：檔案大小為 %1 MB，但最多只能載入 %2 MB。</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds %1 control schemes, and at most %2 can be loaded.</source>
+        <translation>無法匯入此檔案：其中有 %1 個控制配置，但最多只能載入 %2 個。</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: its scheme &quot;%1&quot; holds %2 controls, and at most %3 can be loaded.</source>
+        <translation>無法匯入此檔案：其中的配置「%1」有 %2 個控制項，但最多只能載入 %3 個。</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds more than the game controls can load.</source>
+        <translation>無法匯入此檔案：內容超過遊戲控制能載入的上限。</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: it holds no game controls.</source>
+        <translation>無法匯入此檔案：其中沒有遊戲控制。</translation>
+    </message>
+    <message>
+        <source>A scheme can hold at most %1 controls. Delete one before you add another.</source>
+        <translation>一個配置最多只能有 %1 個控制項。請先刪除一個再新增。</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes. Delete one before you add another.</source>
+        <translation>一個應用程式的遊戲控制最多只能有 %1 個控制配置。請先刪除一個再新增。</translation>
+    </message>
+    <message>
+        <source>The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick fewer, or delete schemes first.</source>
+        <translation>一個應用程式的遊戲控制最多只能有 %1 個控制配置：匯入這些後將有 %2 個。請少勾選一些，或先刪除配置。</translation>
+    </message>
+    <message>
+        <source>This file cannot be imported: control %1 of its scheme &quot;%2&quot; cannot be loaded.</source>
+        <translation>無法匯入此檔案：其中配置「%2」的控制項 %1 無法載入。</translation>
+    </message>
 </context>
 <context>
     <name>KmmGameControlsPopup</name>
@@ -2500,16 +2560,16 @@
         <translation>無法儲存錄製內容。</translation>
     </message>
     <message>
-        <source>Nothing was changed: the settings file, which keeps the macro to play on start, cannot be written.</source>
-        <translation>未做任何變更：無法寫入保存啟動時播放巨集的設定檔。</translation>
-    </message>
-    <message>
         <source>The macro was not deleted: the merged macro &quot;%1&quot; runs it and cannot become a plain macro.</source>
         <translation>巨集未刪除：合併巨集「%1」會執行它，且無法變成一般巨集。</translation>
     </message>
     <message>
         <source>Your choice could not be saved: the settings file cannot be written.</source>
         <translation>無法儲存您的選擇：無法寫入設定檔。</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved: the macro folder cannot be written to.</source>
+        <translation>無法儲存變更：無法寫入巨集資料夾。</translation>
     </message>
 </context>
 <context>

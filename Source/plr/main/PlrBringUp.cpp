@@ -35,6 +35,7 @@
 #include "plr/backend/PlrMediaFolderChoice.h"
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrGuiThread.h"
+#include "plr/core/PlrMainWindowCall.h"
 #include "plr/guest/PlrFiles.h"
 #include "plr/guest/PlrGameRules.h"
 #include "plr/promotions/PlrBootScreen.h"
@@ -289,7 +290,8 @@ void createBackends()
     kmmUiInit();
     ctx.objects.kmmBackend = new KmmBackend();
     uiSetContextProperty(QStringLiteral("kmmBackend"), ctx.objects.kmmBackend);
-    kmmSetPlayerWindowCalls({ plrShowNormal, plrSetMainWindowGeometry });
+    kmmSetPlayerWindowCalls({ plrShowNormal, plrSetMainWindowGeometry,
+        [](const QString& text) { plrCallMainWindow("fShowToast", { text }); } });
     // Pad connections reach the window's message and key mapping through the front end.
     ImapFrontEndHooks hooks = imapFrontEndHooks();
     hooks.gamepadConnectionChanged = plrOnGamepadConnectionChanged;

@@ -385,6 +385,8 @@ int teardown(PlrStartup& s, int argc, char** argv)
         kmmOverlayShow(false);
         ctx.objects.mainWindow->hide();
     }
+    // A stopped recording's save and the other macro work the user started are not dropped.
+    mnsFinishAcceptedWork();
     ipcServerFini(s.ipcServer);
     if (s.coreSvcThread.joinable()) {
         // A start-up step that failed after the thread started leaves the VM booting: stop

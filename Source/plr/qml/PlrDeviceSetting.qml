@@ -1,6 +1,7 @@
 // Device settings: the device profile and network provider the guest reports, from a list the
-// cloud sends, and root access. The guest must accept each change; the page stages a change only
-// after the guest confirmed it and commits once every answer is in.
+// cloud sends, and root access. The guest must accept each change: Save hands the choices to the
+// player, which stores each one the guest accepts (whether or not this page is still open) and
+// reports every answer here while the page is open.
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 
@@ -14,25 +15,13 @@ PlrSettingsPage {
     property bool pHasProviders: true
     property var profileEntries: []
     property var providerEntries: []
-    // The save in flight: what was sent, what came back.
+    // The save in flight: how many answers it waits for, and what came back.
     property int expected: 0
     property int received: 0
     property int succeeded: 0
+    property int notSavedErr: 0
     property string profileMessage: ""
     property string rootMessage: ""
-    property string sentProfile: ""
-    property string sentProvider: ""
-    property bool sentRoot: false
-    // What the file held when the changes were sent, and which of them the guest took.
-    property string storedProfile: ""
-    property string storedProvider: ""
-    property bool storedRoot: false
-    property bool profileTaken: false
-    property bool rootTaken: false
-    // Answers still to come to requests that gave the guest the stored values back; they change
-    // nothing (the guest answers in the order it was asked).
-    property int profileTakeBacks: 0
-    property int rootTakeBacks: 0
 
     pSaveRowVisible: pListsReceived
 
@@ -116,108 +105,70 @@ PlrSettingsPage {
     }
 
     onSaveClicked: {
-        expected = 0
-        received = 0
-        succeeded = 0
-        profileMessage = ""
-        rootMessage = ""
+        fResetAnswers()
         var profileChanged = page.fInstanceEdited("device_profile_code")
                 || page.fInstanceEdited("device_carrier_code")
         var rootChanged = pRootOffered && page.fInstanceEdited("enable_root_access")
-        sentProfile = page.fGetInstanceString("device_profile_code")
-        sentProvider = page.fGetInstanceString("device_carrier_code")
-        sentRoot = page.fGetInstanceBool("enable_root_access")
-        // The requests carry the values: the page holds nothing while the guest decides.
+        var profile = page.fGetInstanceString("device_profile_code")
+        var provider = page.fGetInstanceString("device_carrier_code")
+        var root = page.fGetInstanceBool("enable_root_access")
+        // The requests carry the values and the player holds them until the guest answers: the
+        // page keeps nothing, so a closed window loses nothing.
         fForgetEdits()
-        storedProfile = page.fGetInstanceString("device_profile_code")
-        storedProvider = page.fGetInstanceString("device_carrier_code")
-        storedRoot = page.fGetInstanceBool("enable_root_access")
-        profileTaken = false
-        rootTaken = false
         // Only requests actually sent are waited for.
-        var sendProfile = profileChanged && (sentProfile !== "" || sentProvider !== "")
+        var sendProfile = profileChanged && (profile !== "" || provider !== "")
         if (sendProfile)
             ++expected
         if (rootChanged)
             ++expected
         if (sendProfile)
-            plrBackend.setDeviceProfile(sentProfile, sentProvider)
+            plrBackend.setDeviceProfile(profile, provider)
         if (rootChanged)
-            plrBackend.setEnableRootAccess(sentRoot)
-        fUpdateEnableSave()
-        if (expected === 0)
-            fLoadWith(fInit)
+            plrBackend.setEnableRootAccess(root)
+        fLoadWith(fInit)
     }
 
-    // Answers to requests this page did not send are ignored.
-    function fDeviceProfileSettingChangedClbk(status) {
-        if (profileTakeBacks > 0) {
-            --profileTakeBacks
-            return
-        }
-        if (expected === 0)
-            return
-        if (Number(status) === 0) {
+    function fResetAnswers() {
+        expected = 0
+        received = 0
+        succeeded = 0
+        notSavedErr = 0
+        profileMessage = ""
+        rootMessage = ""
+    }
+
+    // The player's report of the guest's answer: status 0 when the guest took the change, stored
+    // when the file holds what the guest runs (err: why not). Answers to requests of an earlier
+    // opening or of a rule are told at once; the ones this Save waits for, together.
+    function fDeviceProfileSettingChangedClbk(status, stored, err) {
+        profileMessage = Number(status) !== 0 ? qsTr("Failed to switch device profile")
+                                              : qsTr("Device profile changes saved")
+        fAnswerReceived(status, stored, err)
+    }
+
+    function fDeviceRootSettingChangedClbk(status, stored, err) {
+        rootMessage = Number(status) !== 0 ? qsTr("Failed to enable root access")
+                                           : qsTr("Root access changes saved")
+        fAnswerReceived(status, stored, err)
+    }
+
+    function fAnswerReceived(status, stored, err) {
+        if (stored !== true && notSavedErr === 0)
+            notSavedErr = Number(err)
+        if (Number(status) === 0 && stored === true)
             ++succeeded
-            profileTaken = true
-            page.fSetInstanceString("device_profile_code", sentProfile)
-            page.fSetInstanceString("device_carrier_code", sentProvider)
-            profileMessage = qsTr("Device profile changes saved")
-        } else {
-            profileMessage = qsTr("Failed to switch device profile")
-        }
-        fAnswerReceived()
-    }
-
-    function fDeviceRootSettingChangedClbk(status) {
-        if (rootTakeBacks > 0) {
-            --rootTakeBacks
-            return
-        }
-        if (expected === 0)
-            return
-        if (Number(status) === 0) {
-            ++succeeded
-            rootTaken = true
-            page.fSetInstanceBool("enable_root_access", sentRoot)
-            rootMessage = qsTr("Root access changes saved")
-        } else {
-            rootMessage = qsTr("Failed to enable root access")
-        }
-        fAnswerReceived()
-    }
-
-    function fAnswerReceived() {
         ++received
+        // What the file holds now, the page's own edits kept.
+        fLoadWith(fInit)
         if (received < expected)
             return
         var message = succeeded === received ? qsTr("Changes saved")
                     : [profileMessage, rootMessage].filter(function(text) { return text !== "" }).join("\n")
-        if (fCommitOrTell())
-            fToast(message)
-        else
-            fGiveGuestBack()
-        fLoadWith(fInit)
-        expected = 0
-        received = 0
-        succeeded = 0
-        profileMessage = ""
-        rootMessage = ""
-    }
-
-    // The guest took changes the file did not: they are dropped, and the guest gets the stored
-    // values back with the requests that asked for them, so the page, the file and the guest
-    // agree (the user was told; a new Save asks again).
-    function fGiveGuestBack() {
-        fForgetEdits()
-        if (profileTaken) {
-            ++profileTakeBacks
-            plrBackend.setDeviceProfile(storedProfile, storedProvider)
-        }
-        if (rootTaken) {
-            ++rootTakeBacks
-            plrBackend.setEnableRootAccess(storedRoot)
-        }
+        // Nothing the guest took is lost without a word: the file's refusal says why.
+        if (notSavedErr !== 0)
+            message = fNotSavedText(notSavedErr)
+        fToast(message)
+        fResetAnswers()
     }
 
     component Spinner: UiImage {

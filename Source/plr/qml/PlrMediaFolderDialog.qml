@@ -14,14 +14,17 @@ UiMessageDialog {
     pDescription: qsTr("Your media will be automatically saved in the Android Gallery and in the folder below. You may choose a custom folder.")
     pNotice: plrBackend.getMediaFolder()
 
-    // The chooser's answer: a writable folder is taken (and the screenshot made there); another
-    // one leaves the prompt open with the reason.
+    // The chooser's answer: a writable folder the settings file takes is kept (and the screenshot
+    // made there); another one leaves the prompt open with the reason, the stored folder in use.
     function fFolderChosen(folderUrl) {
-        if (choice.useFolder(folderUrl))
+        var err = choice.useFolder(folderUrl)
+        if (err === 0)
             close()
-        else
+        else if (err < 0)
             pNotice = qsTranslate("PlrPreferencesSetting",
                                   "Tallowmers does not have the required permissions to store in the folder you have selected")
+        else
+            pNotice = uiBackend.confNotSavedText(err)
     }
 
     function fChooseCustom() {

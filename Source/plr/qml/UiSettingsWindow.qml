@@ -211,6 +211,20 @@ Window {
         return true
     }
 
+    // A restart asked for outside the window (a game rule's) while pages hold unsaved edits asks
+    // the close's question first; "Discard Changes" closes the window and restarts. true when it
+    // asked, false when nothing would be lost (the caller restarts).
+    function fAskBeforeRestart() {
+        var changed = fChangedPages()
+        if (!settingsWindow.visible || changed.length === 0)
+            return false
+        settingsWindow.raise()
+        settingsWindow.requestActivate()
+        fShowPrompt(closeDiscardPrompt, { "pNotSaved": fAnySaveFailed(changed),
+                                          "pThen": function() { plrBackend.restartPlayer() } })
+        return true
+    }
+
     function fLoadPage(loader, element) {
         var args = element.pComponentArgs
         var properties = { "pSettingsWindow": settingsWindow }
@@ -393,6 +407,8 @@ Window {
         DiscardPrompt {
             id: prompt
             objectName: "closeDiscardPrompt"
+            // What follows the window's close once the changes are discarded (a restart).
+            property var pThen: null
             pDescription: pNotSaved ? qsTr("Some of your changes could not be saved. Discard them and close the settings?")
                                     : qsTr("Are you sure you want to discard your changes and close the settings?")
             pButtonsList: DialogButtonModelList {
@@ -406,8 +422,10 @@ Window {
                             for (var i = 0; i < changed.length; ++i)
                                 if (typeof changed[i].fDiscardChanges === "function")
                                     changed[i].fDiscardChanges()
+                            var then = prompt.pThen
                             prompt.close()
-                            settingsWindow.fCloseWindow()
+                            if (settingsWindow.fCloseWindow() && then)
+                                then()
                         }
                     },
                     DialogButtonModel {

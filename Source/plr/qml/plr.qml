@@ -414,6 +414,7 @@ Window {
         if (!window)
             return null
         window.stopMacro.connect(fStopMacro)
+        window.toastWhileHidden.connect(fShowToast)
         window.closing.connect(function() { if (pMacroManagerWindow === window) pMacroManagerWindow = null })
         pMacroManagerWindowKept = window
         return window
@@ -520,22 +521,34 @@ Window {
     function fTopbarMacroControlIterationUpdate(count) {
         topbar.pMacroIterationText = qsTr("%1 time").arg(fOrdinal(count))
     }
-    // The engine's messages for the manager reach it only while it is open.
+    // The engine's messages for the manager: the manager makes their texts, and hands them to
+    // this window while it is closed (toastWhileHidden), so work that ends then is told here.
+    function fMacroManager() {
+        return pMacroManagerWindow ? pMacroManagerWindow : fMacroManagerWindowKept()
+    }
     function fShowMacroMessageToast(code) {
+        var manager = fMacroManager()
+        if (manager)
+            manager.fShowMacroMessageToast(code)
+    }
+    function fShowMacroNotSavedToast(err, settingsFile) {
         if (pMacroManagerWindow)
-            pMacroManagerWindow.fShowMacroMessageToast(code)
+            pMacroManagerWindow.fShowMacroNotSavedToast(err, settingsFile)
     }
     function fShowMacroNotDeletedToast(mergedName) {
-        if (pMacroManagerWindow)
-            pMacroManagerWindow.fShowMacroNotDeletedToast(mergedName)
+        var manager = fMacroManager()
+        if (manager)
+            manager.fShowMacroNotDeletedToast(mergedName)
     }
     function fShowMacroImportSuccessToast(code, count) {
-        if (pMacroManagerWindow)
-            pMacroManagerWindow.fShowMacroImportSuccessToast(code, count)
+        var manager = fMacroManager()
+        if (manager)
+            manager.fShowMacroImportSuccessToast(code, count)
     }
     function fShowMacroImportFailureToast(imported, failed) {
-        if (pMacroManagerWindow)
-            pMacroManagerWindow.fShowMacroImportFailureToast(imported, failed)
+        var manager = fMacroManager()
+        if (manager)
+            manager.fShowMacroImportFailureToast(imported, failed)
     }
     // A macro that did not play because its events could not be read: the manager shows it when
     // it is open, the player window otherwise.
@@ -551,9 +564,11 @@ Window {
         if (pMacroManagerWindowKept)
             pMacroManagerWindowKept.fShowProgress(shown, percent)
     }
+    // The import scan's end: the manager goes on with the import, open or closed.
     function fImportMacros() {
-        if (pMacroManagerWindow)
-            pMacroManagerWindow.fImportMacros()
+        var manager = fMacroManager()
+        if (manager)
+            manager.fImportMacros()
     }
     function fCloseMacroManagerWindow() { if (pMacroManagerWindow) pMacroManagerWindow.close() }
     // A reload of the list retires the list the window shows: the window goes with it, open or

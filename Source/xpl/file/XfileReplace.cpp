@@ -89,6 +89,37 @@ int fillTemp(
 // Counts the temporary names this process made; any thread.
 std::atomic<unsigned> g_tempCount { 0 };
 
+// An unnamed file in the folder of target, open for writing; -1 with errno when none is made.
+int openUnnamedBeside(const std::string& target)
+{
+    const std::filesystem::path dir = std::filesystem::path(target).parent_path();
+    return open(dir.empty() ? "." : dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+// Gives the whole unnamed file of fd the name target: linked there at once when no file has it,
+// else linked under a temporary name renamed over it.
+int nameUnnamed(int fd, const std::string& target, bool replacing, const char** step)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    *step = "name";
+    if (!replacing) {
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return XERR_SUCCESS;
+        if (errno != EEXIST)
+            return xerrFromErrno(errno);
+    }
+    const std::string temp = xfileTempNameBeside(target);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        return xerrFromErrno(errno);
+    if (rename(temp.c_str(), target.c_str()) != 0) {
+        const int err = xerrFromErrno(errno);
+        unlink(temp.c_str());
+        *step = "rename over the file";
+        return err;
+    }
+    return XERR_SUCCESS;
+}
+
 } // namespace
 
 std::string xfileTempNameBeside(const std::string& path)
@@ -134,6 +165,48 @@ int xfileReplaceAt(const std::string& path, std::string_view bytes, XfileReplace
             unlink(temp.c_str());
         XLOGE("xfileReplace: cannot %s %s (%zu bytes), err = %d [%s]; %s", step,
             fd >= 0 ? temp.c_str() : target.c_str(), bytes.size(), err, xerrToString(err).c_str(),
+            replacing ? "the file keeps its old contents" : "no file was made");
+        return err;
+    }
+    *failedAt = XfileReplaceStep::None;
+    syncDirectory(target);
+    return XERR_SUCCESS;
+}
+
+int xfileReplaceUnnamedAt(const std::string& path, std::string_view bytes, XfileReplaceStep* failedAt)
+{
+    *failedAt = XfileReplaceStep::Open;
+    std::string target;
+    if (writeTarget(path, &target) != 0)
+        return xfileReplaceAt(path, bytes, failedAt); // it says why
+    struct stat existing {
+    };
+    const bool replacing = stat(target.c_str(), &existing) == 0;
+    if (replacing && S_ISDIR(existing.st_mode))
+        return xfileReplaceAt(path, bytes, failedAt);
+    const int fd = openUnnamedBeside(target);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+        return xfileReplaceAt(path, bytes, failedAt); // no unnamed files on this file system
+    const char* step = "create";
+    int err = fd < 0 ? xerrFromErrno(errno) : XERR_SUCCESS;
+    if (fd >= 0) {
+        *failedAt = XfileReplaceStep::Write;
+        if (replacing && fchmod(fd, existing.st_mode & 07777) != 0) {
+            step = "set the mode of";
+            err = xerrFromErrno(errno);
+        } else if ((err = writeAll(fd, bytes)) != 0) {
+            step = "write";
+        } else if (*failedAt = XfileReplaceStep::Commit; fsync(fd) != 0) {
+            step = "sync";
+            err = xerrFromErrno(errno);
+        } else {
+            err = nameUnnamed(fd, target, replacing, &step);
+        }
+        close(fd);
+    }
+    if (err) {
+        XLOGE("xfileReplace: cannot %s an unnamed file for %s (%zu bytes), err = %d [%s]; %s", step,
+            target.c_str(), bytes.size(), err, xerrToString(err).c_str(),
             replacing ? "the file keeps its old contents" : "no file was made");
         return err;
     }

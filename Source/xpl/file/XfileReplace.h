@@ -34,6 +34,14 @@ enum class XfileReplaceStep {
 // xfileReplace that also says at which step it failed (None on success).
 int xfileReplaceAt(const std::string& path, std::string_view bytes, XfileReplaceStep* failedAt);
 
+// xfileReplaceAt for a file in a folder that is not the product's own (a user's export folder),
+// which no sweep of the product looks into: the bytes go to an unnamed file in path's folder,
+// which the file system frees with the writer if it dies before the file is whole; only a
+// whole, synced file gets a name: path itself when no file is there yet, else a temporary name
+// renamed over path at once. Where the file system makes no unnamed files, xfileReplaceAt.
+// The same results, messages and steps as xfileReplaceAt.
+int xfileReplaceUnnamedAt(const std::string& path, std::string_view bytes, XfileReplaceStep* failedAt);
+
 // Removes from folder (not from the folders below it) the temporary files of writers that died
 // between making one and renaming it (a kill, a crash, a power cut): regular files named
 // "<file>-temp-<pid>-<n>" whose process is gone, or whose pid now belongs to a process that

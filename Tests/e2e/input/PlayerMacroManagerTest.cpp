@@ -539,7 +539,8 @@ TEST_F(PlayerMacroManager, ARenameOnAFullDiskKeepsTheIndex)
     xdotool({ "type", "--delay", "20", "Harvest" });
     xdotool({ "key", "Return" });
     ASSERT_TRUE(env.waitForLog("xfileReplace: cannot write")) << env.log();
-    // The rename's call on the GUI thread returned before the probe's next command is done.
+    // The rename's files and index are written as long work; its end puts the old name back.
+    ASSERT_TRUE(env.waitForLog("mnsQueueLongWork: rename done")) << env.log();
     ASSERT_TRUE(run("3 where manager:macroRow_Farm")) << env.log();
     EXPECT_EQ(zqtest::readFile(folder + "/MetaData.json"), kIndex);
     EXPECT_EQ(zqtest::readFile(folder + "/Farm.json"), kEvents);
@@ -569,7 +570,9 @@ TEST_F(PlayerMacroManager, AnImportAndADeleteOnAFullDiskSayTheyFailed)
 
     ASSERT_TRUE(clickOn(3, "manager:macroRow_Farm/macroDeleteButton")) << env.log();
     ASSERT_TRUE(clickOn(4, "dialog:first")) << env.log();
-    ASSERT_TRUE(env.waitForLog("probe toast: No operation was performed")) << env.log();
+    ASSERT_TRUE(env.waitForLog(
+        "probe toast: Changes could not be saved: the disk is full. Free some space and try again."))
+        << env.log();
     ASSERT_TRUE(run("5 where manager:macroRow_Farm")) << env.log();
     EXPECT_EQ(zqtest::readFile(folder + "/MetaData.json"), kIndex);
     EXPECT_EQ(zqtest::readFile(folder + "/Farm.json"), kEvents);
@@ -579,7 +582,8 @@ TEST_F(PlayerMacroManager, AnImportAndADeleteOnAFullDiskSayTheyFailed)
 }
 
 // A recording stopped while the macro folder's disk is full: the manager says it could not be
-// saved and lists no new macro, no file of it is left, and the next start finds the one macro.
+// saved because the disk is full and lists no new macro, no file of it is left, and the next start finds the
+// one macro.
 TEST_F(PlayerMacroManager, ARecordingOnAFullDiskSaysItCouldNotBeSaved)
 {
     zqtest::FullDisk disk(256 * 1024, folder);
@@ -594,7 +598,9 @@ TEST_F(PlayerMacroManager, ARecordingOnAFullDiskSaysItCouldNotBeSaved)
     xdotool({ "mousemove", "--window", inputWindow, "120", "200" });
     xdotool({ "click", "1" });
     ASSERT_TRUE(clickOn(3, "main:topbarMacroStop")) << env.log();
-    ASSERT_TRUE(env.waitForLog("probe toast: The recording could not be saved.")) << env.log();
+    ASSERT_TRUE(env.waitForLog(
+        "probe toast: Changes could not be saved: the disk is full. Free some space and try again."))
+        << env.log();
     EXPECT_FALSE(std::filesystem::exists(folder + "/Macro (1).json"));
     EXPECT_EQ(zqtest::readFile(folder + "/MetaData.json"), kIndex);
     EXPECT_EQ(env.log().find("storeRecording: recorded"), std::string::npos) << env.log();

@@ -1,8 +1,9 @@
 // The real player plays stored macros into the simulated guest: the start-up macro once the
 // guest has booted, a macro by its Alt+Shift shortcut typed with xdotool, and a second press
-// of that shortcut stops it. "Play on start" ticked in the manager outlives the launcher's stop.
-// A stale start-up name is logged and ignored, a macro file of more events than a macro may hold
-// is refused however it spells its key, and one that is no JSON is told, not played.
+// of that shortcut stops it. "Play on start" ticked in the manager outlives the launcher's stop,
+// which also finishes an export and a recording saved behind it. A stale start-up name is logged
+// and ignored, a macro file of more events than a macro may hold is refused however it spells its
+// key, and one that is no JSON is told, not played.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -87,8 +88,9 @@ protected:
         zqtest::writeFile(path, conf);
     }
     // The probe runs each new line of the command file through mnsBackend's slots: "<n> record",
-    // "<n> pause", "<n> stop", "<n> play <name>", and "<n> startup <row>", which ticks "Play on
-    // start" in the row's settings and saves them as the settings window does.
+    // "<n> pause", "<n> stop", "<n> play <name>", "<n> export <folder> <name>", and "<n> startup
+    // <row>", which ticks "Play on start" in the row's settings and saves them as the settings
+    // window does.
     void useProbe()
     {
         commands = env.dataDir() + "/probe-commands.txt";
@@ -114,10 +116,11 @@ Item {
                 else if (parts[1] === "pause") mnsBackend.onMacroPaused()
                 else if (parts[1] === "stop") mnsBackend.onMacroStopped()
                 else if (parts[1] === "play") mnsBackend.onMacroPlayClick(parts.slice(2).join(" "))
+                else if (parts[1] === "export") mnsBackend.onMacroExport("file://" + parts[2], [parts[3]])
                 else if (parts[1] === "startup") {
                     var settings = mnsBackend.pMacroViewModel.getMacroSettings(Number(parts[2]))
                     settings.isPlayOnStart = true
-                    mnsBackend.onMacroSettingsSave(settings, Number(parts[2]))
+                    mnsBackend.onMacroSettingsSave(settings)
                 }
                 console.info("probe done: " + text)
             }
@@ -359,6 +362,41 @@ TEST_F(PlayerMacro, PlayOnStartTickedInTheManagerOutlivesTheLaunchersStop)
     std::filesystem::remove(env.logPath()); // the next run's lines alone
     startAndWaitForInputWindow();
     EXPECT_TRUE(env.waitForLog("endPlayback: Boot completed")) << env.log();
+}
+
+// A recording stopped while an export runs waits for it; the launcher's stop that comes before
+// they end finishes both: at the next start the recording is listed, and the export is written.
+TEST_F(PlayerMacro, TheLaunchersStopFinishesAnExportAndTheRecordingSavedBehindIt)
+{
+    useProbe();
+    // Large enough that its export still runs when the stop comes.
+    QJsonArray many;
+    for (int i = 0; i < 60000; ++i)
+        many.append(QJsonObject {
+            { "EventType", i % 2 ? "KeyUp" : "KeyDown" }, { "KeyName", "A" }, { "Timestamp", i } });
+    write("Big.json", events(many));
+    QJsonObject index
+        = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(folder + "/MetaData.json")))
+              .object();
+    QJsonArray records = index["Macros"].toArray();
+    records.append(record("Big", ""));
+    index["Macros"] = records;
+    write("MetaData.json", index);
+    const std::string out = env.dataDir() + "/exported";
+    std::filesystem::create_directories(out);
+    startAndWaitForInputWindow();
+
+    ASSERT_TRUE(run("1 export " + out + " Big")) << env.log();
+    ASSERT_TRUE(run("2 record")) << env.log();
+    xdotool({ "windowfocus", "--sync", inputWindow });
+    xdotool({ "key", "a" });
+    ASSERT_TRUE(run("3 stop")) << env.log();
+    env.shutDownIfRunning(player);
+    EXPECT_TRUE(env.waitForLog("mnsFinishLongWork: the macro work accepted is done")) << env.log();
+    EXPECT_TRUE(env.waitForLog("storeRecording: recorded Macro (1)")) << env.log();
+    EXPECT_TRUE(std::filesystem::exists(out + "/Big.json"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/Macro (1).json"));
+    EXPECT_NE(zqtest::readFile(folder + "/MetaData.json").find("\"Macro (1)\""), std::string::npos);
 }
 
 TEST_F(PlayerMacro, StaleStartupMacroIsLoggedAndIgnored)

@@ -172,6 +172,14 @@ const char* const kTopMessages[] = {
     "Your changes could not be saved: the folder cannot be written.",
     "Your changes could not be saved: the disk is full.",
     "Your changes could not be saved: the game controls would be too large to load.",
+    "Your changes could not be saved: there would be %1 control schemes, and at most %2 can be loaded.",
+    "Your changes could not be saved: the scheme \"%1\" would hold %2 controls, and at most %3 can be "
+    "loaded.",
+    "Your changes could not be saved: control %1 of the scheme \"%2\" cannot be loaded.",
+    "A scheme can hold at most %1 controls. Delete one before you add another.",
+    "The game controls of an app can hold at most %1 control schemes. Delete one before you add another.",
+    "The game controls of an app can hold at most %1 control schemes: importing these would make %2. Tick "
+    "fewer, or delete schemes first.",
     "The schemes could not be exported: the file cannot be written there.",
     "Schemes exported successfully",
     "Schemes imported successfully",

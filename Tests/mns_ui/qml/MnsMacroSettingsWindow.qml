@@ -8,16 +8,15 @@ Window {
     objectName: "macroSettingsStandIn"
 
     property var pSettings
-    property int pRow: -1
     property string pMacroName: ""
     property bool pStored: false
 
-    signal settingsSaved(var settings, int row)
+    signal settingsSaved(var settings)
 
     function fSave(loopNumber) {
         var settings = pSettings
         settings.loopNumber = loopNumber
-        settingsSaved(settings, pRow)
+        settingsSaved(settings)
         close()
     }
 

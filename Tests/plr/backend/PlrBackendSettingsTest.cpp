@@ -20,6 +20,7 @@
 #include "plr/backend/PlrBackendFiles.h"
 #include "plr/backend/PlrBackendSettings.h"
 #include "plr/core/PlrContext.h"
+#include "plr/guest/PlrHcall.h"
 
 using plrsettings::sentToGuest;
 
@@ -195,17 +196,17 @@ TEST_F(BackendSettings, AdbAccessIsCommittedOnlyWhenTheGuestAnswersSuccess)
 {
     ASSERT_FALSE(confGetBool("wyr.enable_adb_access"));
     backend.enableAdbAccess(true);
-    plrOnAdbAccessAnswered(5);
+    plrOnEnableAdbCompletedHcall(5);
     EXPECT_FALSE(confGetBool("wyr.enable_adb_access"));
     EXPECT_FALSE(confIsModified());
 
-    plrOnAdbAccessAnswered(0);
+    plrOnEnableAdbCompletedHcall(0);
     EXPECT_TRUE(confGetBool("wyr.enable_adb_access"));
     EXPECT_FALSE(confIsModified());
     EXPECT_TRUE(plrsettings::stored("wyr.enable_adb_access", "1"));
 
     backend.enableAdbAccess(false);
-    plrOnAdbAccessAnswered(0);
+    plrOnEnableAdbCompletedHcall(0);
     EXPECT_TRUE(plrsettings::stored("wyr.enable_adb_access", "0"));
     sentToGuest();
 }

@@ -57,6 +57,7 @@ struct Case {
     QString toldStored; // the window's call once the file took the change
     QStringList translations; // loaded once the file took the change
     std::function<bool()> held; // the configuration reads the change
+    const char* storedLocale = "en-US"; // the file's locale before ("": never stored)
 };
 
 TEST(GuestTakeBack, AChangeTheFileDidNotTakeIsGivenBackToTheGuestAndStoredWithRoomAgain)
@@ -69,6 +70,13 @@ TEST(GuestTakeBack, AChangeTheFileDidNotTakeIsGivenBackToTheGuestAndStoredWithRo
             { "setLocale(\"de-DE\")" }, { "setLocale(\"en-US\")" },
             "fPreferenceSettingChangedClbk(0,false,28)", "fPreferenceSettingChangedClbk(0,true,0)", { "de-DE" },
             [] { return confGetString("wyr.locale") == "de-DE"; } },
+        // The player speaks its own texts' language while no locale is stored: the guest gets it.
+        { "the language where none was stored", "wyr.locale=\"de-DE\"",
+            [](PlrBackend& b) { b.setPlayerLocale("de-DE"); },
+            [] { plrOnSetLocaleCompletedHcall(0); },
+            { "setLocale(\"de-DE\")" }, { "setLocale(\"en-US\")" },
+            "fPreferenceSettingChangedClbk(0,false,28)", "fPreferenceSettingChangedClbk(0,true,0)", { "de-DE" },
+            [] { return confGetString("wyr.locale") == "de-DE"; }, "" },
         { "adb access", "wyr.enable_adb_access=\"1\"",
             [](PlrBackend& b) { b.enableAdbAccess(true); },
             [] { plrOnEnableAdbCompletedHcall(0); },
@@ -82,7 +90,7 @@ TEST(GuestTakeBack, AChangeTheFileDidNotTakeIsGivenBackToTheGuestAndStoredWithRo
         uitest::ConfOnDisk conf;
         ZQ_NEED_FULL_DISK(conf.disk);
         ASSERT_TRUE(conf.loaded);
-        confSetString("wyr.locale", "en-US");
+        confSetString("wyr.locale", c.storedLocale);
         confSetBool("wyr.enable_adb_access", false);
         ASSERT_EQ(confCommit(), 0);
         plrsettings::SettingsWindow window({ "advanceSetting" });

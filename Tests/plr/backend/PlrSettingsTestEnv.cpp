@@ -75,6 +75,8 @@ QtObject {
     function fReloadSettingComboboxes() { record("fReloadSettingComboboxes", arguments) }
     function fPreferenceSettingChangedClbk(status, stored, err) { record("fPreferenceSettingChangedClbk", arguments) }
     function fAdvanceSettingChangedClbk(status, stored, err) { record("fAdvanceSettingChangedClbk", arguments) }
+    function fDeviceProfileSettingChangedClbk(status, stored, err) { record("fDeviceProfileSettingChangedClbk", arguments) }
+    function fDeviceRootSettingChangedClbk(status, stored, err) { record("fDeviceRootSettingChangedClbk", arguments) }
 }
 )";
 

@@ -144,39 +144,15 @@ TEST_F(Reactions, AWarmUpStartStopsAtTheFirstAppInsteadOfShowingIt)
 TEST_F(Reactions, SettingsResultsReachTheOpenWindowOrPageAndNothingWhenClosed)
 {
     // Closed: nothing is called and nothing fails.
-    plrOnRootDeviceCompletedHcall(0);
     plrOnClearAppDataCompletedHcall(0);
     plrOnEnableInputDebuggingCompletedHcall(0);
 
     openSettings();
-    openSettings("deviceProfile");
     openSettings("advanceSetting");
-    plrOnRootDeviceCompletedHcall(3);
-    plrOnSetDeviceProfileCompletedHcall(4);
     plrOnClearAppDataCompletedHcall(5);
     plrOnEnableInputDebuggingCompletedHcall(6);
-    EXPECT_EQ(settingsCalls("deviceProfile"),
-        (Calls { "fDeviceRootSettingChangedClbk(3)", "fDeviceProfileSettingChangedClbk(4)" }));
     EXPECT_EQ(settingsCalls("advanceSetting"), (Calls { "fOnAppDataCleared(5)" }));
     EXPECT_EQ(settingsCalls(), (Calls { "fAdvanceSettingChangedClbk(6,true,0)" }));
-}
-
-TEST_F(Reactions, ADeviceProfileResultWithoutItsPageCommitsOrDiscardsTheStagedProfile)
-{
-    const std::string key = "wyr.instance." + plrCtx().start.instanceName + ".device_profile_code";
-    confSetString(key, "first");
-    confCommitKey(key);
-    confSetString(key, "staged-ok");
-    plrOnSetDeviceProfileCompletedHcall(0);
-    ASSERT_TRUE(zqtest::runQueued());
-    confReload();
-    EXPECT_EQ(confGetString(key), "staged-ok");
-
-    confSetString(key, "staged-refused");
-    plrOnSetDeviceProfileCompletedHcall(5);
-    ASSERT_TRUE(zqtest::runQueued());
-    EXPECT_EQ(confGetString(key), "staged-ok");
-    EXPECT_FALSE(confIsModified());
 }
 
 TEST_F(Reactions, AdbAccessIsStoredOnlyWhenTheGuestSucceeded)

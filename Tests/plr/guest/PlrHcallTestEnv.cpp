@@ -26,8 +26,6 @@ import QtQml 2.0
 QtObject {
     property var calls: []
     function rec(text) { var c = calls; c.push(text); calls = c }
-    function fDeviceRootSettingChangedClbk(s) { rec("fDeviceRootSettingChangedClbk(" + s + ")") }
-    function fDeviceProfileSettingChangedClbk(s) { rec("fDeviceProfileSettingChangedClbk(" + s + ")") }
     function fOnAppDataCleared(s) { rec("fOnAppDataCleared(" + s + ")") }
     function fAdvanceSettingChangedClbk(s, stored, err) {
         rec("fAdvanceSettingChangedClbk(" + s + "," + stored + "," + err + ")")

@@ -163,38 +163,57 @@ TEST_F(PlrBackendFilesTest, FoldersSharedWithTheGuestAndWritableFolders)
 
 // The media-folder prompt's chosen folder arrives as a URL: a writable local folder is stored
 // exactly (a name with "#" and "?" included), committed alone and used for the screenshot; any
-// other answer leaves the stored folder as it was and asks the guest for nothing.
-TEST_F(PlrBackendFilesTest, AChosenMediaFolderIsKeptOnlyWhereThePlayerMayWrite)
+// other answer leaves the stored folder as it was and asks the guest for nothing. A folder the
+// settings file cannot take is not used either: this run and the next keep the stored one.
+TEST_F(PlrBackendFilesTest, AChosenMediaFolderIsKeptOnlyWhereThePlayerMayWriteAndTheFileTakesIt)
 {
     plrCtx().objects.plrBackend = &backend;
     const std::string odd = dir.file("shots #1?x");
     fs::create_directories(odd);
+    const QUrl oddUrl = QUrl::fromLocalFile(QString::fromStdString(odd));
     const struct {
+        const char* name;
         QUrl chosen;
-        bool taken;
+        bool readOnlyConfFolder;
+        int result; // 0 taken, kPlrFolderNotWritable, or above 0: the commit's failure
         std::string stored;
         // clang-format off
     } cases[] = {
-        { QUrl::fromLocalFile(QString::fromStdString(odd)), true, odd },
-        { QUrl::fromLocalFile(QString::fromStdString(dir.file("missing"))), false, "" },
-        { QUrl("https://cloud.example.invalid/shots"), false, "" },
-        { QUrl(), false, "" },
+        { "writable", oddUrl, false, 0, odd },
+        { "missing", QUrl::fromLocalFile(QString::fromStdString(dir.file("missing"))), false, kPlrFolderNotWritable, "" },
+        { "not local", QUrl("https://cloud.example.invalid/shots"), false, kPlrFolderNotWritable, "" },
+        { "empty", QUrl(), false, kPlrFolderNotWritable, "" },
+        { "the settings file cannot take it", oddUrl, true, 1, "" },
     };
     // clang-format on
+    const std::string confPath = uitest::Environment::current().confPath();
     PlrMediaFolderChoice choice;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.chosen.toString().toStdString());
+        SCOPED_TRACE(c.name);
         confDiscard();
         confSetString("wyr.media_folder", "");
         confCommit();
         confSetI32("wyr.key_controls_overlay_opacity", 33); // another page's staged change
         gcalltest::FakeGuest guest;
         guest.post();
-        EXPECT_EQ(choice.useFolder(c.chosen), c.taken);
+        {
+            std::unique_ptr<zqtest::ReadOnlyDir> readOnly;
+            if (c.readOnlyConfFolder) {
+                readOnly = std::make_unique<zqtest::ReadOnlyDir>(confPath.substr(0, confPath.rfind('/')));
+                ASSERT_TRUE(readOnly->done()) << readOnly->why();
+            }
+            const int result = choice.useFolder(c.chosen);
+            if (c.result > 0)
+                EXPECT_GT(result, 0);
+            else
+                EXPECT_EQ(result, c.result);
+            // What this run uses is what the file holds.
+            EXPECT_EQ(confGetString("wyr.media_folder"), c.stored);
+        }
         confReload();
         EXPECT_EQ(confGetString("wyr.media_folder"), c.stored);
         EXPECT_EQ(storedConf().find("key_controls_overlay_opacity=\"33\""), std::string::npos);
-        if (c.taken)
+        if (c.result == 0)
             EXPECT_EQ(decodeGuestMessage(guest.message(0)).opcode, GCALL_OP_TAKE_SCREENSHOT);
     }
     EXPECT_EQ(choice.picturesFolder().toLocalFile(),

@@ -18,6 +18,7 @@
 #include "common/disk/ReadOnlyDir.h"
 #include "conf/Conf.h"
 #include "mns/Mns.h"
+#include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "plr/core/PlrMainWindowCall.h"
@@ -25,6 +26,8 @@
 #include "ui/Ui.h"
 #include "ui/UiFakeFileChooser.h"
 #include "ui/UiTestEnv.h"
+#include "ui/UiToastTime.h"
+#include "xpl/Xerr.h"
 
 using plrtest::findItem;
 
@@ -132,6 +135,8 @@ TEST_F(MnsManagerWindow, RenameChecksTheNameFirst)
         EXPECT_EQ(shown->property("text").toString(), c.kept);
         current = c.kept;
     }
+    // The files and the index are written off the GUI thread.
+    ASSERT_TRUE(uitest::waitFor([] { return !mnsLongWorkBusy(); }));
     EXPECT_TRUE(exists("Beta.json"));
     EXPECT_FALSE(exists("Alpha.json"));
 }
@@ -370,7 +375,7 @@ TEST_F(MnsManagerWindow, ImportChosenFileShowsTheLoadingScreenThenImportsAndToas
     EXPECT_TRUE(exists("Imported.json"));
 }
 
-TEST_F(MnsManagerWindow, ForwardsTheEngineToastsToTheOpenManagerOnly)
+TEST_F(MnsManagerWindow, ForwardsTheEngineToastsToTheOpenManagerElseToThePlayerWindow)
 {
     QQuickWindow* main = plrtest::mainWindow();
     struct Case {
@@ -394,21 +399,37 @@ TEST_F(MnsManagerWindow, ForwardsTheEngineToastsToTheOpenManagerOnly)
             "The macro could not be unified: it would be larger than a macro can be." },
         { "fShowMacroNotReadToast", { "Gamma" },
             "The macro \"Gamma\" could not be read, so it did not play." },
+        // A change the store did not take, and why: the settings file's words are the settings
+        // pages'.
+        { "fShowMacroNotSavedToast", { 0, false }, "No operation was performed" },
+        { "fShowMacroNotSavedToast", { -1, false }, "Changes could not be saved. Please try again." },
+        { "fShowMacroNotSavedToast", { XERR_NOSPC, false },
+            "Changes could not be saved: the disk is full. Free some space and try again." },
+        { "fShowMacroNotSavedToast", { XERR_ROFS, false },
+            "Changes could not be saved: the macro folder cannot be written to." },
+        { "fShowMacroNotSavedToast", { XERR_ACCES, true },
+            "Changes could not be saved: the settings folder cannot be written to." },
+        { "fShowMacroNotSavedToast", { XERR_DQUOT, true },
+            "Changes could not be saved: the disk is full. Free some space and try again." },
     };
     for (const Case& c : cases) {
         plrInvokeQml(main, c.function, c.args);
         EXPECT_EQ(toast(), c.toast) << c.function;
+        // As long as any window shows a text of that length.
+        EXPECT_EQ(managerWindow()->property("pToastDurationMs").toInt(), uiToastDurationMs(c.toast))
+            << c.function;
     }
     managerWindow()->close();
     ASSERT_TRUE(uitest::waitFor([] { return managerWindow() == nullptr; }));
-    QMetaObject::invokeMethod(main, "fShowMacroMessageToast", Q_ARG(QVariant, 12)); // nothing to show it
-    QMetaObject::invokeMethod(main, "fImportMacros");
-    // A macro that could not be read is told on the player window when no manager is open.
-    plrInvokeQml(main, "fShowMacroNotReadToast", { "Gamma" });
-    QObject* popup = main->property("pToast").value<QObject*>();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->property("pToastMessage").toString(),
-        "The macro \"Gamma\" could not be read, so it did not play.");
+    // With the manager closed (by the user, or by Play) the player window tells the same texts,
+    // and the manager keeps no toast for its next opening.
+    for (const Case& c : cases) {
+        plrInvokeQml(main, c.function, c.args);
+        QObject* popup = main->property("pToast").value<QObject*>();
+        ASSERT_NE(popup, nullptr) << c.function;
+        EXPECT_EQ(popup->property("pToastMessage").toString(), c.toast) << c.function;
+    }
+    EXPECT_EQ(managerWindow(), nullptr);
 }
 
 // Long macro work's progress reaches the manager, also while it is hidden: its text, and a bar

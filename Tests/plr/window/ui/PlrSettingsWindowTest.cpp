@@ -32,16 +32,19 @@
 #include "plr/backend/PlrAudioModels.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"
+#include "plr/guest/PlrGameRules.h"
 #include "plr/guest/PlrHcall.h"
 #include "plr/guest/PlrSettingsCalls.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrUi.h"
 #include "plr/window/input/PlrShortcuts.h"
+#include "ui/UiConfEdits.h"
 #include "ui/UiConfOnDisk.h"
 #include "ui/UiFakeFileChooser.h"
 #include "ui/UiTestEnv.h"
 #include "ui/dialogs/UiDialogModels.h"
 #include "ui/dialogs/UiSettingModels.h"
+#include "xpl/Xerr.h"
 
 using plrtest::findItem;
 
@@ -546,10 +549,6 @@ TEST_F(SettingsWindowTest, AChangeTheGuestTookButTheDiskDidNotIsTakenBackEverywh
         const char* title = "Settings";
         const char* saved = "Changes saved";
     };
-    const auto deviceAnswer = [] {
-        plrOnSetDeviceProfileCompletedHcall(0);
-        ASSERT_TRUE(zqtest::runQueued());
-    };
     // clang-format off
     const Case cases[] = {
         { "the language", 5,
@@ -567,14 +566,6 @@ TEST_F(SettingsWindowTest, AChangeTheGuestTookButTheDiskDidNotIsTakenBackEverywh
             "wyr.enable_adb_access=\"1\"",
             [] { plrOnEnableAdbCompletedHcall(0); },
             "plrTakeBackAdb failed", 1 },
-        { "the device profile", 6,
-            [](QObject* page) {
-                QMetaObject::invokeMethod(page, "fSetDeviceProfile", Q_ARG(QVariant, QVariant(kProfileReply)));
-                userActivate(find<QObject>(page, "profileCombo"), 1);
-            },
-            [](QObject* page) { return find<QObject>(page, "profileCombo")->property("currentText").toString() == "Galaxy S23"; },
-            "wyr.instance.Nougat64.device_profile_code=\"s23\"",
-            deviceAnswer, "setDeviceProfile failed", 2, deviceAnswer },
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -964,6 +955,55 @@ TEST_F(SettingsWindowTest, ClosingWithUnsavedChangesKeepsTheWindowUntilTheyAreDi
     EXPECT_EQ(confGetBool("wyr.create_desktop_shortcuts"), shortcuts);
 }
 
+// A rule's restart while a page holds unsaved edits asks the close's question first: "No" keeps
+// the window, its edits and the player; "Discard Changes" closes the window and restarts.
+// Without edits it restarts at once.
+TEST_F(SettingsWindowTest, ARulesRestartAsksTheClosesQuestionFirst)
+{
+    PlrMainContext& ctx = plrCtx();
+    QQuickWindow* window = openFromSidebar();
+    ASSERT_TRUE(window);
+    selectTab(5);
+    const bool shortcuts = confGetBool("wyr.create_desktop_shortcuts");
+    userToggle(find(page(5), "desktopShortcutsCheck"), !shortcuts);
+
+    plrRestartForRule();
+    QWindow* prompt = waitForPrompt("closeDiscardPrompt");
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->property("pDescription").toString(),
+        "Are you sure you want to discard your changes and close the settings?");
+    EXPECT_FALSE(ctx.shared.restartRequested);
+    pressPromptButton(prompt, 1); // "No"
+    EXPECT_FALSE(ctx.shared.restartRequested);
+    EXPECT_EQ(settingsWindow(), window);
+    EXPECT_TRUE(page(5)->property("pEnableSave").toBool());
+
+    // The stop itself is not this test's: the player counts as stopping already, so the restart
+    // only marks itself.
+    PlrState state;
+    {
+        std::lock_guard lock(ctx.locked.stateLock);
+        state = ctx.locked.state;
+        ctx.locked.state = Stopping;
+    }
+    plrRestartForRule();
+    pressPromptButton(waitForPrompt("closeDiscardPrompt"), 0); // "Discard Changes"
+    EXPECT_TRUE(uitest::waitFor([] { return settingsWindow() == nullptr; }));
+    EXPECT_TRUE(ctx.shared.restartRequested);
+    EXPECT_EQ(confGetBool("wyr.create_desktop_shortcuts"), shortcuts);
+    EXPECT_FALSE(confIsModified());
+
+    ctx.shared.restartRequested = false;
+    plrRestartForRule(); // nothing to lose: no question
+    EXPECT_EQ(visiblePrompt("closeDiscardPrompt"), nullptr);
+    EXPECT_TRUE(ctx.shared.restartRequested);
+    {
+        std::lock_guard lock(ctx.locked.stateLock);
+        ctx.locked.state = state;
+    }
+    ctx.shared.restartRequested = false;
+}
+
 TEST_F(SettingsWindowTest, StartTimeKeysAskForARestartAndAppliedKeysDoNot)
 {
     QQuickWindow* window = openFromSidebar();
@@ -1103,12 +1143,13 @@ TEST_F(SettingsWindowTest, NativeCallsReachTheOpenWindowFromAnyThreadAndNothingW
     confCommit();
 }
 
-TEST_F(SettingsWindowTest, DeviceChangesWaitForEveryGuestAnswerAndKeepOnlyTheAcceptedOnes)
+TEST_F(SettingsWindowTest, DeviceChangesGoToThePlayerAndAreToldOnceEveryAnswerIsIn)
 {
     confSetBool("wyr.feature.rooting", true);
     confSetInstanceString("device_profile_code", "p7");
     confSetInstanceBool("enable_root_access", false);
     confCommit();
+    const QString before = confFileText();
     QQuickWindow* window = openFromSidebar();
     ASSERT_TRUE(window);
     QObject* device = plrFindSettingsPage("deviceProfile");
@@ -1122,27 +1163,36 @@ TEST_F(SettingsWindowTest, DeviceChangesWaitForEveryGuestAnswerAndKeepOnlyTheAcc
     EXPECT_EQ(edited(device, "wyr.instance.Nougat64.device_profile_code"), "s23");
     EXPECT_FALSE(confIsModified());
     QMetaObject::invokeMethod(device, "saveClicked");
-    // Nothing is held while the guest decides.
+    // The player holds the choices while the guest decides: the page keeps no edit, and shows
+    // what the file holds.
     EXPECT_FALSE(confIsModified());
     EXPECT_FALSE(device->property("pEnableSave").toBool());
+    EXPECT_EQ(device->property("pEditCount").toInt(), 0);
     EXPECT_EQ(device->property("expected").toInt(), 2);
+    EXPECT_EQ(profiles->property("currentText").toString(), "Pixel 7");
 
-    QMetaObject::invokeMethod(device, "fDeviceProfileSettingChangedClbk", Q_ARG(QVariant, 0));
-    EXPECT_EQ(confGetInstanceString("device_profile_code"), "p7");
-    EXPECT_FALSE(confFileText().contains("device_profile_code=\"s23\"")); // not before both answers
-    QMetaObject::invokeMethod(device, "fDeviceRootSettingChangedClbk", Q_ARG(QVariant, 5));
-    EXPECT_FALSE(confIsModified());
-    EXPECT_TRUE(confFileText().contains("wyr.instance.Nougat64.device_profile_code=\"s23\""));
-    EXPECT_FALSE(confGetInstanceBool("enable_root_access"));
+    // The player's reports (the guest's status, whether the file holds the choice, why not).
+    const auto answer = [&](const char* function, int status, bool stored, int err) {
+        QMetaObject::invokeMethod(
+            device, function, Q_ARG(QVariant, status), Q_ARG(QVariant, stored), Q_ARG(QVariant, err));
+    };
+    answer("fDeviceProfileSettingChangedClbk", 0, true, 0);
+    EXPECT_EQ(device->property("received").toInt(), 1); // told once both answers are in
+    answer("fDeviceRootSettingChangedClbk", 5, true, 0);
     QObject* toast = window->property("pToast").value<QObject*>();
     ASSERT_TRUE(toast);
     EXPECT_EQ(toast->property("pToastMessage").toString(),
         "Device profile changes saved\nFailed to enable root access");
 
-    // An answer nobody waits for changes nothing.
-    QMetaObject::invokeMethod(device, "fDeviceRootSettingChangedClbk", Q_ARG(QVariant, 0));
+    // A report nobody waits for (a rule's, an earlier opening's) is told at once; a choice the file
+    // did not take says why.
+    answer("fDeviceProfileSettingChangedClbk", 0, false, XERR_NOSPC);
+    toast = window->property("pToast").value<QObject*>();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->property("pToastMessage").toString(), uiConfNotSavedText(XERR_NOSPC));
+    // The page stores nothing itself.
+    EXPECT_EQ(confFileText(), before);
     EXPECT_FALSE(confIsModified());
-    EXPECT_FALSE(confGetInstanceBool("enable_root_access"));
 
     confSetBool("wyr.feature.rooting", false);
     confSetInstanceString("device_profile_code", "");

@@ -85,7 +85,7 @@ TEST(PlrWindow, EveryNameNativeCodeCallsExists)
         {"fOpenSettingsWindow", 0}, {"fOpenMacroManagerWindow", 0}, {"fOpenSyncOperationsWindow", 0},
         {"fOpenScreenTranslateWindow", 0}, {"fShowSettingToast", 1}, {"fStopMacro", 0}, {"fPauseResumeSync", 0},
         {"fTopbarMacroControlVisibility", 3}, {"fTopbarMacroControlNameUpdate", 2},
-        {"fTopbarMacroControlIterationUpdate", 1}, {"fShowMacroMessageToast", 1},
+        {"fTopbarMacroControlIterationUpdate", 1}, {"fShowMacroMessageToast", 1}, {"fShowMacroNotSavedToast", 2},
         {"fShowMacroImportSuccessToast", 2}, {"fShowMacroImportFailureToast", 2}, {"fShowMacroNotReadToast", 1}, {"fImportMacros", 0}, {"fCloseMacroManagerWindow", 0},
         {"fDestroyMacroManagerWindow", 0}, {"fUpdateSyncUiState", 2}, {"fCloseSyncWindow", 0},
         {"fUpdateMouseCursorImage", 1}, {"fHideTrimMemoryLoader", 0}, {"fTellNotSaved", 1},
@@ -371,11 +371,11 @@ TEST(PlrBackendObject, SlotsAreDeclaredInTheirFixedOrder)
     std::vector<std::string> names;
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
         names.push_back(meta->method(i).name().toStdString());
-    ASSERT_EQ(names.size(), 3u + 86u);
+    ASSERT_EQ(names.size(), 3u + 85u);
     EXPECT_EQ(names[0], "versionChanged");
     EXPECT_EQ(names[3], "setBackendUiParams");
     EXPECT_EQ(names[3 + 13], "onVolumeDown");
-    EXPECT_EQ(names[3 + 62], "instanceConfigChanged");
+    EXPECT_EQ(names[3 + 61], "instanceConfigChanged");
     EXPECT_EQ(names.back(), "isGraphicsEngineSupported");
 }
 

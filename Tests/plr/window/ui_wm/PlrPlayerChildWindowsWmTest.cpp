@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "cld/CldTestSupport.h"
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
+#include "common/disk/ReadOnlyDir.h"
 #include "conf/Conf.h"
 #include "plr/backend/PlrBackend.h"
 #include "plr/backend/PlrBackendFiles.h"
@@ -399,24 +401,45 @@ TEST(PlrChildWindowsUnderWm, TheMediaFolderPromptKeepsOnlyAWritableFolder)
         prompts += window->objectName() == "mediaFolderDialog" && window->isVisible();
     EXPECT_EQ(prompts, 1);
 
-    // The chooser's answers, as the folder dialog gives them.
+    // The chooser's answers, as the folder dialog gives them; a folder the settings file cannot
+    // take is refused with the settings pages' reason, the stored folder still in use.
     const std::string writable = ::testing::TempDir() + "wm shots #2?";
     std::filesystem::create_directories(writable);
+    const std::string confPath = uitest::Environment::current().confPath();
     const struct {
         std::string folder;
+        bool readOnlyConfFolder;
         bool kept;
-    } answers[] = { { ::testing::TempDir() + "missing/folder", false }, { writable, true } };
+        const char* notice;
+        const char* picture;
+    } answers[] = {
+        { ::testing::TempDir() + "missing/folder", false, false,
+            "Tallowmers does not have the required permissions to store in the folder you have selected",
+            "wm-media-folder-refused" },
+        { writable, true, false, "Changes could not be saved: the settings folder cannot be written to.",
+            nullptr },
+        { writable, false, true, nullptr, nullptr },
+    };
     for (const auto& a : answers) {
         SCOPED_TRACE(a.folder);
-        QMetaObject::invokeMethod(
-            prompt, "fFolderChosen", Q_ARG(QVariant, QUrl::fromLocalFile(QString::fromStdString(a.folder))));
+        {
+            std::unique_ptr<zqtest::ReadOnlyDir> readOnly;
+            if (a.readOnlyConfFolder) {
+                readOnly = std::make_unique<zqtest::ReadOnlyDir>(confPath.substr(0, confPath.rfind('/')));
+                ASSERT_TRUE(readOnly->done()) << readOnly->why();
+            }
+            QMetaObject::invokeMethod(prompt, "fFolderChosen",
+                Q_ARG(QVariant, QUrl::fromLocalFile(QString::fromStdString(a.folder))));
+            EXPECT_EQ(confGetString("wyr.media_folder"), a.kept ? a.folder : "");
+        }
         confReload();
         EXPECT_EQ(confGetString("wyr.media_folder"), a.kept ? a.folder : "");
-        if (!a.kept) {
-            EXPECT_EQ(prompt->property("pNotice").toString(),
-                "Tallowmers does not have the required permissions to store in the folder you have selected");
-            expectScreen(wholeScreen(), "wm-media-folder-refused");
+        if (a.notice) {
+            EXPECT_TRUE(prompt->isVisible());
+            EXPECT_EQ(prompt->property("pNotice").toString(), a.notice);
         }
+        if (a.picture)
+            expectScreen(wholeScreen(), a.picture);
     }
     EXPECT_TRUE(waitUntilGone("mediaFolderDialog"));
 
