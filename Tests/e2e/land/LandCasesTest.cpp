@@ -40,7 +40,8 @@
 //   rename <old> <new>              a rename typed into the row of old
 //   sibling-rename <old> <new>      another instance of the data folder renames the macro (and the
 //                                   start-up choice with it) and tells this one
-//   sibling-startup <name>          another instance chooses the start-up macro and tells this one
+//   sibling-startup <name>          another instance chooses the start-up macro in a Settings
+//                                   window (which writes the index too) and tells this one
 //   conf <key> [<value>]            the settings file holds the value (none: none)
 //   startup-agrees                  the list marks the start-up macro the settings file names
 #include <gtest/gtest.h>

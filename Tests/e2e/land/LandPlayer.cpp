@@ -359,12 +359,10 @@ void LandPlayer::siblingChange(const std::string& verb, const std::vector<std::s
         conf += key + "=\"" + words.at(0) + "\"\n";
     }
     zqtest::writeFile(confPath, conf);
+    // Its Settings window's save writes the index too: either way it tells the macros changed.
     IpcClient client;
     ipcClientInit(&client, env_.socketPath());
-    if (verb == "sibling-rename")
-        plrMnsOnAnyMacroChangedRpc(&client);
-    else
-        plrOnConfChangedRpc(&client);
+    plrMnsOnAnyMacroChangedRpc(&client);
 }
 
 std::string LandPlayer::bigExportFolder()
@@ -458,8 +456,9 @@ void LandPlayer::doImportFile(const std::string&, const std::string& rest)
 
 void LandPlayer::doSibling(const std::string& verb, const std::string& rest)
 {
+    const size_t before = countSinceStart("another instance changed the macros");
     siblingChange(verb, split(rest, ' '));
-    waitFor(verb == "sibling-rename" ? "another instance changed the macros" : "plrOnConfChangedClbk", 1);
+    waitFor("another instance changed the macros", before + 1);
 }
 
 // "rename <old> <new>": the row of old (in the list's order) takes the new name.
