@@ -1,0 +1,195 @@
+// Work that ends later than the user's actions around it, in the running player: each case
+// interleaves what a user does in the macro manager with what makes a result land late or fail
+// (long work ending, a window closing, the launcher's stop, kill -9, a full disk) and checks after
+// its steps that the index, the folder and the manager's list agree, and that the user was told.
+//
+// A case's steps, one word and its arguments each (LandPlayer::step does them):
+//   start | stop | kill             the player starts (its macro list read, the guest booted), is
+//                                   stopped by the launcher (request 2000) and ends, or is killed
+//   open | close <window>           the macro manager opened as the side bar does; a window closed
+//   click <window>:<path>           a real click on the item of that path of object names
+//   click-if-shown <window>:<path>  the same where the window still shows it (a window may close
+//                                   when what it was opened on goes)
+//   set <window>:<path> <text>      text put into a field
+//   toggle <window>:<path>          a check box ticked or unticked
+//   press <window>:<path>           a button pressed once it is enabled
+//   delete | unify <name>           a delete the user confirmed; a unify
+//   export <name> | export-full <name>   an export into a folder, or into one on a full disk
+//   importfile <name> <presses>     a macro file to import is made; import <name> imports it
+//   record | stoprec                a recording started (with one click on the game) and stopped
+//   hold                            long work: the export of the large macro "Big" starts;
+//   held                            it has not ended yet (else the case would show nothing)
+//   wait <log line>                 the line came since the start
+//   idle                            every job ended, then the list, index and folder agree
+//   agree                           the list, the index and the folder agree
+//   rows <name loops speed [merged]|...>   the index and the list hold these macros
+//   loops <name> <n>                the macro loops n times, in the index and in the list
+//   loops-or-told <name> <n> <m>    it loops n times, or still m times and the user was told
+//   plain <name>                    the macro is no merged macro, in the index and in the list
+//   one <name>                      the index and the list hold the name once each
+//   told [<text>]                   the user was told (something holding text) since the last look
+//   index-has | index-lacks <name>  the index names the macro or does not
+//   no-temp <folder>                no writer's temporary file is left in the folder
+//   no-window <title>               no window of that title is shown
+//   page <name>                     the settings window opened on the page of that object name
+//   guest-sent <text>               a message to the guest holding text reached it
+//   guest-answers <call> <args>     the guest makes the call (its late answer), taken by the player
+//   conf-add <key> <value>          the settings file holds the value before the start
+//   readonly                        the data folder is read-only from here on (its log folder not)
+//   guest-props <name>...           the guest's property request answers each with a value
+//   rename <old> <new>              a rename typed into the row of old
+//   sibling-rename <old> <new>      another instance of the data folder renames the macro (and the
+//                                   start-up choice with it) and tells this one
+//   sibling-startup <name>          another instance chooses the start-up macro in a Settings
+//                                   window (which writes the index too) and tells this one
+//   conf <key> [<value>]            the settings file holds the value (none: none)
+//   startup-agrees                  the list marks the start-up macro the settings file names
+#include <gtest/gtest.h>
+
+#include "land/LandPlayer.h"
+
+namespace
+{
+
+using e2e::LandMacro;
+
+struct LandCase {
+    const char* name;
+    std::vector<LandMacro> macros;
+    std::vector<std::string> steps;
+};
+
+LandMacro plain(const char* name)
+{
+    return { name, 1, {}, 1 };
+}
+LandMacro merged(const char* name, const char* runs)
+{
+    return { name, 1, { runs }, 1 };
+}
+// The large macro whose export outlasts a few steps of a user.
+const LandMacro kBig { "Big", 1, {}, 60000 };
+
+const LandCase kCases[] = {
+    // A Settings window keeps what it was opened on: the rows move under it (a flatten-delete
+    // above it), and its Save lands on X or is refused and told, never on the row now at its place.
+    { "SettingsSavedAfterAFlattenDeleteMovedTheRows", { plain("W"), plain("X"), merged("M", "W") },
+        { "start", "open", "click manager:macroRow_X/macroSettingsButton", "set child:macroCountField 7",
+            "delete W", "idle", "click-if-shown child:macroSettingsSaveButton", "idle", "loops M 1",
+            "loops-or-told X 7 1" } },
+    // The Merge window's Update after the rows moved: the plain macro now at its row keeps its
+    // recording (it does not become a merged macro).
+    { "MergeUpdateAfterAFlattenDeleteMovedTheRows",
+        { plain("W"), merged("M", "W"), merged("N", "X"), plain("Y"), plain("X") },
+        { "start", "open", "click manager:macroRow_N/macroMergeSettingsButton", "delete W", "idle",
+            "click-if-shown child:mergeAdd_X", "click-if-shown child:mergeButton", "idle", "plain Y" } },
+    // The same file imported twice while the first import waits: one row, one record.
+    { "TheSameFileImportedTwiceAtOnce", { kBig },
+        { "importfile H 5", "start", "open", "hold", "import H", "wait import waits for export", "import H",
+            "held", "idle", "rows Big 1 1|H 3 1" } },
+    // A merged macro made with the name an import brings while the import waits: one of them
+    // keeps the name, the other is refused and told (not "1 macro imported successfully").
+    { "AMergedMacroMadeWithTheNameAnImportBrings", { plain("X"), kBig },
+        { "importfile Macro (1) 5", "start", "open", "hold", "import Macro (1)",
+            "wait import waits for export", "click manager:macroMergeButton", "click child:mergeAdd_X",
+            "click child:mergeButton", "held", "idle", "one Macro (1)" } },
+    // The launcher's stop while a recording's save waits behind an export: the recording is there
+    // at the next start.
+    { "StopWhileARecordingWaitsBehindAnExport", { kBig },
+        { "start", "open", "hold", "record", "stoprec", "wait recording's save waits for export", "held",
+            "stop", "start", "idle", "index-has Macro (1)" } },
+    // The launcher's stop with a delete and a unify waiting in the queue: both are done.
+    { "StopWithADeleteAndAUnifyWaiting", { kBig, plain("X"), merged("M", "Big") },
+        { "start", "open", "hold", "delete X", "unify M", "held", "stop", "start", "idle", "index-lacks X",
+            "plain M" } },
+    // An export that fails on a full disk, ending while the manager is closed, is told.
+    { "AFailedExportEndingWithTheManagerClosedIsTold", { kBig, plain("X") },
+        { "start", "open", "hold", "export-full X", "close manager", "held", "idle",
+            "told could not be exported" } },
+    // Work that succeeds while the manager is closed is told too.
+    { "AnExportEndingWithTheManagerClosedIsTold", { kBig, plain("X") },
+        { "start", "open", "hold", "export X", "close manager", "held", "idle",
+            "told exported successfully" } },
+    // A delete refused (the merged macro that runs it cannot be flattened: its events cannot be
+    // read) that ends after Play closed the manager is told; the macro stays.
+    { "ADeleteRefusedAfterPlayClosedTheManagerIsTold",
+        { kBig, { "W", 1, {}, -1 }, merged("M", "W"), plain("Y") },
+        { "start", "open", "hold", "delete W", "click manager:macroRow_Y/macroPlayButton", "held", "idle",
+            "index-has W", "told was not deleted" } },
+    // The manager closed during an import's scan: the import happens (or is told), and the
+    // "Processing macros" window goes.
+    { "TheManagerClosedDuringAnImportsScan", {},
+        { "importfile H 150000", "start", "open", "import H", "close manager",
+            "wait mnsQueueLongWork: import done", "idle", "index-has H", "no-window Processing macros" } },
+    // The other instance renames the start-up macro; this one then deletes it and gives its name
+    // to another macro: nobody chose that one to play at the start.
+    { "TheStartupMacroRenamedByTheOtherInstanceThenDeletedHere", { plain("S"), plain("C") },
+        { "start", "open", "click manager:macroRow_S/macroSettingsButton",
+            "click child:macroPlayOnStartCheck", "click child:macroSettingsSaveButton", "idle",
+            "conf wyr.startup_macro S", "sibling-rename S T", "rows C 1 1|T 1 1", "startup-agrees",
+            "delete T", "idle", "conf wyr.startup_macro", "rename C T", "idle", "conf wyr.startup_macro",
+            "startup-agrees" } },
+    // The other instance chose another start-up macro meanwhile: what a Settings window saves
+    // afterwards agrees with the file (the list shows the file's choice, or saves its own).
+    { "TheStartupChoiceMadeAgainAfterTheOtherInstancesChoice", { plain("S"), plain("C") },
+        { "start", "open", "click manager:macroRow_S/macroSettingsButton",
+            "click child:macroPlayOnStartCheck", "click child:macroSettingsSaveButton", "idle",
+            "conf wyr.startup_macro S", "sibling-startup C", "conf wyr.startup_macro C", "startup-agrees",
+            "click manager:macroRow_S/macroSettingsButton", "set child:macroCountField 2",
+            "click child:macroSettingsSaveButton", "idle", "startup-agrees" } },
+    // The guest asks for its properties on a read-only data folder: the run-time status the
+    // player computes reaches it whatever the disk.
+    { "ThePropertyAnswerOnAReadOnlyFolder", {},
+        { "readonly", "start",
+            "guest-props wyr.status.hypervisor status.adb_port dns_server2 status.raw_mode "
+            "status.ssse3_available" } },
+    // Root access asked on the Device page, the settings window closed before the guest answers:
+    // what the guest accepted is stored.
+    { "RootAccessAcceptedAfterTheSettingsWindowClosed", {},
+        { "conf-add wyr.feature.rooting 1", "start", "page deviceProfile",
+            "toggle settings:deviceProfile/rootCheck", "press settings:deviceProfile/saveButton",
+            "guest-sent rootDevice", "close settings", "guest-answers onRootDeviceCompleted [0]",
+            "conf wyr.instance.Nougat64.enable_root_access 1" } },
+    // The same refused on a read-only folder: the refusal drops its own value only; the run-time
+    // status the guest gets stays whole.
+    { "RootAccessRefusedAfterTheSettingsWindowClosedOnAReadOnlyFolder", {},
+        { "conf-add wyr.feature.rooting 1", "readonly", "start", "page deviceProfile",
+            "toggle settings:deviceProfile/rootCheck", "press settings:deviceProfile/saveButton",
+            "guest-sent rootDevice", "close settings", "guest-answers onRootDeviceCompleted [1]",
+            "conf wyr.instance.Nougat64.enable_root_access 0",
+            "guest-props wyr.status.hypervisor status.adb_port" } },
+    // kill -9 in the middle of long work: the next start finds the index and the folder agreeing,
+    // with no writer's leftover, in the macro folder and in the export folder.
+    { "KilledDuringAnExport", { kBig },
+        { "start", "open", "hold", "kill", "start", "idle", "no-temp exports" } },
+    { "KilledDuringAUnify", { kBig, merged("M", "Big") },
+        { "start", "open", "unify M", "wait mnsQueueLongWork: unify started", "kill", "start", "idle" } },
+    { "KilledDuringAFlattenDelete", { kBig, merged("M", "Big") },
+        { "start", "open", "delete Big", "wait mnsQueueLongWork: delete started", "kill", "start", "idle" } },
+};
+
+void PrintTo(const LandCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Land : public testing::TestWithParam<LandCase>
+{
+};
+
+TEST_P(Land, ResultsLandOnWhatTheUserActedOn)
+{
+    e2e::LandPlayer player;
+    ASSERT_TRUE(player.desktopUp());
+    player.storeMacros(GetParam().macros);
+    for (const std::string& step : GetParam().steps) {
+        ASSERT_NO_FATAL_FAILURE(player.step(step));
+        if (IsSkipped())
+            return; // no full disk or read-only folder can be made here
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Case, Land, testing::ValuesIn(kCases),
+    [](const testing::TestParamInfo<LandCase>& info) { return std::string(info.param.name); });
+
+} // namespace

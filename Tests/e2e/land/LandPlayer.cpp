@@ -1,0 +1,658 @@
+// The landing cases' player and its steps.
+#include "land/LandPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <signal.h>
+#include <sys/mount.h>
+
+#include "common/TestUtil.h"
+#include "ipc/IpcClient.h"
+#include "plr/client/PlrEnc.h"
+
+namespace e2e
+{
+
+namespace
+{
+
+// A macro's events file of that many key presses, 10 ms apart.
+std::string eventsText(int presses)
+{
+    std::string text = R"({"Events": [)";
+    for (int i = 0; i < presses; ++i) {
+        text += std::string(i == 0 ? "" : ", ") + R"({"EventType": "KeyDown", "KeyName": "A", "Timestamp": )"
+            + std::to_string(i * 10) + R"(}, {"EventType": "KeyUp", "KeyName": "A", "Timestamp": )"
+            + std::to_string(i * 10 + 5) + "}";
+    }
+    return text + "]}";
+}
+
+QJsonObject indexRecord(const LandMacro& macro, int order)
+{
+    QJsonArray runs;
+    for (const std::string& name : macro.runs)
+        runs.append(QJsonObject { { "MacrosToRun", QJsonArray { QString::fromStdString(name) } },
+            { "LoopIterations", 1 }, { "LoopInterval", 0 }, { "DelayNextScript", 0 },
+            { "Acceleration", 1 } });
+    return QJsonObject { { "Name", QString::fromStdString(macro.name) }, { "Shortcut", "" },
+        { "CreationTime", QString("20240305T0708%1").arg(order, 2, 10, QChar('0')) },
+        { "LoopType", "TillLoopNumber" }, { "LoopIterations", macro.loops }, { "LoopDuration", 0 },
+        { "LoopInterval", 0 }, { "Acceleration", 1 }, { "DoNotShowWindowOnFinish", true },
+        { "RestartPlayer", false }, { "RestartPlayerAfterMinutes", 60 }, { "MergeConfigurations", runs } };
+}
+
+// The index's records as the probe shows the manager's rows, sorted ("" when it cannot be read).
+std::vector<std::string> indexRows(const std::string& folder, std::vector<std::string>* names = nullptr)
+{
+    const QJsonDocument index
+        = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(folder + "/MetaData.json")));
+    std::vector<std::string> rows;
+    for (const QJsonValue value : index.object().value("Macros").toArray()) {
+        const QJsonObject record = value.toObject();
+        const QString name = record.value("Name").toString();
+        rows.push_back(QString("%1 %2 %3%4")
+                           .arg(name)
+                           .arg(record.value("LoopIterations").toInt())
+                           .arg(record.value("Acceleration").toDouble())
+                           .arg(record.value("MergeConfigurations").toArray().isEmpty() ? "" : " merged")
+                           .toStdString());
+        if (names)
+            names->push_back(name.toStdString());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::vector<std::string> split(const std::string& text, char by)
+{
+    std::vector<std::string> parts;
+    if (text.empty())
+        return parts;
+    size_t from = 0;
+    for (size_t at = text.find(by); at != std::string::npos; at = text.find(by, from)) {
+        parts.push_back(text.substr(from, at - from));
+        from = at + 1;
+    }
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+std::string joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : "|") + part;
+    return text;
+}
+
+// The value tallowmers.conf holds for key (its last line of it), "(none)" without one.
+std::string confValue(const std::string& conf, const std::string& key)
+{
+    std::string value = "(none)";
+    for (const std::string& line : split(conf, '\n'))
+        if (line.rfind(key + "=\"", 0) == 0 && line.size() > key.size() + 2)
+            value = line.substr(key.size() + 2, line.size() - key.size() - 3);
+    return value;
+}
+
+} // namespace
+
+LandPlayer::LandPlayer()
+{
+    desktopUp_ = display_.startDesktop(zqtest::Desktop::Plain);
+    if (!desktopUp_ || !env_.prepareDemo())
+        return;
+    env_.showOn(display_);
+    const std::string conf = env_.dataDir() + "/tallowmers.conf";
+    zqtest::writeFile(
+        conf, zqtest::readFile(conf) + "wyr.feature.macros=\"1\"\nwyr.show_macro_delete_warning=\"0\"\n");
+    folder_ = env_.dataDir() + "/Engine/UserData/InputMapper/UserScripts";
+    std::filesystem::create_directories(folder_);
+    std::filesystem::create_directories(env_.dataDir() + "/exports");
+    std::filesystem::create_directories(env_.dataDir() + "/to-import");
+    // Beside the data folder, which a case may make read-only.
+    commands_ = env_.dataDir() + "-probe-commands.txt";
+    zqtest::writeFile(commands_, "");
+    std::string text = zqtest::readFile(ZQ_LAND_PROBE);
+    text.replace(text.find("COMMANDS"), 8, commands_);
+    const std::string probeFile = env_.dataDir() + "/probe.qml";
+    zqtest::writeFile(probeFile, text);
+    env_.setEnv("WYR_QML_PROBE", QString::fromStdString(probeFile));
+    env_.setEnv("QML_XHR_ALLOW_FILE_READ", "1");
+}
+
+LandPlayer::~LandPlayer()
+{
+    env_.shutDownIfRunning(player_);
+    // What the player did, for a case that failed: the probe's and the macro store's lines.
+    if (testing::Test::HasFailure())
+        for (const std::string& line : split(env_.log(), '\n'))
+            if (line.find("probe ") != std::string::npos || line.find(" MNS ") != std::string::npos)
+                std::fprintf(stderr, "%s\n", line.c_str());
+    for (auto mounted = writable_.rbegin(); mounted != writable_.rend(); ++mounted)
+        umount2(mounted->c_str(), MNT_DETACH);
+}
+
+// The data folder read-only, as its own files are: its folders the player keeps apart (the
+// machine's, the log) stay writable, as a folder whose own write bits are off keeps them. Each is
+// mounted first on a side path (its writable self), then over its place in the read-only folder.
+void LandPlayer::makeReadOnly()
+{
+    for (const char* name : { "Logs", "Engine" }) {
+        const std::string place = env_.dataDir() + "/" + name;
+        const std::string side = env_.dataDir() + "-" + name;
+        std::filesystem::create_directories(place);
+        std::filesystem::create_directories(side);
+        ASSERT_EQ(mount(place.c_str(), side.c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+        writable_.push_back(side);
+    }
+    readOnly_ = std::make_unique<zqtest::ReadOnlyDir>(env_.dataDir());
+    if (!readOnly_->done())
+        GTEST_SKIP() << readOnly_->why();
+    const std::vector<std::string> sides = writable_;
+    for (const std::string& side : sides) {
+        const std::string place = env_.dataDir() + "/" + side.substr(env_.dataDir().size() + 1);
+        ASSERT_EQ(mount(side.c_str(), place.c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+        writable_.push_back(place);
+    }
+}
+
+void LandPlayer::storeMacros(const std::vector<LandMacro>& macros)
+{
+    QJsonArray records;
+    for (const LandMacro& macro : macros) {
+        records.append(indexRecord(macro, records.size()));
+        zqtest::writeFile(
+            folder_ + "/" + macro.name + ".json", macro.presses < 0 ? "{" : eventsText(macro.presses));
+    }
+    const QJsonObject index { { "MacroSchemaVersion", 3 }, { "Macros", records } };
+    zqtest::writeFile(folder_ + "/MetaData.json", QJsonDocument(index).toJson().toStdString());
+}
+
+size_t LandPlayer::countSinceStart(const std::string& text) const
+{
+    const std::string log = env_.log();
+    return runStart_ < log.size() ? occurrences(log.substr(runStart_), text) : 0;
+}
+
+void LandPlayer::waitFor(const std::string& text, size_t times)
+{
+    ASSERT_TRUE(env_.waitUntilLog([&](const std::string& log) {
+        return runStart_ < log.size() && occurrences(log.substr(runStart_), text) >= times;
+    })) << "no \""
+        << text << "\" (" << times << " times)\n"
+        << env_.log().substr(runStart_);
+}
+
+void LandPlayer::start()
+{
+    runStart_ = env_.log().size();
+    toldFrom_ = runStart_;
+    player_ = env_.start({ "--instance", "Nougat64" });
+    ASSERT_NO_FATAL_FAILURE(waitFor("mnsInit: ", 1));
+    ASSERT_NO_FATAL_FAILURE(waitFor("Initialization complete", 1));
+    ASSERT_NO_FATAL_FAILURE(waitFor("GUEST: init: boot completed", 1));
+}
+
+void LandPlayer::stop()
+{
+    env_.requestShutdown();
+    ASSERT_EQ(PlayerEnv::finish(*player_), 0) << env_.log().substr(runStart_);
+    player_.reset();
+}
+
+void LandPlayer::kill()
+{
+    ::kill(static_cast<pid_t>(player_->processId()), SIGKILL);
+    player_->waitForFinished(zqtest::hangBoundMs());
+    player_.reset();
+}
+
+bool LandPlayer::probe(const std::string& command)
+{
+    const std::string line = std::to_string(++probeStep_) + " " + command;
+    zqtest::writeFile(commands_, line);
+    return env_.waitUntilLog([&](const std::string& log) {
+        return log.find("probe done: " + line, runStart_) != std::string::npos;
+    });
+}
+
+bool LandPlayer::clickOn(const std::string& spec, bool onlyIfShown)
+{
+    if (!probe((onlyIfShown ? "where-now " : "where ") + spec))
+        return false;
+    if (env_.log().find("probe at " + std::to_string(probeStep_) + ": none", runStart_) != std::string::npos)
+        return true;
+    const QRegularExpression at(QString("probe at %1: (-?\\d+) (-?\\d+)").arg(probeStep_));
+    const QRegularExpressionMatch match = at.match(QString::fromStdString(env_.log().substr(runStart_)));
+    if (!match.hasMatch())
+        return false;
+    xdotool({ "mousemove", "--sync", match.captured(1), match.captured(2) });
+    xdotool({ "click", "1" });
+    return true;
+}
+
+std::string LandPlayer::probeRows()
+{
+    std::vector<std::string> rows = split(probeAnswer("rows", "rows"), '|');
+    std::sort(rows.begin(), rows.end());
+    return joined(rows);
+}
+
+// Long work is over once every job that started is done; its result landed on the GUI thread
+// before the line.
+void LandPlayer::waitIdle()
+{
+    static const QRegularExpression started(
+        "mnsQueueLongWork: .+ started$", QRegularExpression::MultilineOption);
+    static const QRegularExpression done("mnsQueueLongWork: .+ done$", QRegularExpression::MultilineOption);
+    ASSERT_TRUE(env_.waitUntilLog([&](const std::string& log) {
+        const QString run = QString::fromStdString(log.substr(std::min(runStart_, log.size())));
+        return run.count(started) == run.count(done);
+    })) << env_.log().substr(runStart_);
+}
+
+// The manager's list, the index and the folder agree: the same macros with the same settings,
+// each with its events file, and no file that no record names (nor a writer's leftover).
+void LandPlayer::expectAgree()
+{
+    std::vector<std::string> names;
+    const std::vector<std::string> index = indexRows(folder_, &names);
+    EXPECT_EQ(probeRows(), joined(index)) << "the list and the index differ";
+    std::vector<std::string> files;
+    // The folders the store keeps its staged files in are empty once no work runs.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
+        if (!entry.is_directory() && entry.path().filename() != "MetaData.json")
+            files.push_back(std::filesystem::relative(entry.path(), folder_).string());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> named;
+    for (const std::string& name : names)
+        named.push_back(name + ".json");
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(joined(files), joined(named)) << "the folder's files and the index's records differ";
+}
+
+void LandPlayer::expectRows(const std::string& rows)
+{
+    std::vector<std::string> wanted = split(rows, '|');
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(joined(indexRows(folder_)), joined(wanted)) << "in the index";
+    EXPECT_EQ(probeRows(), joined(wanted)) << "in the manager's list";
+}
+
+// Something told the user since the last check (with text: something holding it).
+void LandPlayer::expectTold(const std::string& text)
+{
+    const std::string log = env_.log();
+    size_t at = toldFrom_;
+    for (; (at = log.find("probe told: ", at)) != std::string::npos; ++at)
+        if (text.empty() || log.substr(at, log.find('\n', at) - at).find(text) != std::string::npos)
+            break;
+    EXPECT_NE(at, std::string::npos) << "the user was not told " << text;
+    toldFrom_ = at == std::string::npos ? log.size() : at + 1;
+}
+
+// The macro's row in the index, "" when it has none (its row in the list must be the same).
+std::string LandPlayer::rowOf(const std::string& name)
+{
+    std::string found;
+    for (const std::string& row : indexRows(folder_))
+        if (row.rfind(name + " ", 0) == 0)
+            found = row;
+    const std::vector<std::string> rows = split(probeRows(), '|');
+    const auto listed = std::find_if(
+        rows.begin(), rows.end(), [&](const std::string& row) { return row.rfind(name + " ", 0) == 0; });
+    EXPECT_EQ(listed == rows.end() ? "" : *listed, found) << "the list and the index differ on " << name;
+    return found;
+}
+
+// "<name> <n>": the macro loops n times. With told, "<name> <n> <before>": or it still loops as
+// before and the user was told why not.
+void LandPlayer::expectLoops(const std::vector<std::string>& words, bool orTold)
+{
+    ASSERT_GE(words.size(), orTold ? 3u : 2u);
+    const std::string row = rowOf(words[0]);
+    const std::vector<std::string> fields = split(row, ' ');
+    ASSERT_GE(fields.size(), 2u) << "no macro " << words[0];
+    if (orTold && fields[1] == words[2])
+        return expectTold("");
+    EXPECT_EQ(fields[1], words[1]) << row;
+}
+
+// What another instance of the data folder commits and then tells this one: the macro renamed in
+// the index and the folder (the start-up choice follows the name), or another start-up choice.
+void LandPlayer::siblingChange(const std::string& verb, const std::vector<std::string>& words)
+{
+    const std::string confPath = env_.dataDir() + "/tallowmers.conf";
+    std::string conf = zqtest::readFile(confPath);
+    const std::string key = "wyr.startup_macro";
+    if (verb == "sibling-rename") {
+        const std::string index = folder_ + "/MetaData.json";
+        QJsonObject object
+            = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(index))).object();
+        QJsonArray records = object.value("Macros").toArray();
+        for (int i = 0; i < records.size(); ++i) {
+            QJsonObject record = records[i].toObject();
+            if (record.value("Name").toString().toStdString() == words.at(0)) {
+                record.insert("Name", QString::fromStdString(words.at(1)));
+                records[i] = record;
+            }
+        }
+        object.insert("Macros", records);
+        zqtest::writeFile(index, QJsonDocument(object).toJson().toStdString());
+        std::filesystem::rename(folder_ + "/" + words.at(0) + ".json", folder_ + "/" + words.at(1) + ".json");
+        if (confValue(conf, key) == words.at(0))
+            conf += key + "=\"" + words.at(1) + "\"\n";
+    } else {
+        conf += key + "=\"" + words.at(0) + "\"\n";
+    }
+    zqtest::writeFile(confPath, conf);
+    // Its Settings window's save writes the index too: either way it tells the macros changed.
+    IpcClient client;
+    ipcClientInit(&client, env_.socketPath());
+    plrMnsOnAnyMacroChangedRpc(&client);
+}
+
+std::string LandPlayer::bigExportFolder()
+{
+    return env_.dataDir() + "/exports";
+}
+
+// The text the probe logged for a command: what follows "probe <label> <n>: " on its line.
+std::string LandPlayer::probeAnswer(const std::string& command, const std::string& label)
+{
+    if (!probe(command))
+        return "(the probe did not answer)";
+    const std::string log = env_.log();
+    const std::string mark = "probe " + label + " " + std::to_string(probeStep_) + ": ";
+    const size_t at = log.find(mark, runStart_);
+    if (at == std::string::npos)
+        return "(no answer)";
+    const size_t from = at + mark.size();
+    return log.substr(from, log.find('\n', from) - from);
+}
+
+void LandPlayer::doProbe(const std::string& verb, const std::string& rest)
+{
+    const std::string command = verb == "import" ? "import " + env_.dataDir() + "/to-import/" + rest + ".json"
+        : rest.empty()                           ? verb
+                                                 : verb + " " + rest;
+    ASSERT_TRUE(probe(command)) << env_.log().substr(runStart_);
+}
+
+void LandPlayer::doClick(const std::string& verb, const std::string& rest)
+{
+    ASSERT_TRUE(clickOn(rest, verb == "click-if-shown")) << env_.log().substr(runStart_);
+}
+
+void LandPlayer::doExport(const std::string& verb, const std::string& rest)
+{
+    std::string folder = bigExportFolder();
+    if (verb == "export-full") {
+        disk_ = std::make_unique<zqtest::FullDisk>();
+        if (!disk_->mounted())
+            GTEST_SKIP() << disk_->why();
+        ASSERT_TRUE(disk_->fill());
+        folder = disk_->path();
+    }
+    ASSERT_TRUE(probe("export " + folder + " " + rest)) << env_.log().substr(runStart_);
+}
+
+// Long work that outlasts the steps up to "held": the export of the large macro "Big". "held"
+// finds it still running, else the case would have shown nothing.
+void LandPlayer::doHold(const std::string& verb, const std::string&)
+{
+    const std::string started = "mnsQueueLongWork: export started";
+    if (verb == "held") {
+        ASSERT_EQ(countSinceStart("mnsQueueLongWork: export done"), 0u)
+            << "the long work ended before the steps it was to outlast: the case shows nothing";
+        return;
+    }
+    const size_t before = countSinceStart(started);
+    ASSERT_TRUE(probe("export " + bigExportFolder() + " Big")) << env_.log().substr(runStart_);
+    waitFor(started, before + 1);
+}
+
+// A recording started in the manager with one click on the game, or stopped in the top bar.
+void LandPlayer::doRecord(const std::string& verb, const std::string&)
+{
+    if (verb == "stoprec") {
+        ASSERT_TRUE(clickOn("main:topbarMacroStop")) << env_.log().substr(runStart_);
+        return;
+    }
+    ASSERT_TRUE(clickOn("manager:macroRecordButton")) << env_.log().substr(runStart_);
+    ASSERT_NO_FATAL_FAILURE(waitFor("mnsStartRecording: recording", 1));
+    const QString input = waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
+    ASSERT_FALSE(input.isEmpty());
+    xdotool({ "mousemove", "--window", input, "120", "200" });
+    xdotool({ "click", "1" });
+}
+
+// "importfile <name> <presses>": a macro exported as one file, to import.
+void LandPlayer::doImportFile(const std::string&, const std::string& rest)
+{
+    const size_t space = rest.rfind(' ');
+    ASSERT_NE(space, std::string::npos);
+    std::string text = eventsText(std::stoi(rest.substr(space + 1)));
+    text.replace(0, 1,
+        R"({"MacroSchemaVersion": 3, "Shortcut": "", "CreationTime": "20240306T070809",)"
+        R"( "LoopType": "TillLoopNumber", "LoopIterations": 3, "LoopDuration": 0, "LoopInterval": 0,)"
+        R"( "Acceleration": 1, "DoNotShowWindowOnFinish": true, "RestartPlayer": false,)"
+        R"( "RestartPlayerAfterMinutes": 60, "MergeConfigurations": [], )");
+    zqtest::writeFile(env_.dataDir() + "/to-import/" + rest.substr(0, space) + ".json", text);
+}
+
+void LandPlayer::doSibling(const std::string& verb, const std::string& rest)
+{
+    const size_t before = countSinceStart("another instance changed the macros");
+    siblingChange(verb, split(rest, ' '));
+    waitFor("another instance changed the macros", before + 1);
+}
+
+// "rename <old> <new>": the row of old (in the list's order) takes the new name.
+void LandPlayer::doRename(const std::string&, const std::string& rest)
+{
+    const std::string old = rest.substr(0, rest.find(' '));
+    const std::vector<std::string> rows = split(probeAnswer("rows", "rows"), '|');
+    const auto row = std::find_if(
+        rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(old + " ", 0) == 0; });
+    ASSERT_NE(row, rows.end()) << "no row " << old;
+    ASSERT_TRUE(probe("rename " + std::to_string(row - rows.begin()) + " " + rest.substr(old.size() + 1)));
+}
+
+// The start-up choice the list shows is the one the settings file holds.
+void LandPlayer::doStartupAgrees(const std::string&, const std::string&)
+{
+    const std::string held
+        = confValue(zqtest::readFile(env_.dataDir() + "/tallowmers.conf"), "wyr.startup_macro");
+    EXPECT_EQ(probeAnswer("marked", "marked"), held == "(none)" ? "" : held)
+        << "the list marks one start-up macro, the settings file holds another";
+}
+
+// "conf <key> [value]": the settings file holds the value (none: none). "conf-add <key> <value>":
+// it is added before the start.
+void LandPlayer::doConf(const std::string& verb, const std::string& rest)
+{
+    const std::string conf = env_.dataDir() + "/tallowmers.conf";
+    const std::string key = rest.substr(0, rest.find(' '));
+    const std::string value = key.size() < rest.size() ? rest.substr(key.size() + 1) : "";
+    if (verb == "conf-add") {
+        zqtest::writeFile(conf, zqtest::readFile(conf) + key + "=\"" + value + "\"\n");
+        return;
+    }
+    const std::string held = confValue(zqtest::readFile(conf), key);
+    EXPECT_TRUE(held == value || (value.empty() && held == "(none)")) << key << " is " << held;
+}
+
+void LandPlayer::doWait(const std::string&, const std::string& rest)
+{
+    waitFor(rest, 1);
+}
+
+// What the guest was sent ("guest-sent <text>"), the guest's late answer ("guest-answers <call>
+// <JSON arguments>": once the player took it, the GUI thread has turned past what the answer posted
+// to it) and the guest's property request ("guest-props <name>...": each has a value).
+void LandPlayer::doGuest(const std::string& verb, const std::string& rest)
+{
+    GuestControl guest(env_);
+    ASSERT_TRUE(guest.connected());
+    if (verb == "guest-sent") {
+        ASSERT_TRUE(guest.gcallsHold(rest)) << guest.command("gcalls");
+    } else if (verb == "guest-answers") {
+        const std::string reply = guest.command("hcall " + rest);
+        ASSERT_EQ(reply.rfind("ok", 0), 0u) << reply;
+        ASSERT_TRUE(probe("rows"));
+    } else {
+        const std::string answer = guest.command("hcall getProps [4096, 4096, 4]");
+        for (const std::string& name : split(rest, ' ')) {
+            const size_t at = answer.find(name + "=");
+            ASSERT_NE(at, std::string::npos) << answer;
+            const char next = answer.at(at + name.size() + 1);
+            EXPECT_TRUE(next != '\\' && next != '"' && next != '\n') << name << " is empty in " << answer;
+        }
+    }
+}
+
+void LandPlayer::doIdle(const std::string& verb, const std::string&)
+{
+    if (verb == "idle")
+        ASSERT_NO_FATAL_FAILURE(waitIdle());
+    expectAgree();
+}
+
+void LandPlayer::doIndexHas(const std::string& verb, const std::string& rest)
+{
+    std::vector<std::string> names;
+    indexRows(folder_, &names);
+    const bool has = std::find(names.begin(), names.end(), rest) != names.end();
+    EXPECT_EQ(has, verb == "index-has") << zqtest::readFile(folder_ + "/MetaData.json");
+}
+
+// "plain <name>": no merged macro; "one <name>": the name is in the index once and in the list once.
+void LandPlayer::doOneMacro(const std::string& verb, const std::string& rest)
+{
+    if (verb == "plain") {
+        const std::string row = rowOf(rest);
+        EXPECT_NE(row, "") << "no macro " << rest;
+        EXPECT_EQ(row.find(" merged"), std::string::npos) << row;
+        return;
+    }
+    std::vector<std::string> names;
+    indexRows(folder_, &names);
+    EXPECT_EQ(std::count(names.begin(), names.end(), rest), 1)
+        << zqtest::readFile(folder_ + "/MetaData.json");
+    const std::vector<std::string> rows = split(probeRows(), '|');
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                  [&](const std::string& row) { return row.rfind(rest + " ", 0) == 0; }),
+        1)
+        << joined(rows);
+}
+
+void LandPlayer::doNoTemp(const std::string&, const std::string& rest)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(env_.dataDir() + "/" + rest))
+        EXPECT_EQ(entry.path().filename().string().find("-temp"), std::string::npos) << entry.path();
+}
+
+void LandPlayer::doNoWindow(const std::string&, const std::string& rest)
+{
+    EXPECT_EQ(xdotool({ "search", "--onlyvisible", "--name", QString::fromStdString("^" + rest + "$") }), "");
+}
+
+void LandPlayer::step(const std::string& line)
+{
+    using Step = void (LandPlayer::*)(const std::string& verb, const std::string& rest);
+    static const std::map<std::string, Step> kSteps = {
+        { "start", &LandPlayer::doProcess },
+        { "stop", &LandPlayer::doProcess },
+        { "kill", &LandPlayer::doProcess },
+        { "readonly", &LandPlayer::doProcess },
+        { "open", &LandPlayer::doProbe },
+        { "close", &LandPlayer::doProbe },
+        { "set", &LandPlayer::doProbe },
+        { "delete", &LandPlayer::doProbe },
+        { "unify", &LandPlayer::doProbe },
+        { "import", &LandPlayer::doProbe },
+        { "page", &LandPlayer::doProbe },
+        { "toggle", &LandPlayer::doProbe },
+        { "press", &LandPlayer::doProbe },
+        { "click", &LandPlayer::doClick },
+        { "click-if-shown", &LandPlayer::doClick },
+        { "export", &LandPlayer::doExport },
+        { "export-full", &LandPlayer::doExport },
+        { "hold", &LandPlayer::doHold },
+        { "held", &LandPlayer::doHold },
+        { "record", &LandPlayer::doRecord },
+        { "stoprec", &LandPlayer::doRecord },
+        { "importfile", &LandPlayer::doImportFile },
+        { "sibling-rename", &LandPlayer::doSibling },
+        { "sibling-startup", &LandPlayer::doSibling },
+        { "rename", &LandPlayer::doRename },
+        { "startup-agrees", &LandPlayer::doStartupAgrees },
+        { "conf", &LandPlayer::doConf },
+        { "conf-add", &LandPlayer::doConf },
+        { "wait", &LandPlayer::doWait },
+        { "guest-sent", &LandPlayer::doGuest },
+        { "guest-answers", &LandPlayer::doGuest },
+        { "guest-props", &LandPlayer::doGuest },
+        { "idle", &LandPlayer::doIdle },
+        { "agree", &LandPlayer::doIdle },
+        { "rows", &LandPlayer::doRows },
+        { "told", &LandPlayer::doTold },
+        { "index-has", &LandPlayer::doIndexHas },
+        { "index-lacks", &LandPlayer::doIndexHas },
+        { "loops", &LandPlayer::doLoops },
+        { "loops-or-told", &LandPlayer::doLoops },
+        { "plain", &LandPlayer::doOneMacro },
+        { "one", &LandPlayer::doOneMacro },
+        { "no-temp", &LandPlayer::doNoTemp },
+        { "no-window", &LandPlayer::doNoWindow },
+    };
+    SCOPED_TRACE(line);
+    const std::string verb = line.substr(0, line.find(' '));
+    const std::string rest = verb.size() < line.size() ? line.substr(verb.size() + 1) : "";
+    const auto found = kSteps.find(verb);
+    ASSERT_NE(found, kSteps.end()) << "no such step: " << line;
+    (this->*found->second)(verb, rest);
+}
+
+void LandPlayer::doProcess(const std::string& verb, const std::string&)
+{
+    if (verb == "start")
+        start();
+    else if (verb == "stop")
+        stop();
+    else if (verb == "kill")
+        kill();
+    else
+        makeReadOnly();
+}
+
+void LandPlayer::doRows(const std::string&, const std::string& rest)
+{
+    expectRows(rest);
+}
+
+void LandPlayer::doTold(const std::string&, const std::string& rest)
+{
+    expectTold(rest);
+}
+
+void LandPlayer::doLoops(const std::string& verb, const std::string& rest)
+{
+    expectLoops(split(rest, ' '), verb == "loops-or-told");
+}
+
+} // namespace e2e

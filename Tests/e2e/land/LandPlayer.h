@@ -1,0 +1,104 @@
+// The landing cases' player: the real ZQ-Player on a private desktop with the landing probe, a
+// macro folder the case fills, and the steps a case is made of (a user's action, what ends late,
+// a stop or a kill, a disk that fills) with the checks that the files, the windows and what the
+// user was told agree.
+#pragma once
+
+#include <QProcess>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "E2eHarness.h"
+#include "common/disk/FullDisk.h"
+#include "common/disk/ReadOnlyDir.h"
+#include "common/screen/Xvfb.h"
+
+namespace e2e
+{
+
+// One macro of a case's folder: its index record's name, the settings the cases look at, the
+// macros it runs (a merged macro) and how many key presses its events file holds (below 0: the
+// file cannot be read).
+struct LandMacro {
+    std::string name;
+    int loops = 1;
+    std::vector<std::string> runs;
+    int presses = 1;
+};
+
+class LandPlayer
+{
+public:
+    LandPlayer();
+    ~LandPlayer();
+
+    // Stores the macros (index and events files, in this order of creation) before the start.
+    void storeMacros(const std::vector<LandMacro>& macros);
+    bool desktopUp() const { return desktopUp_; }
+
+    // Does one step of a case (see LandCasesTest.cpp for the words); a fatal failure saying why
+    // when it cannot be done or a check does not hold.
+    void step(const std::string& line);
+
+private:
+    // The steps, by their words (see LandCasesTest.cpp): each takes its word and what follows it.
+    void doProcess(const std::string& verb, const std::string& rest);
+    void doProbe(const std::string& verb, const std::string& rest);
+    void doClick(const std::string& verb, const std::string& rest);
+    void doExport(const std::string& verb, const std::string& rest);
+    void doHold(const std::string& verb, const std::string& rest);
+    void doRecord(const std::string& verb, const std::string& rest);
+    void doImportFile(const std::string& verb, const std::string& rest);
+    void doSibling(const std::string& verb, const std::string& rest);
+    void doRename(const std::string& verb, const std::string& rest);
+    void doStartupAgrees(const std::string& verb, const std::string& rest);
+    void doConf(const std::string& verb, const std::string& rest);
+    void doWait(const std::string& verb, const std::string& rest);
+    void doGuest(const std::string& verb, const std::string& rest);
+    void doIdle(const std::string& verb, const std::string& rest);
+    void doRows(const std::string& verb, const std::string& rest);
+    void doTold(const std::string& verb, const std::string& rest);
+    void doIndexHas(const std::string& verb, const std::string& rest);
+    void doLoops(const std::string& verb, const std::string& rest);
+    void doOneMacro(const std::string& verb, const std::string& rest);
+    void doNoTemp(const std::string& verb, const std::string& rest);
+    void doNoWindow(const std::string& verb, const std::string& rest);
+
+    void start();
+    void stop();
+    void kill();
+    void makeReadOnly();
+    bool probe(const std::string& command);
+    std::string probeAnswer(const std::string& command, const std::string& label);
+    bool clickOn(const std::string& spec, bool onlyIfShown = false);
+    std::string probeRows();
+    size_t countSinceStart(const std::string& text) const;
+    void waitFor(const std::string& text, size_t times);
+    void waitIdle();
+    void expectAgree();
+    void expectRows(const std::string& rows);
+    void expectTold(const std::string& text);
+    std::string rowOf(const std::string& name);
+    void expectLoops(const std::vector<std::string>& words, bool orTold);
+    void siblingChange(const std::string& verb, const std::vector<std::string>& words);
+    std::string bigExportFolder();
+
+    zqtest::Xvfb display_;
+    bool desktopUp_ = false;
+    PlayerEnv env_;
+    std::string folder_;
+    std::string commands_;
+    std::unique_ptr<QProcess> player_;
+    std::unique_ptr<zqtest::FullDisk> disk_;
+    std::unique_ptr<zqtest::ReadOnlyDir> readOnly_;
+    // The mounts that keep folders of the read-only data folder writable, in the order made.
+    std::vector<std::string> writable_;
+    int probeStep_ = 0;
+    // Where the log of the player that runs now begins, and where the told check looks from.
+    size_t runStart_ = 0;
+    size_t toldFrom_ = 0;
+};
+
+} // namespace e2e

@@ -1,0 +1,194 @@
+// The landing cases' probe, loaded in the player (WYR_QML_PROBE). It runs each new line of the
+// command file the test names ("<n> <verb> <arguments>") on the GUI thread and logs "probe done: <line>"
+// once it did: a command is done after whatever the GUI thread did before it.
+//   open                      opens the macro manager as the side bar does
+//   page <name>               opens the settings window on the page of that object name
+//   close <window>            closes a window as its close button does
+//   where <window>:<path>     logs "probe at <n>: <x> <y>", the middle of the item of that path
+//                             of object names ("/" between them), once it is there
+//   where-now <window>:<path> the same, or "probe at <n>: none" when it is not there now
+//   set <window>:<path> <text>  puts text into a field, as typing it does
+//   toggle <window>:<path>    ticks or unticks a check box, as a click on it does
+//   press <window>:<path>     presses a button once it is enabled, as a click on it does
+//   rows                      logs "probe rows <n>: " and the manager's list, one row a "|":
+//                             name, loop count and speed, "merged" for a merged macro
+//   marked                    logs "probe marked <n>: " and the macros the list marks to play
+//                             at the start, one a "|"
+//   delete <name>             the delete a user confirmed in the manager's question
+//   unify <name>              the unify a user confirmed in the merge window
+//   rename <row> <name>       the rename a user typed into a row's name field
+//   export <folder> <name>    the manager's export of one macro into the folder
+//   import <file>             the manager's import of one file, as its file dialog hands it on
+// Windows: "manager", "child" (the window the manager opened last), "dialog" (the manager's
+// question), "main" (the player window), "settings" (the settings window). Whatever tells the user something is logged: the
+// manager's toasts ("probe told: manager: <text>"), the player window's ("probe told: main:
+// <text>") and the manager's questions ("probe told: dialog: <title>").
+import QtQuick 2.15
+Item {
+    id: probe
+    property var pRoot: null
+    property string last: ""
+    property var toastHooked: null
+    property var mainToast: null
+    property var dialogShown: null
+    function find(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = find(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+    function windowOf(kind) {
+        var manager = probe.pRoot.pMacroManagerWindow
+        var window = kind === "main" ? probe.pRoot : kind === "settings" ? probe.pRoot.pSettingsWindow
+                   : kind === "manager" ? manager : !manager ? null
+                   : kind === "child" ? manager.pChildWindow : manager.pDialog
+        return window && window.visible ? window : null
+    }
+    function item(spec) {
+        var colon = spec.indexOf(":")
+        var window = probe.windowOf(spec.substring(0, colon))
+        if (!window)
+            return null
+        var found = window.contentItem
+        var names = spec.substring(colon + 1).split("/")
+        for (var i = 0; found && i < names.length; ++i)
+            found = names[i] === "first" ? find(found, "dialogButtons").contentItem.children[0] : find(found, names[i])
+        return found
+    }
+    function rows() {
+        var model = mnsBackend.pMacroViewModel
+        var text = []
+        for (var r = 0; r < model.rowCount(); ++r) {
+            var at = model.index(r, 0)
+            // The roles as the model numbers them: name 2, loop count 5, speed 8, merged 13.
+            text.push(model.data(at, 2) + " " + model.data(at, 5) + " " + model.data(at, 8)
+                      + (model.data(at, 13) ? " merged" : ""))
+        }
+        return text.join("|")
+    }
+    function watchTelling() {
+        var manager = probe.pRoot.pMacroManagerWindow
+        if (manager && probe.toastHooked !== manager) {
+            probe.toastHooked = manager
+            // The manager is kept hidden between openings: a toast it does not show tells nobody.
+            manager.pToastTextChanged.connect(function() {
+                if (manager.pToastText !== "" && manager.visible)
+                    console.info("probe told: manager: " + manager.pToastText)
+            })
+        }
+        var toast = probe.pRoot.pToast
+        if (toast && toast !== probe.mainToast)
+            console.info("probe told: main: " + toast.pToastMessage)
+        probe.mainToast = toast
+        var dialog = manager ? manager.pDialog : null
+        if (dialog && dialog !== probe.dialogShown && dialog.visible)
+            console.info("probe told: dialog: " + dialog.title)
+        probe.dialogShown = dialog
+    }
+    // One command; false when it cannot be done yet (asked again on the next tick).
+    function perform(parts) {
+        var verb = parts[1]
+        var rest = parts.slice(2).join(" ")
+        if (verb === "open") {
+            probe.pRoot.fOpenMacroManagerWindow()
+        } else if (verb === "page") {
+            // "page <object name>": the settings window opened on that page
+            probe.pRoot.fOpenSettingsWindow()
+            var settings = probe.windowOf("settings")
+            if (!settings)
+                return false
+            var shownPage = null
+            for (var i = 0; i < settings.pElementCount && !shownPage; ++i) {
+                var loader = probe.find(settings.contentItem, "settingsLoader" + i)
+                if (loader && loader.item && loader.item.objectName === parts[2]) {
+                    settings.fChangeSelectedSetting(i)
+                    shownPage = loader.item
+                }
+            }
+            if (!shownPage)
+                return false
+        } else if (verb === "close") {
+            var window = probe.windowOf(parts[2])
+            if (window)
+                window.close()
+        } else if (verb === "where" || verb === "where-now") {
+            var shown = probe.item(rest)
+            if (!shown && verb === "where-now")
+                console.info("probe at " + parts[0] + ": none")
+            if (!shown)
+                return verb === "where-now"
+            var point = shown.mapToGlobal(shown.width / 2, shown.height / 2)
+            console.info("probe at " + parts[0] + ": " + Math.round(point.x) + " " + Math.round(point.y))
+        } else if (verb === "set") {
+            var field = probe.item(parts[2])
+            if (!field)
+                return false
+            field.text = parts.slice(3).join(" ")
+        } else if (verb === "toggle") {
+            // a check box ticked or unticked, as a click on it does
+            var box = probe.item(parts[2])
+            if (!box)
+                return false
+            box.toggle()
+            box.toggled()
+        } else if (verb === "press") {
+            // a button pressed, as a click on it does (only an enabled one)
+            var button = probe.item(parts[2])
+            if (!button || !button.enabled)
+                return false
+            button.clicked()
+        } else if (verb === "rows") {
+            console.info("probe rows " + parts[0] + ": " + probe.rows())
+        } else if (verb === "marked") {
+            var model = mnsBackend.pMacroViewModel
+            var names = []
+            for (var r = 0; r < model.rowCount(); ++r)
+                if (model.data(model.index(r, 0), 9))
+                    names.push(model.data(model.index(r, 0), 2))
+            console.info("probe marked " + parts[0] + ": " + names.join("|"))
+        } else if (verb === "delete") {
+            mnsBackend.deleteMacroInTurn(rest)
+        } else if (verb === "rename") {
+            // "rename <row> <new name>", as the row's name field takes it
+            mnsBackend.renameMacroWhenIdle(parts.slice(3).join(" "), Number(parts[2]))
+        } else if (verb === "unify") {
+            mnsBackend.onMacroUnify(rest, false)
+        } else if (verb === "export") {
+            mnsBackend.onMacroExport("file://" + parts[2], [parts.slice(3).join(" ")])
+        } else if (verb === "import") {
+            var manager = probe.windowOf("manager")
+            if (!manager)
+                return false
+            manager.fImportFiles(["file://" + rest])
+        }
+        return true
+    }
+    Timer {
+        interval: 50; running: true; repeat: true
+        onTriggered: {
+            if (!probe.pRoot)
+                return
+            probe.watchTelling()
+            var xhr = new XMLHttpRequest()
+            xhr.onreadystatechange = function() {
+                if (xhr.readyState !== XMLHttpRequest.DONE)
+                    return
+                var text = xhr.responseText.trim()
+                if (text === "" || text === probe.last)
+                    return
+                if (!probe.perform(text.split(" ")))
+                    return
+                probe.last = text
+                console.info("probe done: " + text)
+            }
+            xhr.open("GET", "file://COMMANDS")
+            xhr.send()
+        }
+    }
+}
