@@ -132,7 +132,7 @@ TEST_F(MnsLanding, AWindowSavesOntoTheMacroItWasOpenedOnOrIsRefused)
         backend().updateMergeConfigrations(id, &steps);
     };
     const QStringList nothingTold;
-    const QStringList notSaved { "fShowMacroMessageToast(5)" };
+    const QStringList notSaved { "fShowMacroNotSavedToast(0,false)" };
     // clang-format off
     const Case cases[] = {
         { "settings, a row before deleted", "N", "X", settingsSave, nothingTold,
@@ -186,7 +186,7 @@ TEST_F(MnsLanding, TheManagersRenameLandsOnTheMacroOrPutsTheOldNameBack)
         EXPECT_EQ(list().at(rowOf("N")).MergeConfigurations.at(0)->names(), QStringList { kept });
         EXPECT_TRUE(list().dependentsOf(kept).count("N"));
         EXPECT_TRUE(std::filesystem::exists(file(kept.toStdString() + ".json")));
-        EXPECT_EQ(root_.calls(), refused ? QStringList { "fShowMacroMessageToast(5)" } : QStringList());
+        EXPECT_EQ(root_.calls(), refused ? QStringList { "fShowMacroNotSavedToast(-1,false)" } : QStringList());
         if (refused) {
             EXPECT_EQ(zqtest::readFile(file("MetaData.json")), index);
             EXPECT_FALSE(std::filesystem::exists(file("Z.json")));
