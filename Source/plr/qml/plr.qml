@@ -532,8 +532,9 @@ Window {
             manager.fShowMacroMessageToast(code)
     }
     function fShowMacroNotSavedToast(err, settingsFile) {
-        if (pMacroManagerWindow)
-            pMacroManagerWindow.fShowMacroNotSavedToast(err, settingsFile)
+        var manager = fMacroManager()
+        if (manager)
+            manager.fShowMacroNotSavedToast(err, settingsFile)
     }
     function fShowMacroNotDeletedToast(mergedName) {
         var manager = fMacroManager()
