@@ -38,7 +38,7 @@ constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
 // The question's buttons: Close on the danger colour, Cancel left of it on the light one.
 const QColor kCloseButton("#EB553E"), kCancelButton("#F7FAFF");
 
-// The test's parameter: the desktop, and whether the question is answered with Cancel.
+// The tests' parameter: the desktop, and a choice of the test (its fixture says which).
 using Profile = std::tuple<zqtest::Desktop, bool>;
 
 // The window the window manager names active (_NET_ACTIVE_WINDOW); 0 when none.
@@ -93,17 +93,19 @@ QRect colourBox(const QImage& screen, const QRect& area, const QColor& colour)
     return box;
 }
 
-class PlayerCloseQuestion : public testing::TestWithParam<Profile>
+// The player on a full-HD desktop (the parameter's first part), started with the guest's
+// options given.
+class CloseQuestionDesktop : public testing::TestWithParam<Profile>
 {
 protected:
-    void SetUp() override
+    void startPlayer(const QString& guestOptions)
     {
         ASSERT_TRUE(display.start({ .width = kScreenWidth, .height = kScreenHeight }));
         ASSERT_TRUE(display.startDesktopOn(std::get<0>(GetParam())));
         ASSERT_TRUE(env.prepareDemo());
         env.showOn(display);
-        // The boot screen stays until the test lets the guest's boot end.
-        env.setEnv("WYR_GUEST_OPTIONS", "hold-boot");
+        if (!guestOptions.isEmpty())
+            env.setEnv("WYR_GUEST_OPTIONS", guestOptions);
         player = env.start({ "--instance", "Nougat64" });
         main = e2e::waitForVisibleWindow({ "--name", "^Nougat64$" });
         ASSERT_FALSE(main.isEmpty()) << env.log();
@@ -112,6 +114,12 @@ protected:
     {
         env.shutDownIfRunning(player);
         EXPECT_EQ(env.qmlWarnings(), "");
+    }
+
+    void click(QPoint at)
+    {
+        xdotool({ "mousemove", QString::number(at.x()), QString::number(at.y()) });
+        xdotool({ "click", "1" });
     }
 
     // Clicks the top bar's maximise button (92 pixels left of the window's right edge) once the
@@ -126,8 +134,7 @@ protected:
             }))
             return false;
         const QRect window = e2e::windowGeometry(main);
-        xdotool({ "mousemove", QString::number(window.right() - 92), QString::number(window.top() + 17) });
-        xdotool({ "click", "1" });
+        click(QPoint(window.right() - 92, window.top() + 17));
         return zqtest::waitOnRoot(
             nullptr, SubstructureNotifyMask,
             [&](Display*) {
@@ -140,6 +147,14 @@ protected:
     PlayerEnv env;
     std::unique_ptr<QProcess> player;
     QString main;
+};
+
+// The boot screen stays until the test lets the guest's boot end; the parameter's second part
+// is whether the question is answered with Cancel.
+class PlayerCloseQuestion : public CloseQuestionDesktop
+{
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(startPlayer("hold-boot")); }
 };
 
 } // namespace
@@ -237,55 +252,17 @@ std::vector<QPoint> touchPoints(const std::string& reply)
     return points;
 }
 
-// The test's parameter: the desktop, and whether the player window is maximized.
-using BootedProfile = std::tuple<zqtest::Desktop, bool>;
-
-// The player booted, its guest's display shown, on a full-HD desktop.
-class PlayerCloseQuestionOverTheGame : public testing::TestWithParam<BootedProfile>
+// The player booted, its guest's display shown; the parameter's second part is whether the
+// player window is maximized.
+class PlayerCloseQuestionOverTheGame : public CloseQuestionDesktop
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(display.start({ .width = kScreenWidth, .height = kScreenHeight }));
-        ASSERT_TRUE(display.startDesktopOn(std::get<0>(GetParam())));
-        ASSERT_TRUE(env.prepareDemo());
-        env.showOn(display);
-        player = env.start({ "--instance", "Nougat64" });
-        main = e2e::waitForVisibleWindow({ "--name", "^Nougat64$" });
-        ASSERT_FALSE(main.isEmpty()) << env.log();
+        ASSERT_NO_FATAL_FAILURE(startPlayer(QString()));
         ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
         inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
         ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
-    }
-    void TearDown() override
-    {
-        env.shutDownIfRunning(player);
-        EXPECT_EQ(env.qmlWarnings(), "");
-    }
-
-    void click(QPoint at)
-    {
-        xdotool({ "mousemove", QString::number(at.x()), QString::number(at.y()) });
-        xdotool({ "click", "1" });
-    }
-
-    // The top bar's maximise button (92 pixels left of the window's right edge), once the bars
-    // take input; true once the X server shows the window over the whole screen.
-    bool maximize()
-    {
-        if (!env.waitUntilLog([](const std::string& log) {
-                return log.find("Main window: bars painted") != std::string::npos
-                    || log.find("Main window: bars not painted within") != std::string::npos;
-            }))
-            return false;
-        const QRect window = e2e::windowGeometry(main);
-        click(QPoint(window.right() - 92, window.top() + 17));
-        return zqtest::waitOnRoot(
-            nullptr, SubstructureNotifyMask,
-            [&](Display*) {
-                return zqtest::windowOnScreen(main.toULong()) == QRect(0, 0, kScreenWidth, kScreenHeight);
-            },
-            zqtest::hangBound());
     }
 
     // The top bar's Close button, right of maximise, opens the question; its window once the
@@ -307,10 +284,7 @@ protected:
         return screen.isNull() ? QString() : question;
     }
 
-    zqtest::Xvfb display;
-    PlayerEnv env;
-    std::unique_ptr<QProcess> player;
-    QString main, inputWindow;
+    QString inputWindow;
 };
 
 } // namespace
@@ -374,7 +348,7 @@ TEST_P(PlayerCloseQuestionOverTheGame, NoClickOnOrBesideTheQuestionReachesTheGam
 
 INSTANTIATE_TEST_SUITE_P(Desktops, PlayerCloseQuestionOverTheGame,
     testing::Combine(testing::ValuesIn(zqtest::kDesktops), testing::Values(false, true)),
-    [](const testing::TestParamInfo<BootedProfile>& info) {
+    [](const testing::TestParamInfo<Profile>& info) {
         return std::string(zqtest::desktopName(std::get<0>(info.param)))
             + (std::get<1>(info.param) ? "Maximized" : "Normal");
     });

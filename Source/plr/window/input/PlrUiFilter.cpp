@@ -57,7 +57,7 @@ struct MainWindowInput {
     bool active = false;
     bool blocked = false;
 };
-MainWindowInput g_mainInput;
+MainWindowInput g_mainInput; // GUI thread only
 
 // Key mapping pauses while the window is in the background or blocked, unless a macro plays or
 // input is synchronised: those feed the mapping without the window.
