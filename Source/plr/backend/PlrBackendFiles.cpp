@@ -6,12 +6,12 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
@@ -31,6 +31,7 @@
 #include "gcall/Gcall.h"
 #include "mns/Mns.h"
 #include "plr/backend/PlrBackend.h"
+#include "plr/backend/PlrShowFolder.h"
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrMainWindowCall.h"
 #include "plr/core/PlrSeam.h"
@@ -39,10 +40,12 @@
 #include "plr/promotions/PlrAction.h"
 #include "plr/promotions/PlrPromotions.h"
 #include "plr/window/PlrFrontEnd.h"
+#include "plr/window/PlrPopups.h"
 #include "plr/window/PlrUi.h"
 #include "plr/window/input/PlrShortcuts.h"
 #include "ui/Ui.h"
 #include "ui/UiImageDecode.h"
+#include "ui/dialogs/UiDialogModels.h"
 #include "ui/dialogs/UiFileChooser.h"
 #include "ui/items/UiLiveImage.h"
 #include "utl/Utl.h"
@@ -71,11 +74,11 @@ constexpr const char* kTranslateWindowName = "iScreenTranslateWindow";
 // Any thread: the seam locks itself.
 PlrSeam<PlrBackendFilesHost> g_host;
 
-bool showFolderWithDesktop(const QString& folder, const QString& selectedFile)
+void showFolderWithDesktop(const QString& folder, const QString& selectedFile, std::function<void()> notShown)
 {
     // The desktop handler would run a file it is given, so only the folder is handed on.
     Q_UNUSED(selectedFile);
-    return QFileInfo(folder).isDir() && QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    plrShowFolderWithDesktop(folder, std::move(notShown));
 }
 
 PlrBackendFilesHost host()
@@ -111,17 +114,32 @@ void makeFolder(const QString& folder)
         QDir().mkdir(folder);
 }
 
-// A desktop without a file manager shows nothing: the user is told where the folder is, the
-// whole path in a dialog that stays until it is closed.
+// The dialog that says where the media folder is while it is open: asked again, it is raised.
+// GUI thread only.
+QPointer<UiDialogWindow> g_whereDialog;
+
+// A desktop that did not show the folder (no file manager, an opener without a handler for
+// folders) leaves the user the whole path in a dialog over the player window that stays until it
+// is closed; one at a time.
 void tellWhereTheMediaFolderIs(const QString& folder)
 {
     XLOGW("%s: the desktop did not open %s", "openMediaFolder", folder.toUtf8().constData());
-    plrShowPopup(UI_DIALOG_SIMPLE, QCoreApplication::translate("PlrBackendFiles", "Open media folder"),
-        QCoreApplication::translate(
-            "PlrBackendFiles", "This desktop could not open the media folder. Your media is saved in:\n%1")
-            .arg(folder),
-        QStringLiteral("Info"), QCoreApplication::translate("PlrBackendFiles", "Okay"), nullptr, nullptr,
-        QString(), nullptr);
+    const QString text = QCoreApplication::translate(
+        "PlrBackendFiles", "This desktop could not open the media folder. Your media is saved in:\n%1")
+                             .arg(folder);
+    if (g_whereDialog && g_whereDialog->isVisible()) {
+        g_whereDialog->setDescription(text);
+        g_whereDialog->raise();
+        g_whereDialog->requestActivate();
+        return;
+    }
+    PlrPopupRequest request;
+    request.dialogType = UI_DIALOG_SIMPLE;
+    request.title = QCoreApplication::translate("PlrBackendFiles", "Open media folder");
+    request.description = text;
+    request.image = QStringLiteral("Info");
+    request.buttons = { { QCoreApplication::translate("PlrBackendFiles", "Okay"), nullptr } };
+    g_whereDialog = plrShowPopupDialog(request);
 }
 
 // ---- Screen translation ------------------------------------------------------------------
@@ -292,9 +310,10 @@ QString PlrBackend::getMediaFolder()
     return QDir::toNativeSeparators(folder.isEmpty() ? defaultMediaFolder() : folder);
 }
 
-bool plrShowFolder(const QString& folder)
+void plrShowFolder(const QString& folder)
 {
-    return host().showFolder(folder, QString());
+    host().showFolder(folder, QString(),
+        [folder] { XLOGW("%s: the desktop did not open %s", "plrShowFolder", folder.toUtf8().constData()); });
 }
 
 void PlrBackend::openMediaFolder(const QString& filename)
@@ -309,8 +328,7 @@ void PlrBackend::openMediaFolder(const QString& filename)
     if (!filename.isEmpty())
         selected = QDir::toNativeSeparators(QDir::cleanPath(folder + QDir::separator() + filename));
     const QString native = QDir::toNativeSeparators(folder);
-    if (!host().showFolder(native, selected))
-        tellWhereTheMediaFolderIs(native);
+    host().showFolder(native, selected, [native] { tellWhereTheMediaFolderIs(native); });
 }
 
 void PlrBackend::takeScreenshot(QString mediaFolder)

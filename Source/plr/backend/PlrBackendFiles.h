@@ -12,15 +12,17 @@ struct PlrBackendFilesHost {
     // Frees unused memory of the product's processes; bytes freed.
     std::function<int64_t()> trimMemory;
     // Shows folder in the desktop's file manager, with selectedFile (a full path; may be
-    // empty) picked out where the file manager can do that. Never opens the file itself. False
-    // when the desktop did not take it (no file manager, no such folder).
-    std::function<bool(const QString& folder, const QString& selectedFile)> showFolder;
+    // empty) picked out where the file manager can do that. Never opens the file itself. Runs
+    // notShown on the GUI thread, at most once, when the desktop did not show it: at once (no
+    // file manager, no such folder) or later (an opener that ended with an error).
+    std::function<void(const QString& folder, const QString& selectedFile, std::function<void()> notShown)>
+        showFolder;
 };
 // Replaces the host's services (empty members: the real ones); returns the previous ones.
 PlrBackendFilesHost plrSetBackendFilesHost(PlrBackendFilesHost host);
-// Shows folder in the desktop's file manager through the host's services; false when the
-// desktop did not take it.
-bool plrShowFolder(const QString& folder);
+// Shows folder in the desktop's file manager through the host's services; a folder the desktop
+// did not show is logged.
+void plrShowFolder(const QString& folder);
 
 // The body of the memory-trim thread: trims, logs, and shows the toast for a megabyte or more.
 void plrTrimMemoryThread();

@@ -198,7 +198,25 @@ Window {
             console.warn(file + ": " + component.errorString())
             return null
         }
-        return component.createObject(parent, properties)
+        var object = component.createObject(parent, properties)
+        if (object && !parent && object.transientParent !== undefined)
+            fKeepWindow(object)
+        return object
+    }
+
+    // A window made without a parent belongs to JavaScript, and the garbage collector destroys it
+    // once nothing refers to it, shown or not: a question whose opener keeps no reference would
+    // vanish by itself, at a moment no user chose. Each is kept until it hides.
+    property var pKeptWindows: []
+    function fKeepWindow(window) {
+        pKeptWindows.push(window)
+        window.visibleChanged.connect(function() {
+            if (window.visible)
+                return
+            var at = pKeptWindows.indexOf(window)
+            if (at >= 0)
+                pKeptWindows.splice(at, 1)
+        })
     }
 
     function fShowHint(message) {

@@ -1,12 +1,12 @@
 // The host's one translator from Qt's window events to Windows-shaped messages.
 //
-// Each key, mouse, wheel, focus, activation, size and input-method event that Qt delivers to a
-// window becomes the messages Windows would queue for it, passed through the application's
-// native event filters under kUiMsgEventType before Qt dispatches the event; a message a filter
-// consumes ends the event there. Keys get their virtual key through one table (layout-following
-// letters, positional punctuation), their set-1 scan code and the lParam bits; the keyboard
-// state (uiHostIsKeyDown) is updated as Windows updates it, so a filter reading it sees the
-// state of the message it handles. GUI thread only.
+// Each key, mouse, wheel, focus, activation, modal blocking (WM_ENABLE), size and input-method
+// event that Qt delivers to a window becomes the messages Windows would queue for it, passed
+// through the application's native event filters under kUiMsgEventType before Qt dispatches the
+// event; a message a filter consumes ends the event there. Keys get their virtual key through one
+// table (layout-following letters, positional punctuation), their set-1 scan code and the lParam
+// bits; the keyboard state (uiHostIsKeyDown) is updated as Windows updates it, so a filter
+// reading it sees the state of the message it handles. GUI thread only.
 #pragma once
 
 #include <cstdint>

@@ -480,6 +480,14 @@ std::vector<UiMsg> uiTranslateEvent(QWindow* window, QEvent* event)
     case QEvent::FocusOut:
         out.push_back(message(window, WM_KILLFOCUS, 0, 0));
         break;
+    // A modal window disables the windows it blocks, as Windows disables a dialog's owner: the
+    // moment it shows and until it hides, whatever the window system does with the focus.
+    case QEvent::WindowBlocked:
+        out.push_back(message(window, WM_ENABLE, 0, 0));
+        break;
+    case QEvent::WindowUnblocked:
+        out.push_back(message(window, WM_ENABLE, 1, 0));
+        break;
     case QEvent::Resize:
         translateResize(window, static_cast<QResizeEvent*>(event), out);
         break;

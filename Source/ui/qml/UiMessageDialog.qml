@@ -1,5 +1,5 @@
 // A message dialog window: frameless, application-modal, centred over its transient parent and
-// kept on that parent's screen. It destroys itself whenever it closes.
+// kept on that parent's screen; Escape is its close button. It destroys itself whenever it closes.
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import UiDialogWindow 1.0
@@ -34,6 +34,12 @@ UiDialogWindow {
     onVisibleChanged: {
         if (!visible)
             return
+        // The window takes its whole size before it is mapped: native code appends its buttons
+        // after making the dialog, and long texts wrap once laid out. Under a compositing manager
+        // a window that grows between its making and its mapping lands at the screen's left edge.
+        dialog.refreshButtons()
+        dialog.open()
+        uiLayout.layOutWindow(root)
         if (transientParent) {
             x = Qt.binding(function() {
                 var screen = screenOf(transientParent)
@@ -45,10 +51,17 @@ UiDialogWindow {
                                        screen.height)
             })
         }
-        dialog.open()
     }
     // A dialog of native code is deleted by the connection uiCreateMessageDialog makes.
     onClosed: if (root.pOwnership === 1) root.destroy()
+
+    // Escape answers as the close button does; a dialog without one waits for a button.
+    Shortcut {
+        sequence: "Esc"
+        context: Qt.WindowShortcut
+        enabled: root.visible && root.pCloseBtnVisible
+        onActivated: dialog.closeButtonClicked()
+    }
 
     UiShadowContainer {
         id: shadow

@@ -3,13 +3,16 @@
 // focus on to the guest's display (the input window, a child of the player window): the focus
 // never goes into the player window while the question is up, the question stays above it and
 // active, and a click on either of its buttons reaches it instead of the guest: Close ends the
-// player; Cancel closes the question, and the guest's display has the focus again.
+// player; Cancel closes the question, and the guest's display has the focus again. Once the
+// guest runs, clicks on the game beside the question (maximized or not) reach nothing, the
+// question stays until Cancel answers it, and Cancel's own click never reaches the game.
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 #include <QString>
 
 #include <memory>
@@ -35,7 +38,7 @@ constexpr int kScreenWidth = 1920, kScreenHeight = 1080;
 // The question's buttons: Close on the danger colour, Cancel left of it on the light one.
 const QColor kCloseButton("#EB553E"), kCancelButton("#F7FAFF");
 
-// The test's parameter: the desktop, and whether the question is answered with Cancel.
+// The tests' parameter: the desktop, and a choice of the test (its fixture says which).
 using Profile = std::tuple<zqtest::Desktop, bool>;
 
 // The window the window manager names active (_NET_ACTIVE_WINDOW); 0 when none.
@@ -90,17 +93,19 @@ QRect colourBox(const QImage& screen, const QRect& area, const QColor& colour)
     return box;
 }
 
-class PlayerCloseQuestion : public testing::TestWithParam<Profile>
+// The player on a full-HD desktop (the parameter's first part), started with the guest's
+// options given.
+class CloseQuestionDesktop : public testing::TestWithParam<Profile>
 {
 protected:
-    void SetUp() override
+    void startPlayer(const QString& guestOptions)
     {
         ASSERT_TRUE(display.start({ .width = kScreenWidth, .height = kScreenHeight }));
         ASSERT_TRUE(display.startDesktopOn(std::get<0>(GetParam())));
         ASSERT_TRUE(env.prepareDemo());
         env.showOn(display);
-        // The boot screen stays until the test lets the guest's boot end.
-        env.setEnv("WYR_GUEST_OPTIONS", "hold-boot");
+        if (!guestOptions.isEmpty())
+            env.setEnv("WYR_GUEST_OPTIONS", guestOptions);
         player = env.start({ "--instance", "Nougat64" });
         main = e2e::waitForVisibleWindow({ "--name", "^Nougat64$" });
         ASSERT_FALSE(main.isEmpty()) << env.log();
@@ -109,6 +114,12 @@ protected:
     {
         env.shutDownIfRunning(player);
         EXPECT_EQ(env.qmlWarnings(), "");
+    }
+
+    void click(QPoint at)
+    {
+        xdotool({ "mousemove", QString::number(at.x()), QString::number(at.y()) });
+        xdotool({ "click", "1" });
     }
 
     // Clicks the top bar's maximise button (92 pixels left of the window's right edge) once the
@@ -123,8 +134,7 @@ protected:
             }))
             return false;
         const QRect window = e2e::windowGeometry(main);
-        xdotool({ "mousemove", QString::number(window.right() - 92), QString::number(window.top() + 17) });
-        xdotool({ "click", "1" });
+        click(QPoint(window.right() - 92, window.top() + 17));
         return zqtest::waitOnRoot(
             nullptr, SubstructureNotifyMask,
             [&](Display*) {
@@ -137,6 +147,14 @@ protected:
     PlayerEnv env;
     std::unique_ptr<QProcess> player;
     QString main;
+};
+
+// The boot screen stays until the test lets the guest's boot end; the parameter's second part
+// is whether the question is answered with Cancel.
+class PlayerCloseQuestion : public CloseQuestionDesktop
+{
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(startPlayer("hold-boot")); }
 };
 
 } // namespace
@@ -214,6 +232,126 @@ TEST_P(PlayerCloseQuestion, TheBootsEndLeavesTheQuestionOnTopAndItsButtonsReachI
     xdotool({ "key", "a" });
     EXPECT_TRUE(guest.replyHolds("keys", "30")) << guest.command("keys") << env.log();
 }
+
+namespace
+{
+
+// A touch record's slot 0 once its finger is lifted, and the guest's range of a touch's position.
+constexpr int kLifted = 0x7FFFFFFF, kTouchMax = 32767;
+
+// Slot 0's position of each touch record of the guest's reply ("ok [[x,y,...],[x,y,...]]").
+std::vector<QPoint> touchPoints(const std::string& reply)
+{
+    std::vector<QPoint> points;
+    const QRegularExpression record("\\[(-?\\d+),(-?\\d+)");
+    auto it = record.globalMatch(QString::fromStdString(reply));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        points.emplace_back(m.captured(1).toInt(), m.captured(2).toInt());
+    }
+    return points;
+}
+
+// The player booted, its guest's display shown; the parameter's second part is whether the
+// player window is maximized.
+class PlayerCloseQuestionOverTheGame : public CloseQuestionDesktop
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(startPlayer(QString()));
+        ASSERT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
+        inputWindow = e2e::waitForVisibleWindow({ "--name", "^plrNativeInputWindow$" });
+        ASSERT_FALSE(inputWindow.isEmpty()) << env.log();
+    }
+
+    // The top bar's Close button, right of maximise, opens the question; its window once the
+    // screen shows its buttons (Cancel's rectangle in *cancel).
+    QString askWithTheCloseButton(QRect* cancel)
+    {
+        const QRect window = e2e::windowGeometry(main);
+        click(QPoint(window.right() - 60, window.top() + 17));
+        const QString question = e2e::waitForVisibleWindow({ "--name", "^Close Nougat64$" });
+        if (question.isEmpty())
+            return question;
+        const QRect shown = e2e::windowGeometry(question);
+        const QImage screen = e2e::screenWhen([&](const QImage& s) {
+            const QRect close = colourBox(s, shown, kCloseButton);
+            *cancel = colourBox(s,
+                QRect(shown.left(), close.top(), close.left() - shown.left(), close.height()), kCancelButton);
+            return close.width() > 20 && close.height() > 10 && cancel->width() > 20;
+        });
+        return screen.isNull() ? QString() : question;
+    }
+
+    QString inputWindow;
+};
+
+} // namespace
+
+// Clicks on the game beside the open question and a key typed meanwhile reach nothing and leave
+// the question up; Cancel answers it and its click reaches nothing either. The verdict waits for
+// no time: a click on the game once the question is gone is the mark, since the guest receives
+// input in the order it was given, every touch before it would be there before it.
+TEST_P(PlayerCloseQuestionOverTheGame, NoClickOnOrBesideTheQuestionReachesTheGame)
+{
+    if (std::get<1>(GetParam()))
+        ASSERT_TRUE(maximize()) << env.log();
+    e2e::GuestControl guest(env);
+    ASSERT_TRUE(guest.connected());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(guest.command("clear"), "ok");
+        QRect cancel;
+        const QString question = askWithTheCloseButton(&cancel);
+        ASSERT_FALSE(question.isEmpty()) << env.log();
+        const unsigned long questionId = question.toULong();
+        const QRect display = e2e::windowGeometry(inputWindow), asked = e2e::windowGeometry(question);
+        // Beside the question: left of it and below it, on the game.
+        const std::vector<QPoint> beside = { { (display.left() + asked.left()) / 2, display.center().y() },
+            { asked.center().x(), (asked.bottom() + display.bottom()) / 2 } };
+        for (const QPoint& at : beside) {
+            ASSERT_FALSE(asked.contains(at));
+            ASSERT_TRUE(display.contains(at));
+            click(at);
+        }
+        xdotool({ "key", "a" });
+        // Still there for Cancel: mapped, and in the window manager's stacking above the player.
+        ASSERT_TRUE(e2e::windowViewable(question)) << "the question went unanswered\n" << env.log();
+        EXPECT_LT(zqtest::stackingPlace(main.toULong()), zqtest::stackingPlace(questionId));
+        click(cancel.center());
+        ASSERT_TRUE(e2e::waitForNoVisibleWindow({ "--name", "^Close Nougat64$" })) << env.log();
+        ASSERT_TRUE(zqtest::waitOnRoot(
+            nullptr, PropertyChangeMask, [&](Display* d) { return activeWindow(d) == main.toULong(); },
+            zqtest::hangBound()))
+            << env.log();
+
+        // The mark: a click on the game away from every point above, its release in the guest.
+        const QPoint mark(display.left() + display.width() / 8, display.top() + display.height() / 8);
+        click(mark);
+        ASSERT_TRUE(guest.replyHolds("touches", "[" + std::to_string(kLifted) + ","))
+            << guest.command("touches") << env.log();
+        const QPoint expected(int(double(mark.x() - display.left()) * kTouchMax / display.width()),
+            int(double(mark.y() - display.top()) * kTouchMax / display.height()));
+        const std::string touches = guest.command("touches");
+        for (const QPoint& touch : touchPoints(touches)) {
+            if (touch.x() == kLifted)
+                continue;
+            EXPECT_LE((touch - expected).manhattanLength(), 4)
+                << "a touch at " << touch.x() << "," << touch.y() << " reached the guest: " << touches;
+        }
+        EXPECT_EQ(guest.command("keys"), "ok []") << "the key typed under the question reached the guest";
+    }
+    const std::string log = env.log();
+    EXPECT_NE(log.find("Main window blocked by a modal window"), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, PlayerCloseQuestionOverTheGame,
+    testing::Combine(testing::ValuesIn(zqtest::kDesktops), testing::Values(false, true)),
+    [](const testing::TestParamInfo<Profile>& info) {
+        return std::string(zqtest::desktopName(std::get<0>(info.param)))
+            + (std::get<1>(info.param) ? "Maximized" : "Normal");
+    });
 
 INSTANTIATE_TEST_SUITE_P(Desktops, PlayerCloseQuestion,
     testing::Combine(testing::ValuesIn(zqtest::kDesktops), testing::Values(false, true)),

@@ -8,9 +8,11 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "PlrWindowTestEnv.h"
 #include "UiTestEnv.h"
@@ -22,6 +24,7 @@
 #include "plr/window/input/PlrDrop.h"
 #include "plr/window/input/PlrIme.h"
 #include "plr/window/input/PlrInputWindow.h"
+#include "plr/window/input/PlrUiFilter.h"
 #include "ui/UiFakeFileChooser.h"
 #include "ui/host/UiHost.h"
 #include "ui/input/UiMsgTranslator.h"
@@ -135,6 +138,178 @@ TEST_F(InputWindow, TheFocusHandOverLeavesTheFocusToAModalWindowOverTheMainWindo
         })) << (focused() ? focused()->title().toStdString() : "no window")
             << " has the focus";
     }
+}
+
+// ---- A modal window over the main window ------------------------------------------------
+
+// The window system's messages around a modal question arrive in any order: the focus handed to
+// the main window or to the input window, the main window activated under the question (a click
+// beside it, a focus set on a child window) or left. From the question's blocking (WM_ENABLE
+// off) to its answer (WM_ENABLE on) none of the user's input reaches the tap, whatever came
+// before it, and key mapping stays paused; once answered, mapping comes back with the window's
+// activation, in either order.
+class ModalQuestion : public InputWindow
+{
+protected:
+    void SetUp() override
+    {
+        InputWindow::SetUp();
+        plrCtx().objects.mainWindowHandle = main.window()->winId();
+        toMain(WM_ACTIVATE, WA_ACTIVE);
+        imapSetState(2);
+    }
+    void TearDown() override
+    {
+        toMain(WM_ENABLE, 1);
+        plrCtx().objects.mainWindowHandle = 0;
+        InputWindow::TearDown();
+    }
+
+    void toMain(uint32_t id, uintptr_t wParam = 0)
+    {
+        UiMsg m = msg(id, wParam);
+        m.hwnd = plrCtx().objects.mainWindowHandle;
+        plrFilterMainWindowMessage(m);
+    }
+    // Every kind of the user's input, at the input window and through the main window's keys.
+    void everyInput()
+    {
+        plrInputWindowProc(mouse(WM_MOUSEMOVE, 100, 100));
+        plrInputWindowProc(mouse(WM_LBUTTONDOWN, 100, 100, MK_LBUTTON));
+        plrInputWindowProc(mouse(WM_MOUSEMOVE, 120, 100, MK_LBUTTON));
+        plrInputWindowProc(mouse(WM_LBUTTONUP, 120, 100));
+        plrInputWindowProc(mouse(WM_RBUTTONDOWN, 100, 100, MK_RBUTTON));
+        plrInputWindowProc(mouse(WM_RBUTTONUP, 100, 100));
+        plrInputWindowProc(
+            msg(WM_MOUSEWHEEL, uintptr_t(120) << 16, uiMakeLParam(rect.left() + 5, rect.top() + 5)));
+        key(VK_A, true);
+        key(VK_A, false);
+        chars(u"a");
+        UiMsg viaMain = msg(WM_KEYDOWN, VK_A);
+        viaMain.hwnd = plrCtx().objects.mainWindowHandle;
+        plrFilterMainWindowMessage(viaMain);
+        viaMain.message = WM_KEYUP;
+        plrFilterMainWindowMessage(viaMain);
+    }
+    bool nothingReached()
+    {
+        std::lock_guard lock(taps.mutex);
+        return taps.keys.empty() && taps.mice.empty() && taps.texts.empty();
+    }
+    void forget()
+    {
+        std::lock_guard lock(taps.mutex);
+        taps.keys.clear();
+        taps.mice.clear();
+        taps.texts.clear();
+    }
+};
+
+TEST_F(ModalQuestion, NoInputReachesTheGuestUntilTheQuestionIsAnsweredWhateverTheFocusDoes)
+{
+    setState(Ready);
+    imapSetState(3); // a guest text field: typed text goes on as text
+    struct Event {
+        const char* name;
+        uint32_t id;
+        uintptr_t wParam;
+    };
+    const std::vector<Event> events = {
+        { "inactive", WM_ACTIVATE, WA_INACTIVE },
+        { "active", WM_ACTIVATE, WA_ACTIVE },
+        { "click-active", WM_ACTIVATE, WA_CLICKACTIVE },
+        { "focus", WM_SETFOCUS, 0 },
+    };
+    std::vector<size_t> order = { 0, 1, 2, 3 };
+    do {
+        std::string trace;
+        for (size_t i : order)
+            trace += std::string(" ") + events[i].name;
+        SCOPED_TRACE("blocked, then" + trace);
+        forget();
+        toMain(WM_ENABLE, 0);
+        everyInput();
+        EXPECT_TRUE(nothingReached()) << "right after the question showed";
+        for (size_t i : order) {
+            toMain(events[i].id, events[i].wParam);
+            plrSetInputWindowFocus();
+            everyInput();
+            EXPECT_TRUE(nothingReached()) << "after " << events[i].name;
+            EXPECT_EQ(imapGetState(), IMAP_STATE_OFF) << "key mapping runs after " << events[i].name;
+        }
+        // The answer: the question hides, then the window system moves the focus back, in either
+        // order with the unblocking. Mapping resumes only once both allow it.
+        bool activeLast = true;
+        for (size_t i : order)
+            if (events[i].id == WM_ACTIVATE)
+                activeLast = events[i].wParam != WA_INACTIVE;
+        toMain(WM_ENABLE, 1);
+        EXPECT_EQ(imapGetState() != IMAP_STATE_OFF, activeLast);
+        toMain(WM_ACTIVATE, WA_INACTIVE);
+        toMain(WM_ACTIVATE, WA_ACTIVE);
+        EXPECT_NE(imapGetState(), IMAP_STATE_OFF);
+        forget();
+        everyInput();
+        std::lock_guard lock(taps.mutex);
+        EXPECT_FALSE(taps.mice.empty()) << "a click after the answer reaches the guest";
+        EXPECT_FALSE(taps.keys.empty());
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// The window system's side: a modal window blocks the main window the moment it shows, before
+// any of its mapping or focus events, and lets it go when it hides or is destroyed shown.
+TEST_F(ModalQuestion, AModalWindowBlocksTheMainWindowFromItsShowToItsHide)
+{
+    PlrNativeEventFilter filter;
+    QCoreApplication::instance()->installNativeEventFilter(&filter);
+    for (const bool destroyed : { false, true }) {
+        SCOPED_TRACE(destroyed ? "destroyed while shown" : "hidden");
+        auto question = std::make_unique<QWindow>();
+        question->setModality(Qt::ApplicationModal);
+        question->setTransientParent(main.window());
+        question->resize(200, 100);
+        question->show();
+        EXPECT_TRUE(plrMainWindowBlocked());
+        EXPECT_EQ(imapGetState(), IMAP_STATE_OFF);
+        plrInputWindowProc(mouse(WM_LBUTTONDOWN, 100, 100, MK_LBUTTON));
+        plrInputWindowProc(mouse(WM_LBUTTONUP, 100, 100));
+        EXPECT_TRUE(nothingReached());
+        if (destroyed)
+            question.reset();
+        else
+            question->hide();
+        EXPECT_FALSE(plrMainWindowBlocked());
+    }
+    QCoreApplication::instance()->removeNativeEventFilter(&filter);
+}
+
+// Keys typed on the boot screen are held for the guest; those typed while a question is up
+// are not: they were the question's.
+TEST_F(ModalQuestion, KeysHeldForTheGuestSkipThoseTypedUnderTheQuestion)
+{
+    QWindow* input = nullptr;
+    for (QWindow* w : QGuiApplication::allWindows())
+        if (w->handle() && w->winId() == hwnd)
+            input = w;
+    ASSERT_TRUE(input);
+    input->hide();
+    toMain(WM_ENABLE, 0);
+    UiMsg typed = msg(WM_KEYDOWN, VK_A);
+    typed.hwnd = plrCtx().objects.mainWindowHandle;
+    EXPECT_TRUE(plrFilterMainWindowMessage(typed)) << "taken, and dropped";
+    toMain(WM_ENABLE, 1);
+    plrInputWindowSendHeldKeys();
+    EXPECT_TRUE(nothingReached());
+}
+
+// A file dropped on the game under a question is not taken: the window system releases it.
+TEST_F(ModalQuestion, ADropUnderTheQuestionIsLeftToTheWindowSystem)
+{
+    toMain(WM_ENABLE, 0);
+    UiDrop drop = uiMakeDrop({ "/nonexistent/Game.apk" });
+    EXPECT_FALSE(plrInputWindowProc(msg(WM_DROPFILES, drop)));
+    EXPECT_EQ(uiDragQueryFileCount(drop), 1u) << "not released by the window";
+    uiDragFinish(drop);
 }
 
 TEST_F(InputWindow, KeysGoToTheTapExceptBackspaceAndEnterWhileEditingText)

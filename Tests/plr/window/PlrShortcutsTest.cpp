@@ -10,6 +10,7 @@
 #include "plr/backend/PlrBackend.h"
 #include "plr/core/PlrContext.h"
 #include "plr/window/input/PlrShortcuts.h"
+#include "plr/window/input/PlrUiFilter.h"
 #include "ui/Ui.h"
 #include "xpl/kbd/Xkbd.h"
 
@@ -106,6 +107,30 @@ TEST_F(Shortcuts, DefaultCombinationsRunTheirActionsAndOthersPassOn)
         EXPECT_EQ(main.backend().calls.join(","), c.backend) << uiGetKeyName(unsigned(c.key));
         EXPECT_EQ(main.qmlCalls().join(","), c.qml) << uiGetKeyName(unsigned(c.key));
     }
+}
+
+// While a modal window over the player waits for its answer, the shortcuts that are the guest's
+// input send nothing; the player's own still run (asking for the media folder again).
+TEST_F(Shortcuts, GuestInputShortcutsWaitForTheModalWindowsAnswer)
+{
+    PlrMainContext& ctx = plrCtx();
+    ctx.objects.mainWindowHandle = main.window()->winId();
+    const auto enable = [&](bool on) {
+        UiMsg m;
+        m.hwnd = ctx.objects.mainWindowHandle;
+        m.message = WM_ENABLE;
+        m.wParam = on ? 1 : 0;
+        plrFilterMainWindowMessage(m);
+    };
+    enable(false);
+    for (int k : { k2, k1, k3, key("6") })
+        EXPECT_TRUE(press(k, true, false, true)) << uiGetKeyName(unsigned(k));
+    EXPECT_EQ(main.backend().calls.join(","), "openMediaFolder()");
+    enable(true);
+    main.backend().calls.clear();
+    EXPECT_TRUE(press(k2, true, false, true));
+    EXPECT_EQ(main.backend().calls.join(","), "onBackClicked");
+    ctx.objects.mainWindowHandle = 0;
 }
 
 TEST_F(Shortcuts, StateAndFeatureDependentShortcuts)

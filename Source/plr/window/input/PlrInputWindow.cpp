@@ -13,6 +13,7 @@
 #include "plr/window/input/PlrCursor.h"
 #include "plr/window/input/PlrDrop.h"
 #include "plr/window/input/PlrIme.h"
+#include "plr/window/input/PlrUiFilter.h"
 #include "ui/host/UiHost.h"
 #include "vmsg/VmsgInp.h"
 #include "xpl/Xlog.h"
@@ -221,6 +222,61 @@ bool isKeyMessage(uint32_t message)
 
 } // namespace
 
+namespace
+{
+
+// The messages that carry the user's input for the guest (or for the window's resize band).
+bool isUserInput(uint32_t message)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_CHAR:
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_ENDCOMPOSITION:
+    case WM_IME_COMPOSITION:
+    case WM_INPUT:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_XBUTTONUP:
+    case WM_MOUSEWHEEL:
+    case WM_DROPFILES:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// GUI thread only: whether this blocking already logged a dropped message.
+bool g_droppedLogged = false;
+
+// A disabled window takes no input on Windows; here the main window's blocking by a modal
+// window stands for it, as the focus and the stacking may lag behind it. True when dropped.
+bool droppedUnderModal(const UiMsg& msg)
+{
+    if (!plrMainWindowBlocked()) {
+        g_droppedLogged = false;
+        return false;
+    }
+    if (!isUserInput(msg.message))
+        return false;
+    if (!g_droppedLogged) {
+        g_droppedLogged = true;
+        XLOGI("Input window: input dropped while a modal window is open (message 0x%04X)", msg.message);
+    }
+    return true;
+}
+
+} // namespace
+
 bool plrInputWindowTakeKey(const UiMsg& msg)
 {
     const PlrWindowHandle window = plrGetInputWindowHandle();
@@ -228,6 +284,8 @@ bool plrInputWindowTakeKey(const UiMsg& msg)
         return false;
     UiMsg key = msg;
     key.hwnd = window;
+    if (droppedUnderModal(key))
+        return true;
     if (plrInputWindowShown() || inpIsConnected(plrCtx().start.input))
         return plrInputWindowProc(key);
     HeldKeys& held = heldKeys();
@@ -255,6 +313,9 @@ void plrInputWindowSendHeldKeys()
 
 bool plrInputWindowProc(const UiMsg& msg)
 {
+    // An unhandled drop is released by the window system's side.
+    if (droppedUnderModal(msg))
+        return msg.message != WM_DROPFILES;
     if (onResizeBand(msg))
         return true;
     switch (msg.message) {

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
+
 #include "conf/Conf.h"
 #include "gr/Gr.h"
 #include "kmm/Kmm.h"
@@ -14,6 +16,7 @@
 #include "plr/window/PlrBackendCall.h"
 #include "plr/window/PlrUi.h"
 #include "plr/window/input/PlrCursor.h"
+#include "plr/window/input/PlrUiFilter.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
 #include "xpl/kbd/Xkbd.h"
@@ -51,6 +54,19 @@ void sidebar(const char* function)
 void mainWindow(const char* function)
 {
     plrCallMainWindow(function);
+}
+
+// A shortcut that is the guest's input (its Back, Home and recent-apps keys, a shake) waits
+// like every other input while a modal window over the player waits for its answer.
+std::function<void()> guestInput(const char* name, std::function<void()> action)
+{
+    return [name, action = std::move(action)] {
+        if (plrMainWindowBlocked()) {
+            XLOGI("Shortcut %s: not sent to the guest while a modal window is open", name);
+            return;
+        }
+        action();
+    };
 }
 
 void toggleGameControls()
@@ -173,8 +189,8 @@ void plrShortcutListReinit()
         backend("onVolumeDown");
     });
     add("enable_disable_game_controls", toggleGameControls);
-    add("go_back", [] { backend("onBackClicked"); });
-    add("go_home", [] { backend("onHomeClicked"); });
+    add("go_back", guestInput("go_back", [] { backend("onBackClicked"); }));
+    add("go_home", guestInput("go_home", [] { backend("onHomeClicked"); }));
     add("increase_volume", [] {
         plrOpenVolumePopup();
         backend("onVolumeUp");
@@ -190,7 +206,7 @@ void plrShortcutListReinit()
     });
     add("open_location_provider", [] { backend("openLocationProvider"); });
     add("open_mim", [] { backend("launchMultiInstanceManager"); });
-    add("open_recent_apps", [] { backend("onRecentAppsClicked"); });
+    add("open_recent_apps", guestInput("open_recent_apps", [] { backend("onRecentAppsClicked"); }));
     add("open_settings", [] { mainWindow("fOpenSettingsWindow"); });
     add("open_sync_operations", [] { mainWindow("fOpenSyncOperationsWindow"); });
     add("play_pause_sync_operations", mnsSyncPauseResume);
@@ -199,7 +215,7 @@ void plrShortcutListReinit()
         if (plrGetState() == Ready)
             mainWindow("fOpenScreenTranslateWindow");
     });
-    add("shake", [] { backend("shake"); });
+    add("shake", guestInput("shake", [] { backend("shake"); }));
     add("show_hide_on_screen_controls", toggleKeyOverlay);
     add("take_screenshot", [] { sidebar("fHandleScreenshotBtnClicked"); });
     add("toggle_eco_mode", [] { plrEnableEcoMode(!plrCtx().gui.ecoModeEnabled); });

@@ -13,6 +13,7 @@
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrUi.h"
 #include "plr/window/input/PlrInputWindow.h"
+#include "ui/host/UiHost.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
@@ -49,23 +50,64 @@ Qt::CursorShape plrCursorForHit(int hit)
 namespace
 {
 
-void onActivate(bool active)
+// GUI thread only: the main window's activation (WM_ACTIVATE) and whether a modal window blocks
+// it (WM_ENABLE). The two come from different events in either order: the blocking alone decides
+// whether the user's input may reach the guest, and key mapping runs only while both allow it.
+struct MainWindowInput {
+    bool active = false;
+    bool blocked = false;
+};
+MainWindowInput g_mainInput; // GUI thread only
+
+// Key mapping pauses while the window is in the background or blocked, unless a macro plays or
+// input is synchronised: those feed the mapping without the window.
+void pauseKeyMapping(const char* why)
 {
     PlrMainContext& ctx = plrCtx();
-    if (active) {
-        imapEnable(true);
-        XLOGI("Main window active: key mapping on");
-        return;
-    }
     if (ctx.gui.mouseCursorLocked)
         plrToggleMouseCursorLock();
-    // Key mapping pauses while the window is in the background, unless a macro plays or input
-    // is synchronised: those feed the mapping without the window.
     const bool pause = !mnsIsPlayingOrSyncing();
-    if (pause)
+    // Paused already (the window blocked, then left, or the reverse): a second pause would make
+    // the paused state the one to resume.
+    if (pause && imapGetState() != IMAP_STATE_OFF)
         imapEnable(false);
-    XLOGI(
-        "Main window inactive: key mapping %s", pause ? "paused" : "kept for macros and synchronised input");
+    XLOGI("%s: key mapping %s", why, pause ? "paused" : "kept for macros and synchronised input");
+}
+
+void onActivate(bool active)
+{
+    g_mainInput.active = active;
+    if (!active) {
+        pauseKeyMapping("Main window inactive");
+        return;
+    }
+    // The window manager may activate the window under its modal window for a moment (a click
+    // beside the question, a focus handed to a child window): the question still stands.
+    if (g_mainInput.blocked) {
+        XLOGI("Main window active under a modal window: key mapping stays paused");
+        return;
+    }
+    imapEnable(true);
+    XLOGI("Main window active: key mapping on");
+}
+
+void onEnable(bool enabled)
+{
+    if (g_mainInput.blocked == !enabled)
+        return;
+    g_mainInput.blocked = !enabled;
+    if (!enabled) {
+        // Buttons and keys held when the question came are let go, and none of its input follows.
+        uiHostReleaseCapture();
+        pauseKeyMapping("Main window blocked by a modal window");
+        return;
+    }
+    if (!g_mainInput.active) {
+        XLOGI("Main window no longer blocked: key mapping waits for the window to be active");
+        return;
+    }
+    imapEnable(true);
+    XLOGI("Main window no longer blocked: key mapping on");
 }
 
 // The window system applies a size first; the guest's aspect is restored right after it.
@@ -107,6 +149,9 @@ bool plrFilterMainWindowMessage(const UiMsg& msg)
     case WM_ACTIVATE:
         onActivate(uiLoWord(msg.wParam) != WA_INACTIVE);
         return false;
+    case WM_ENABLE:
+        onEnable(msg.wParam != 0);
+        return false;
     case WM_SETFOCUS:
         plrSetInputWindowFocus();
         return false;
@@ -132,6 +177,11 @@ bool plrFilterMainWindowMessage(const UiMsg& msg)
     default:
         return false;
     }
+}
+
+bool plrMainWindowBlocked()
+{
+    return g_mainInput.blocked;
 }
 
 bool PlrNativeEventFilter::nativeEventFilter(const QByteArray& eventType, void* message, long* result)

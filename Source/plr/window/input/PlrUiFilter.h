@@ -1,5 +1,6 @@
-// The main window's native event filter: layout on resize, key mapping on activation, focus
-// for the input window, the resize band of the frameless window and its size rule.
+// The main window's native event filter: layout on resize, key mapping on activation and while
+// a modal window blocks the window, focus for the input window, the resize band of the
+// frameless window and its size rule.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -19,3 +20,8 @@ Qt::CursorShape plrCursorForHit(int hit);
 // One message: true when consumed. Messages for other windows, or before the main window
 // exists, are left alone.
 bool plrFilterMainWindowMessage(const UiMsg& msg);
+
+// Whether a modal window blocks the main window (its last WM_ENABLE disabled it): from the
+// moment a modal question shows until it is answered, none of the user's input may reach the
+// guest, whatever the focus does meanwhile. GUI thread.
+bool plrMainWindowBlocked();

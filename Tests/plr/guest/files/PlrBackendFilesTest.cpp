@@ -1,7 +1,9 @@
 // The backend's files, cloud, companion-program and shortcut slots: configuration effects,
 // toasts, the local cloud server's requests and the companion-program stand-ins' records.
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -10,6 +12,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <filesystem>
 
@@ -103,9 +106,8 @@ TEST_F(PlrBackendFilesTest, MediaFolderAndScreenshots)
 TEST_F(PlrBackendFilesTest, OpenMediaFolderShowsTheFolderWithTheCleanedFilePicked)
 {
     std::vector<std::pair<QString, QString>> shown;
-    plrSetBackendFilesHost({ {}, [&](const QString& folder, const QString& file) {
+    plrSetBackendFilesHost({ {}, [&](const QString& folder, const QString& file, std::function<void()>) {
                                 shown.emplace_back(folder, file);
-                                return true;
                             } });
     confSetString("wyr.media_folder", dir.file("media"));
     backend.openMediaFolder("sub/../shot.png");
@@ -118,31 +120,56 @@ TEST_F(PlrBackendFilesTest, OpenMediaFolderShowsTheFolderWithTheCleanedFilePicke
     EXPECT_TRUE(uitest::shownDialogs().empty()) << "a folder the desktop showed needs no word";
 }
 
-// A desktop that cannot show the folder (no file manager) leaves the user a dialog naming the
-// whole folder, however long its path, until it is closed.
-TEST_F(PlrBackendFilesTest, AFolderTheDesktopCannotOpenIsNamedToTheUser)
+// A desktop that cannot show the folder leaves the user a dialog naming the whole folder, however
+// long its path, until it is closed: whether the desktop says so at once (no file manager) or
+// its opener ends with an error later (no handler for folders). Asked again, the open dialog is
+// raised and no second one stacks on it; Escape closes it.
+TEST_F(PlrBackendFilesTest, AFolderTheDesktopCannotOpenIsNamedToTheUserOnce)
 {
-    plrSetBackendFilesHost({ {}, [](const QString&, const QString&) { return false; } });
-    const std::string media = dir.file(std::string(40, 'm') + "/" + std::string(180, 'p'));
-    fs::create_directories(fs::path(media).parent_path());
-    confSetString("wyr.media_folder", media);
-    LogCapture log;
-    backend.openMediaFolder("shot.png");
-    EXPECT_TRUE(log.contains("the desktop did not open " + media)) << log.text();
-    const std::vector<UiDialogWindow*> dialogs = uitest::shownDialogs();
-    ASSERT_EQ(dialogs.size(), 1u);
-    UiDialogWindow* dialog = dialogs[0];
-    EXPECT_EQ(dialog->title(), "Open media folder");
-    EXPECT_NE(dialog->description().indexOf(QString::fromStdString(media)), -1)
-        << dialog->description().toStdString();
-    ASSERT_TRUE(uitest::waitFor([&] { return dialog->isExposed(); }));
-    ASSERT_TRUE(uitest::waitForFrameSwap(dialog));
-    auto* line = dialog->findChild<QQuickItem*>("dialogDescription");
-    ASSERT_TRUE(line);
-    EXPECT_FALSE(line->property("truncated").toBool());
-    EXPECT_LE(line->property("contentWidth").toReal(), line->width()) << "the path wraps within the dialog";
-    EXPECT_LE(dialog->height(), dialog->screen()->availableGeometry().height());
-    delete dialog;
+    for (const bool later : { false, true }) {
+        SCOPED_TRACE(later ? "the opener ends with an error later" : "the desktop refuses at once");
+        std::vector<std::function<void()>> pending;
+        plrSetBackendFilesHost({ {}, [&](const QString&, const QString&, std::function<void()> notShown) {
+                                    if (later)
+                                        pending.push_back(std::move(notShown));
+                                    else
+                                        notShown();
+                                } });
+        const std::string media = dir.file(std::string(40, 'm') + "/" + std::string(180, 'p'));
+        fs::create_directories(fs::path(media).parent_path());
+        confSetString("wyr.media_folder", media);
+        LogCapture log;
+        backend.openMediaFolder("shot.png");
+        backend.openMediaFolder(QString());
+        if (later) {
+            EXPECT_TRUE(uitest::shownDialogs().empty()) << "nothing is said while the opener runs";
+            ASSERT_EQ(pending.size(), 2u);
+            for (auto& notShown : pending)
+                notShown();
+        }
+        EXPECT_TRUE(log.contains("the desktop did not open " + media)) << log.text();
+        const std::vector<UiDialogWindow*> dialogs = uitest::shownDialogs();
+        ASSERT_EQ(dialogs.size(), 1u) << "one dialog, however often asked";
+        UiDialogWindow* dialog = dialogs[0];
+        EXPECT_EQ(dialog->title(), "Open media folder");
+        EXPECT_NE(dialog->description().indexOf(QString::fromStdString(media)), -1)
+            << dialog->description().toStdString();
+        ASSERT_TRUE(uitest::waitFor([&] { return dialog->isExposed(); }));
+        ASSERT_TRUE(uitest::waitForFrameSwap(dialog));
+        auto* line = dialog->findChild<QQuickItem*>("dialogDescription");
+        ASSERT_TRUE(line);
+        EXPECT_FALSE(line->property("truncated").toBool());
+        EXPECT_LE(line->property("contentWidth").toReal(), line->width())
+            << "the path wraps within the dialog";
+        EXPECT_LE(dialog->height(), dialog->screen()->availableGeometry().height());
+        QPointer<UiDialogWindow> guard(dialog);
+        dialog->requestActivate();
+        ASSERT_TRUE(uitest::waitFor([&] { return QGuiApplication::focusWindow() == dialog; }));
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+            dialog, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        EXPECT_TRUE(uitest::waitFor([&] { return !guard; })) << "Escape closes it";
+        EXPECT_TRUE(uitest::shownDialogs().empty());
+    }
 }
 
 TEST_F(PlrBackendFilesTest, FoldersSharedWithTheGuestAndWritableFolders)

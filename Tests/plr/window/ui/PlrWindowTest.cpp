@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMetaMethod>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -196,7 +197,8 @@ QList<QWindow*> shownWithTitle(const QString& title)
 }
 
 // Dialogs are made from files of their own when they are asked for, not with the window: each
-// still opens from its function, once per call, and goes when closed.
+// still opens from its function, once per call, stays through the engine's garbage collection
+// (nothing else refers to it) until it is answered, and goes when closed.
 TEST(PlrWindow, DialogsAreMadeFromTheirFilesWhenAsked)
 {
     struct Case {
@@ -215,6 +217,10 @@ TEST(PlrWindow, DialogsAreMadeFromTheirFilesWhenAsked)
         ASSERT_TRUE(shownWithTitle(c.title).isEmpty()) << c.function;
         QMetaObject::invokeMethod(target, c.function);
         ASSERT_TRUE(uitest::waitFor([&] { return shownWithTitle(c.title).size() == 1; })) << c.function;
+        qmlEngine(mainWindow())->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(shownWithTitle(c.title).size(), 1) << c.function << " vanished by itself";
         shownWithTitle(c.title).first()->close();
         EXPECT_TRUE(uitest::waitFor([&] { return shownWithTitle(c.title).isEmpty(); })) << c.function;
     }

@@ -348,9 +348,8 @@ TEST(PlrChildWindowsUnderWm, TheScreenIsTranslatedOnlyIntoTheOpenWindow)
 TEST(PlrChildWindowsUnderWm, TheScreenshotNoticeLeadsToTheFolderOrTheGallery)
 {
     std::vector<std::pair<QString, QString>> shown;
-    plrSetBackendFilesHost({ {}, [&](const QString& folder, const QString& file) {
+    plrSetBackendFilesHost({ {}, [&](const QString& folder, const QString& file, std::function<void()>) {
                                 shown.emplace_back(folder, file);
-                                return true;
                             } });
     const std::string media = ::testing::TempDir() + "wm-media";
     std::filesystem::create_directories(media);
