@@ -186,7 +186,8 @@ TEST_F(MnsLanding, TheManagersRenameLandsOnTheMacroOrPutsTheOldNameBack)
         EXPECT_EQ(list().at(rowOf("N")).MergeConfigurations.at(0)->names(), QStringList { kept });
         EXPECT_TRUE(list().dependentsOf(kept).count("N"));
         EXPECT_TRUE(std::filesystem::exists(file(kept.toStdString() + ".json")));
-        EXPECT_EQ(root_.calls(), refused ? QStringList { "fShowMacroNotSavedToast(-1,false)" } : QStringList());
+        EXPECT_EQ(
+            root_.calls(), refused ? QStringList { "fShowMacroNotSavedToast(-1,false)" } : QStringList());
         if (refused) {
             EXPECT_EQ(zqtest::readFile(file("MetaData.json")), index);
             EXPECT_FALSE(std::filesystem::exists(file("Z.json")));
