@@ -257,7 +257,7 @@ bool MnsBackend::landRename(const MnsRenameWork& work, int err)
     return true;
 }
 
-bool MnsBackend::onRenameMacro(QString macroName, int index)
+bool MnsBackend::onRenameMacro(const QString& macroName, int index)
 {
     MnsRenameWork work;
     return prepareRename(macroName, index, &work) && landRename(work, writeRename(work));

@@ -87,7 +87,7 @@ public slots:
     // row is now; refused and told when that macro is gone.
     void onMacroSettingsSave(const MnsMacroSettings& macroSettings);
     // False when the store refused the rename (the user was told; the macro keeps its name).
-    bool onRenameMacro(QString macroName, int index);
+    bool onRenameMacro(const QString& macroName, int index);
     // The manager's rename: refused and told while long macro work runs or waits (it may be
     // reading or writing the macro's files); else its files and the index are written on the
     // long-work thread and the list takes it at the end, by the macro's id (a refusal puts the old

@@ -112,7 +112,7 @@ void plrRestartForRule()
         if (settingsWindow
             && QMetaObject::invokeMethod(settingsWindow, "fAskBeforeRestart", Q_RETURN_ARG(QVariant, asked))
             && asked.toBool()) {
-            XLOGI("%s: the settings pages hold unsaved changes: the user is asked first", __func__);
+            XLOGI("%s: the settings pages hold unsaved changes: the user is asked first", "plrRestartForRule");
             return;
         }
         plrRestartPlayer();
