@@ -17,8 +17,13 @@
 //   export <name> | export-full <name>   an export into a folder, or into one on a full disk
 //   importfile <name> <presses>     a macro file to import is made; import <name> imports it
 //   record | stoprec                a recording started (with one click on the game) and stopped
-//   hold                            long work: the export of the large macro "Big" starts;
-//   held                            it has not ended yet (else the case would show nothing)
+//   hold                            long work: the export of the large macro "Big" starts and is
+//                                   held at its read of the macro until "held"
+//   hold-write                      the same, held where it opens the file it writes
+//   hold-scan <name>                the import scan of that file (asked for later) will be held
+//                                   at its read of the file until "held"
+//   holding                         the held work began: it waits at its read
+//   held                            it still waits (else the case would show nothing); it goes on
 //   wait <log line>                 the line came since the start
 //   idle                            every job ended, then the list, index and folder agree
 //   agree                           the list, the index and the folder agree
@@ -67,7 +72,7 @@ LandMacro merged(const char* name, const char* runs)
 {
     return { name, 1, { runs }, 1 };
 }
-// The large macro whose export outlasts a few steps of a user.
+// The large macro whose export runs behind the steps of a user (held until the case lets it go).
 const LandMacro kBig { "Big", 1, {}, 60000 };
 
 const LandCase kCases[] = {
@@ -119,8 +124,8 @@ const LandCase kCases[] = {
     // The manager closed during an import's scan: the import happens (or is told), and the
     // "Processing macros" window goes.
     { "TheManagerClosedDuringAnImportsScan", {},
-        { "importfile H 150000", "start", "open", "import H", "close manager",
-            "wait mnsQueueLongWork: import done", "idle", "index-has H", "no-window Processing macros" } },
+        { "importfile H 5", "hold-scan H", "start", "open", "import H", "holding", "close manager",
+            "held", "wait mnsQueueLongWork: import done", "idle", "index-has H", "no-window Processing macros" } },
     // The other instance renames the start-up macro; this one then deletes it and gives its name
     // to another macro: nobody chose that one to play at the start.
     { "TheStartupMacroRenamedByTheOtherInstanceThenDeletedHere", { plain("S"), plain("C") },
@@ -161,7 +166,7 @@ const LandCase kCases[] = {
     // kill -9 in the middle of long work: the next start finds the index and the folder agreeing,
     // with no writer's leftover, in the macro folder and in the export folder.
     { "KilledDuringAnExport", { kBig },
-        { "start", "open", "hold", "kill", "start", "idle", "no-temp exports" } },
+        { "start", "open", "hold-write", "kill", "start", "idle", "no-temp exports" } },
     { "KilledDuringAUnify", { kBig, merged("M", "Big") },
         { "start", "open", "unify M", "wait mnsQueueLongWork: unify started", "kill", "start", "idle" } },
     { "KilledDuringAFlattenDelete", { kBig, merged("M", "Big") },

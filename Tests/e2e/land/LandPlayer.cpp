@@ -410,19 +410,34 @@ void LandPlayer::doExport(const std::string& verb, const std::string& rest)
     ASSERT_TRUE(probe("export " + folder + " " + rest)) << env_.log().substr(runStart_);
 }
 
-// Long work that outlasts the steps up to "held": the export of the large macro "Big". "held"
-// finds it still running, else the case would have shown nothing.
-void LandPlayer::doHold(const std::string& verb, const std::string&)
+// Long work held at its first read until the test lets it go: "hold" starts the export of the
+// large macro "Big" and finds it holding at the read of its events ("hold-write": at the open of
+// the file it writes in the export folder); "hold-scan <name>" holds the
+// import scan's read of that file to import (the import is asked for by a later step);
+// "holding" waits until the work holds; "held" finds it still holding, then lets it go.
+void LandPlayer::doHold(const std::string& verb, const std::string& rest)
 {
-    const std::string started = "mnsQueueLongWork: export started";
-    if (verb == "held") {
-        ASSERT_EQ(countSinceStart("mnsQueueLongWork: export done"), 0u)
-            << "the long work ended before the steps it was to outlast: the case shows nothing";
+    if (verb == "holding" || verb == "held") {
+        ASSERT_TRUE(gate_) << "nothing was held";
+        if (verb == "holding")
+            ASSERT_TRUE(gate_->waitHeld()) << "the work never read its file\n" << env_.log().substr(runStart_);
+        else
+            ASSERT_TRUE(gate_->holding()) << "the work was not held: the case shows nothing";
+        if (verb == "held")
+            gate_->release();
         return;
     }
-    const size_t before = countSinceStart(started);
+    const bool scan = verb == "hold-scan";
+    const std::string watched = scan ? env_.dataDir() + "/to-import/" + rest + ".json"
+        : verb == "hold-write"       ? bigExportFolder()
+                                     : folder_ + "/Big.json";
+    gate_ = std::make_unique<OpenGate>(watched, scan ? "mns-import" : "mns-longwork", verb == "hold-write");
+    if (!gate_->why().empty())
+        GTEST_SKIP() << gate_->why();
+    if (scan)
+        return;
     ASSERT_TRUE(probe("export " + bigExportFolder() + " Big")) << env_.log().substr(runStart_);
-    waitFor(started, before + 1);
+    ASSERT_TRUE(gate_->waitHeld()) << "the export never read its macro\n" << env_.log().substr(runStart_);
 }
 
 // A recording started in the manager with one click on the game, or stopped in the top bar.
@@ -593,6 +608,9 @@ void LandPlayer::step(const std::string& line)
         { "export", &LandPlayer::doExport },
         { "export-full", &LandPlayer::doExport },
         { "hold", &LandPlayer::doHold },
+        { "hold-write", &LandPlayer::doHold },
+        { "hold-scan", &LandPlayer::doHold },
+        { "holding", &LandPlayer::doHold },
         { "held", &LandPlayer::doHold },
         { "record", &LandPlayer::doRecord },
         { "stoprec", &LandPlayer::doRecord },

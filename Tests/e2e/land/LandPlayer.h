@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "E2eHarness.h"
+#include "land/OpenGate.h"
 #include "common/disk/FullDisk.h"
 #include "common/disk/ReadOnlyDir.h"
 #include "common/screen/Xvfb.h"
@@ -92,6 +93,8 @@ private:
     std::string commands_;
     std::unique_ptr<QProcess> player_;
     std::unique_ptr<zqtest::FullDisk> disk_;
+    // What holds the long work of the case at its read until the case lets it go.
+    std::unique_ptr<OpenGate> gate_;
     std::unique_ptr<zqtest::ReadOnlyDir> readOnly_;
     // The mounts that keep folders of the read-only data folder writable, in the order made.
     std::vector<std::string> writable_;
