@@ -124,8 +124,8 @@ const LandCase kCases[] = {
     // The manager closed during an import's scan: the import happens (or is told), and the
     // "Processing macros" window goes.
     { "TheManagerClosedDuringAnImportsScan", {},
-        { "importfile H 5", "hold-scan H", "start", "open", "import H", "holding", "close manager",
-            "held", "wait mnsQueueLongWork: import done", "idle", "index-has H", "no-window Processing macros" } },
+        { "importfile H 5", "hold-scan H", "start", "open", "import H", "holding", "close manager", "held",
+            "wait mnsQueueLongWork: import done", "idle", "index-has H", "no-window Processing macros" } },
     // The other instance renames the start-up macro; this one then deletes it and gives its name
     // to another macro: nobody chose that one to play at the start.
     { "TheStartupMacroRenamedByTheOtherInstanceThenDeletedHere", { plain("S"), plain("C") },

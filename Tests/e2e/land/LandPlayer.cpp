@@ -420,7 +420,8 @@ void LandPlayer::doHold(const std::string& verb, const std::string& rest)
     if (verb == "holding" || verb == "held") {
         ASSERT_TRUE(gate_) << "nothing was held";
         if (verb == "holding")
-            ASSERT_TRUE(gate_->waitHeld()) << "the work never read its file\n" << env_.log().substr(runStart_);
+            ASSERT_TRUE(gate_->waitHeld()) << "the work never read its file\n"
+                                           << env_.log().substr(runStart_);
         else
             ASSERT_TRUE(gate_->holding()) << "the work was not held: the case shows nothing";
         if (verb == "held")

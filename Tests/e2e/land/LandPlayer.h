@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "E2eHarness.h"
-#include "land/OpenGate.h"
 #include "common/disk/FullDisk.h"
 #include "common/disk/ReadOnlyDir.h"
 #include "common/screen/Xvfb.h"
+#include "land/OpenGate.h"
 
 namespace e2e
 {
