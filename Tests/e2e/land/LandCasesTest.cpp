@@ -49,6 +49,17 @@
 //                                   window (which writes the index too) and tells this one
 //   conf <key> [<value>]            the settings file holds the value (none: none)
 //   startup-agrees                  the list marks the start-up macro the settings file names
+//   controls                        the game's controls file before the start: schemes "First"
+//                                   (the key B taps at 75 25) and "Second" (at 25 75), selected
+//   game                            the game shown, its controls loaded
+//   editor | editor-save            the controls editor opened as the side bar does; its Save
+//   hold-save                       the editor's next Save will be held at its first open in the
+//                                   controls folder until "held"
+//   pick <scheme>                   the scheme chosen in the game-controls popup
+//   played <scheme>                 a choice of the popup ended with that scheme played
+//   controls-readonly               the controls folder is read-only from here on
+//   controls-selected <scheme>      the controls file selects the scheme
+//   taps <x> <y>                    the key B taps there in the game (percent of the display)
 #include <gtest/gtest.h>
 
 #include "land/LandPlayer.h"
@@ -163,6 +174,19 @@ const LandCase kCases[] = {
             "guest-sent rootDevice", "close settings", "guest-answers onRootDeviceCompleted [1]",
             "conf wyr.instance.Nougat64.enable_root_access 0",
             "guest-props wyr.status.hypervisor status.adb_port" } },
+    // The controls editor closed while its Save runs, then a scheme chosen in the game-controls
+    // popup: the later choice wins, in the file and in the game alike, and the save is told in
+    // the player window.
+    { "ASchemePickedAfterTheEditorClosedDuringItsSave", {},
+        { "controls", "start", "game", "editor", "hold-save", "editor-save", "holding", "close editor",
+            "pick First", "held", "played First", "wait Told in the player window: Changes saved",
+            "told Changes saved", "controls-selected First", "taps 75 25" } },
+    // The Save fails after the editor closed (its folder cannot be written): told in the player
+    // window; the file and the game keep what they had.
+    { "AControlsSaveFailingAfterTheEditorClosedIsTold", {},
+        { "controls", "start", "game", "editor", "hold-save", "editor-save", "holding", "close editor",
+            "controls-readonly", "held", "wait Told in the player window: Your changes could not be saved",
+            "told the folder cannot be written", "controls-selected Second", "taps 25 75" } },
     // kill -9 in the middle of long work: the next start finds the index and the folder agreeing,
     // with no writer's leftover, in the macro folder and in the export folder.
     { "KilledDuringAnExport", { kBig },

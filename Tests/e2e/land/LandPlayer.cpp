@@ -136,10 +136,12 @@ LandPlayer::LandPlayer()
 LandPlayer::~LandPlayer()
 {
     env_.shutDownIfRunning(player_);
-    // What the player did, for a case that failed: the probe's and the macro store's lines.
+    // What the player did, for a case that failed: the probe's, the macro store's and the game
+    // controls' lines.
     if (testing::Test::HasFailure())
         for (const std::string& line : split(env_.log(), '\n'))
-            if (line.find("probe ") != std::string::npos || line.find(" MNS ") != std::string::npos)
+            if (line.find("probe ") != std::string::npos || line.find(" MNS ") != std::string::npos
+                || line.find("KMM ") != std::string::npos)
                 std::fprintf(stderr, "%s\n", line.c_str());
     for (auto mounted = writable_.rbegin(); mounted != writable_.rend(); ++mounted)
         umount2(mounted->c_str(), MNT_DETACH);
@@ -295,6 +297,8 @@ void LandPlayer::expectRows(const std::string& rows)
 // Something told the user since the last check (with text: something holding it).
 void LandPlayer::expectTold(const std::string& text)
 {
+    // The probe looks at what tells the user before each command it runs.
+    ASSERT_TRUE(probe("rows")) << env_.log().substr(runStart_);
     const std::string log = env_.log();
     size_t at = toldFrom_;
     for (; (at = log.find("probe told: ", at)) != std::string::npos; ++at)
@@ -426,6 +430,12 @@ void LandPlayer::doHold(const std::string& verb, const std::string& rest)
             ASSERT_TRUE(gate_->holding()) << "the work was not held: the case shows nothing";
         if (verb == "held")
             gate_->release();
+        return;
+    }
+    if (verb == "hold-save") {
+        gate_ = std::make_unique<OpenGate>(controlsFolder(), "kmm-save", true);
+        if (!gate_->why().empty())
+            GTEST_SKIP() << gate_->why();
         return;
     }
     const bool scan = verb == "hold-scan";
@@ -587,6 +597,62 @@ void LandPlayer::doNoWindow(const std::string&, const std::string& rest)
     EXPECT_EQ(xdotool({ "search", "--onlyvisible", "--name", QString::fromStdString("^" + rest + "$") }), "");
 }
 
+// The game's controls: "controls" before the start, two schemes whose control of the key B taps
+// apart ("First" at 75 25, "Second" at 25 75, selected); "game" shows the game, its controls
+// loaded; "controls-readonly" makes their folder read-only from here on; "played <scheme>" waits
+// until a choice of the popup ended with that scheme played; "controls-selected <scheme>" the
+// file selects it; "taps <x> <y>" the key B taps there in the game (percent of the display).
+void LandPlayer::doControls(const std::string& verb, const std::string& rest)
+{
+    const std::string file = controlsFolder() + "/com.example.game.cfg";
+    if (verb == "controls") {
+        env_.writeUserCfg("com.example.game",
+            R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [)"
+            R"({"Name": "First", "Selected": false, "Images": [], "GameControls": [{"Type": "Tap", "Key": "B", "X": 75, "Y": 25}]},)"
+            R"({"Name": "Second", "Selected": true, "Images": [], "GameControls": [{"Type": "Tap", "Key": "B", "X": 25, "Y": 75}]}]})");
+    } else if (verb == "game") {
+        const size_t before = countSinceStart("Active package com.example.game:");
+        ASSERT_TRUE(showApp(env_, "com.example.game"));
+        waitFor("Active package com.example.game:", before + 1);
+    } else if (verb == "controls-readonly") {
+        const std::string folder = controlsFolder();
+        ASSERT_EQ(mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr), 0)
+            << std::strerror(errno);
+        writable_.push_back(folder);
+        ASSERT_EQ(mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0)
+            << std::strerror(errno);
+    } else if (verb == "played") {
+        waitFor("kmmPopup: a choice's store ended, " + rest + " is played", 1);
+    } else if (verb == "controls-selected") {
+        const QJsonObject cfg
+            = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(file))).object();
+        std::string selected;
+        for (const QJsonValue scheme : cfg.value("ControlSchemes").toArray())
+            if (scheme.toObject().value("Selected").toBool())
+                selected += (selected.empty() ? "" : "|")
+                    + scheme.toObject().value("Name").toString().toStdString();
+        EXPECT_EQ(selected, rest) << "the controls file selects another scheme";
+    } else {
+        const std::vector<std::string> at = split(rest, ' ');
+        ASSERT_EQ(at.size(), 2u);
+        GuestControl guest(env_);
+        ASSERT_EQ(guest.command("clear"), "ok");
+        IpcClient client;
+        ipcClientInit(&client, env_.socketPath());
+        ASSERT_TRUE(env_.sendSyncKey(client, 'B', true));
+        ASSERT_TRUE(env_.sendSyncKey(client, 'B', false));
+        const std::string expected
+            = pressAndLift(std::stoi(at[0]) * 32767 / 100, std::stoi(at[1]) * 32767 / 100);
+        EXPECT_TRUE(guest.replyHolds("touches", expected))
+            << "the game plays another scheme: " << guest.command("touches");
+    }
+}
+
+std::string LandPlayer::controlsFolder() const
+{
+    return env_.dataDir() + "/Engine/UserData/InputMapper/UserFiles";
+}
+
 void LandPlayer::step(const std::string& line)
 {
     using Step = void (LandPlayer::*)(const std::string& verb, const std::string& rest);
@@ -610,6 +676,16 @@ void LandPlayer::step(const std::string& line)
         { "export-full", &LandPlayer::doExport },
         { "hold", &LandPlayer::doHold },
         { "hold-write", &LandPlayer::doHold },
+        { "hold-save", &LandPlayer::doHold },
+        { "editor", &LandPlayer::doProbe },
+        { "editor-save", &LandPlayer::doProbe },
+        { "pick", &LandPlayer::doProbe },
+        { "controls", &LandPlayer::doControls },
+        { "game", &LandPlayer::doControls },
+        { "controls-readonly", &LandPlayer::doControls },
+        { "played", &LandPlayer::doControls },
+        { "controls-selected", &LandPlayer::doControls },
+        { "taps", &LandPlayer::doControls },
         { "hold-scan", &LandPlayer::doHold },
         { "holding", &LandPlayer::doHold },
         { "held", &LandPlayer::doHold },

@@ -19,8 +19,12 @@
 //   rename <row> <name>       the rename a user typed into a row's name field
 //   export <folder> <name>    the manager's export of one macro into the folder
 //   import <file>             the manager's import of one file, as its file dialog hands it on
+//   editor                    opens the controls editor as the side bar does
+//   editor-save               the editor's Save, once the editor shows the game's controls
+//   pick <scheme>             the scheme chosen in the game-controls popup
 // Windows: "manager", "child" (the window the manager opened last), "dialog" (the manager's
-// question), "main" (the player window), "settings" (the settings window). Whatever tells the user something is logged: the
+// question), "main" (the player window), "settings" (the settings window), "editor" (the controls
+// editor). Whatever tells the user something is logged: the
 // manager's toasts ("probe told: manager: <text>"), the player window's ("probe told: main:
 // <text>") and the manager's questions ("probe told: dialog: <title>").
 import QtQuick 2.15
@@ -43,7 +47,25 @@ Item {
         }
         return null
     }
+    // The side bar: the item that opens the controls editor.
+    function sidebar(item) {
+        if (!item)
+            return null
+        if (item.pControlsEditorWindow !== undefined)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = sidebar(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
     function windowOf(kind) {
+        if (kind === "editor") {
+            var bar = sidebar(probe.pRoot.contentItem)
+            var editor = bar ? bar.pControlsEditorWindow : null
+            return editor && editor.visible ? editor : null
+        }
         var manager = probe.pRoot.pMacroManagerWindow
         var window = kind === "main" ? probe.pRoot : kind === "settings" ? probe.pRoot.pSettingsWindow
                    : kind === "manager" ? manager : !manager ? null
@@ -161,6 +183,17 @@ Item {
             mnsBackend.onMacroUnify(rest, false)
         } else if (verb === "export") {
             mnsBackend.onMacroExport("file://" + parts[2], [parts.slice(3).join(" ")])
+        } else if (verb === "editor") {
+            sidebar(probe.pRoot.contentItem).fOpenControlsEditorWindow()
+            return probe.windowOf("editor") !== null
+        } else if (verb === "editor-save") {
+            var editing = probe.windowOf("editor")
+            if (!editing || editing.pBusy !== "" || editing.schemeModel.length === 0)
+                return false
+            editing.save()
+        } else if (verb === "pick") {
+            kmmBackend.kmmPopupStart()
+            kmmBackend.setActiveScheme(rest)
         } else if (verb === "import") {
             var manager = probe.windowOf("manager")
             if (!manager)
