@@ -528,8 +528,8 @@ void LandPlayer::doWait(const std::string&, const std::string& rest)
 }
 
 // What the guest was sent ("guest-sent <text>"), the guest's late answer ("guest-answers <call>
-// <JSON arguments>": once the player took it, the GUI thread has turned past what the answer posted
-// to it) and the guest's property request ("guest-props <name>...": each has a value).
+// <JSON arguments>": done once the player logged what it did with it, the file written by then)
+// and the guest's property request ("guest-props <name>...": each has a value).
 void LandPlayer::doGuest(const std::string& verb, const std::string& rest)
 {
     GuestControl guest(env_);
@@ -537,9 +537,17 @@ void LandPlayer::doGuest(const std::string& verb, const std::string& rest)
     if (verb == "guest-sent") {
         ASSERT_TRUE(guest.gcallsHold(rest)) << guest.command("gcalls");
     } else if (verb == "guest-answers") {
+        // The answer is taken on the guest's thread: it is over once its outcome is logged.
+        static const QRegularExpression taken(
+            "(device profile|root access) (taken|refused) by the guest|the rule's device profile");
+        const auto answered = [&](const std::string& log) {
+            return QString::fromStdString(log.substr(std::min(runStart_, log.size()))).count(taken);
+        };
+        const int before = answered(env_.log());
         const std::string reply = guest.command("hcall " + rest);
         ASSERT_EQ(reply.rfind("ok", 0), 0u) << reply;
-        ASSERT_TRUE(probe("rows"));
+        ASSERT_TRUE(env_.waitUntilLog([&](const std::string& log) { return answered(log) > before; }))
+            << env_.log().substr(runStart_);
     } else {
         const std::string answer = guest.command("hcall getProps [4096, 4096, 4]");
         for (const std::string& name : split(rest, ' ')) {
