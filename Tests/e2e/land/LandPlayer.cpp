@@ -243,7 +243,13 @@ bool LandPlayer::clickOn(const std::string& spec, bool onlyIfShown)
         return false;
     xdotool({ "mousemove", "--sync", match.captured(1), match.captured(2) });
     xdotool({ "click", "1" });
-    return true;
+    // The click is asynchronous: what it does is known done once the item's handler ran.
+    const std::string step = std::to_string(probeStep_);
+    if (env_.log().find("probe hooked " + step + "\n", runStart_) == std::string::npos)
+        return true;
+    return env_.waitUntilLog([&](const std::string& log) {
+        return log.find("probe clicked " + step + "\n", runStart_) != std::string::npos;
+    });
 }
 
 std::string LandPlayer::probeRows()

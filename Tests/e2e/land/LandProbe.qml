@@ -5,7 +5,9 @@
 //   page <name>               opens the settings window on the page of that object name
 //   close <window>            closes a window as its close button does
 //   where <window>:<path>     logs "probe at <n>: <x> <y>", the middle of the item of that path
-//                             of object names ("/" between them), once it is there
+//                             of object names ("/" between them), once it is there; an item
+//                             with a clicked signal first logs "probe hooked <n>", and
+//                             "probe clicked <n>" once a click reached it (its handler ran)
 //   where-now <window>:<path> the same, or "probe at <n>: none" when it is not there now
 //   set <window>:<path> <text>  puts text into a field, as typing it does
 //   toggle <window>:<path>    ticks or unticks a check box, as a click on it does
@@ -146,6 +148,12 @@ Item {
             if (!shown)
                 return verb === "where-now"
             var point = shown.mapToGlobal(shown.width / 2, shown.height / 2)
+            // The click the test makes next is acknowledged once the item's own handler ran.
+            if (shown.clicked !== undefined && typeof shown.clicked.connect === "function") {
+                var step = parts[0]
+                shown.clicked.connect(function() { console.info("probe clicked " + step) })
+                console.info("probe hooked " + step)
+            }
             console.info("probe at " + parts[0] + ": " + Math.round(point.x) + " " + Math.round(point.y))
         } else if (verb === "set") {
             var field = probe.item(parts[2])
