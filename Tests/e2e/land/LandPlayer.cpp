@@ -135,6 +135,8 @@ LandPlayer::LandPlayer()
 
 LandPlayer::~LandPlayer()
 {
+    // Work a failed case left held would keep the player's stop waiting for it.
+    gate_.reset();
     env_.shutDownIfRunning(player_);
     // What the player did, for a case that failed: the probe's, the macro store's and the game
     // controls' lines.
