@@ -194,6 +194,7 @@ PopupLanding land(const PopupChoice& choice)
 // popup whose choices all ended shows what is played.
 void landed(uint64_t epoch, const PopupLanding& landing)
 {
+    XLOGI("%s: a choice's store ended, %s is played", "kmmPopup", qUtf8Printable(landing.played));
     PopupState& p = popup();
     if (epoch != p.epoch)
         return;

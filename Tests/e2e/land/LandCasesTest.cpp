@@ -17,8 +17,13 @@
 //   export <name> | export-full <name>   an export into a folder, or into one on a full disk
 //   importfile <name> <presses>     a macro file to import is made; import <name> imports it
 //   record | stoprec                a recording started (with one click on the game) and stopped
-//   hold                            long work: the export of the large macro "Big" starts;
-//   held                            it has not ended yet (else the case would show nothing)
+//   hold                            long work: the export of the large macro "Big" starts and is
+//                                   held at its read of the macro until "held"
+//   hold-write                      the same, held where it opens the file it writes
+//   hold-scan <name>                the import scan of that file (asked for later) will be held
+//                                   at its read of the file until "held"
+//   holding                         the held work began: it waits at its read
+//   held                            it still waits (else the case would show nothing); it goes on
 //   wait <log line>                 the line came since the start
 //   idle                            every job ended, then the list, index and folder agree
 //   agree                           the list, the index and the folder agree
@@ -44,6 +49,17 @@
 //                                   window (which writes the index too) and tells this one
 //   conf <key> [<value>]            the settings file holds the value (none: none)
 //   startup-agrees                  the list marks the start-up macro the settings file names
+//   controls                        the game's controls file before the start: schemes "First"
+//                                   (the key B taps at 75 25) and "Second" (at 25 75), selected
+//   game                            the game shown, its controls loaded
+//   editor | editor-save            the controls editor opened as the side bar does; its Save
+//   hold-save                       the editor's next Save will be held at its first open in the
+//                                   controls folder until "held"
+//   pick <scheme>                   the scheme chosen in the game-controls popup
+//   played <scheme>                 a choice of the popup ended with that scheme played
+//   controls-readonly               the controls folder is read-only from here on
+//   controls-selected <scheme>      the controls file selects the scheme
+//   taps <x> <y>                    the key B taps there in the game (percent of the display)
 #include <gtest/gtest.h>
 
 #include "land/LandPlayer.h"
@@ -67,7 +83,7 @@ LandMacro merged(const char* name, const char* runs)
 {
     return { name, 1, { runs }, 1 };
 }
-// The large macro whose export outlasts a few steps of a user.
+// The large macro whose export runs behind the steps of a user (held until the case lets it go).
 const LandMacro kBig { "Big", 1, {}, 60000 };
 
 const LandCase kCases[] = {
@@ -119,7 +135,7 @@ const LandCase kCases[] = {
     // The manager closed during an import's scan: the import happens (or is told), and the
     // "Processing macros" window goes.
     { "TheManagerClosedDuringAnImportsScan", {},
-        { "importfile H 150000", "start", "open", "import H", "close manager",
+        { "importfile H 5", "hold-scan H", "start", "open", "import H", "holding", "close manager", "held",
             "wait mnsQueueLongWork: import done", "idle", "index-has H", "no-window Processing macros" } },
     // The other instance renames the start-up macro; this one then deletes it and gives its name
     // to another macro: nobody chose that one to play at the start.
@@ -158,10 +174,23 @@ const LandCase kCases[] = {
             "guest-sent rootDevice", "close settings", "guest-answers onRootDeviceCompleted [1]",
             "conf wyr.instance.Nougat64.enable_root_access 0",
             "guest-props wyr.status.hypervisor status.adb_port" } },
+    // The controls editor closed while its Save runs, then a scheme chosen in the game-controls
+    // popup: the later choice wins, in the file and in the game alike, and the save is told in
+    // the player window.
+    { "ASchemePickedAfterTheEditorClosedDuringItsSave", {},
+        { "controls", "start", "game", "editor", "hold-save", "editor-save", "holding", "close editor",
+            "pick First", "held", "played First", "wait Told in the player window: Changes saved",
+            "told Changes saved", "controls-selected First", "taps 75 25" } },
+    // The Save fails after the editor closed (its folder cannot be written): told in the player
+    // window; the file and the game keep what they had.
+    { "AControlsSaveFailingAfterTheEditorClosedIsTold", {},
+        { "controls", "start", "game", "editor", "hold-save", "editor-save", "holding", "close editor",
+            "controls-readonly", "held", "wait Told in the player window: Your changes could not be saved",
+            "told the folder cannot be written", "controls-selected Second", "taps 25 75" } },
     // kill -9 in the middle of long work: the next start finds the index and the folder agreeing,
     // with no writer's leftover, in the macro folder and in the export folder.
     { "KilledDuringAnExport", { kBig },
-        { "start", "open", "hold", "kill", "start", "idle", "no-temp exports" } },
+        { "start", "open", "hold-write", "kill", "start", "idle", "no-temp exports" } },
     { "KilledDuringAUnify", { kBig, merged("M", "Big") },
         { "start", "open", "unify M", "wait mnsQueueLongWork: unify started", "kill", "start", "idle" } },
     { "KilledDuringAFlattenDelete", { kBig, merged("M", "Big") },

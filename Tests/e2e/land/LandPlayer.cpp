@@ -135,11 +135,15 @@ LandPlayer::LandPlayer()
 
 LandPlayer::~LandPlayer()
 {
+    // Work a failed case left held would keep the player's stop waiting for it.
+    gate_.reset();
     env_.shutDownIfRunning(player_);
-    // What the player did, for a case that failed: the probe's and the macro store's lines.
+    // What the player did, for a case that failed: the probe's, the macro store's and the game
+    // controls' lines.
     if (testing::Test::HasFailure())
         for (const std::string& line : split(env_.log(), '\n'))
-            if (line.find("probe ") != std::string::npos || line.find(" MNS ") != std::string::npos)
+            if (line.find("probe ") != std::string::npos || line.find(" MNS ") != std::string::npos
+                || line.find("KMM ") != std::string::npos)
                 std::fprintf(stderr, "%s\n", line.c_str());
     for (auto mounted = writable_.rbegin(); mounted != writable_.rend(); ++mounted)
         umount2(mounted->c_str(), MNT_DETACH);
@@ -241,7 +245,13 @@ bool LandPlayer::clickOn(const std::string& spec, bool onlyIfShown)
         return false;
     xdotool({ "mousemove", "--sync", match.captured(1), match.captured(2) });
     xdotool({ "click", "1" });
-    return true;
+    // The click is asynchronous: what it does is known done once the item's handler ran.
+    const std::string step = std::to_string(probeStep_);
+    if (env_.log().find("probe hooked " + step + "\n", runStart_) == std::string::npos)
+        return true;
+    return env_.waitUntilLog([&](const std::string& log) {
+        return log.find("probe clicked " + step + "\n", runStart_) != std::string::npos;
+    });
 }
 
 std::string LandPlayer::probeRows()
@@ -295,6 +305,8 @@ void LandPlayer::expectRows(const std::string& rows)
 // Something told the user since the last check (with text: something holding it).
 void LandPlayer::expectTold(const std::string& text)
 {
+    // The probe looks at what tells the user before each command it runs.
+    ASSERT_TRUE(probe("rows")) << env_.log().substr(runStart_);
     const std::string log = env_.log();
     size_t at = toldFrom_;
     for (; (at = log.find("probe told: ", at)) != std::string::npos; ++at)
@@ -410,19 +422,41 @@ void LandPlayer::doExport(const std::string& verb, const std::string& rest)
     ASSERT_TRUE(probe("export " + folder + " " + rest)) << env_.log().substr(runStart_);
 }
 
-// Long work that outlasts the steps up to "held": the export of the large macro "Big". "held"
-// finds it still running, else the case would have shown nothing.
-void LandPlayer::doHold(const std::string& verb, const std::string&)
+// Long work held at its first read until the test lets it go: "hold" starts the export of the
+// large macro "Big" and finds it holding at the read of its events ("hold-write": at the open of
+// the file it writes in the export folder); "hold-scan <name>" holds the
+// import scan's read of that file to import (the import is asked for by a later step);
+// "holding" waits until the work holds; "held" finds it still holding, then lets it go.
+void LandPlayer::doHold(const std::string& verb, const std::string& rest)
 {
-    const std::string started = "mnsQueueLongWork: export started";
-    if (verb == "held") {
-        ASSERT_EQ(countSinceStart("mnsQueueLongWork: export done"), 0u)
-            << "the long work ended before the steps it was to outlast: the case shows nothing";
+    if (verb == "holding" || verb == "held") {
+        ASSERT_TRUE(gate_) << "nothing was held";
+        if (verb == "holding")
+            ASSERT_TRUE(gate_->waitHeld()) << "the work never read its file\n"
+                                           << env_.log().substr(runStart_);
+        else
+            ASSERT_TRUE(gate_->holding()) << "the work was not held: the case shows nothing";
+        if (verb == "held")
+            gate_->release();
         return;
     }
-    const size_t before = countSinceStart(started);
+    if (verb == "hold-save") {
+        gate_ = std::make_unique<OpenGate>(controlsFolder(), "kmm-save", true);
+        if (!gate_->why().empty())
+            GTEST_SKIP() << gate_->why();
+        return;
+    }
+    const bool scan = verb == "hold-scan";
+    const std::string watched = scan ? env_.dataDir() + "/to-import/" + rest + ".json"
+        : verb == "hold-write"       ? bigExportFolder()
+                                     : folder_ + "/Big.json";
+    gate_ = std::make_unique<OpenGate>(watched, scan ? "mns-import" : "mns-longwork", verb == "hold-write");
+    if (!gate_->why().empty())
+        GTEST_SKIP() << gate_->why();
+    if (scan)
+        return;
     ASSERT_TRUE(probe("export " + bigExportFolder() + " Big")) << env_.log().substr(runStart_);
-    waitFor(started, before + 1);
+    ASSERT_TRUE(gate_->waitHeld()) << "the export never read its macro\n" << env_.log().substr(runStart_);
 }
 
 // A recording started in the manager with one click on the game, or stopped in the top bar.
@@ -502,8 +536,8 @@ void LandPlayer::doWait(const std::string&, const std::string& rest)
 }
 
 // What the guest was sent ("guest-sent <text>"), the guest's late answer ("guest-answers <call>
-// <JSON arguments>": once the player took it, the GUI thread has turned past what the answer posted
-// to it) and the guest's property request ("guest-props <name>...": each has a value).
+// <JSON arguments>": done once the player logged what it did with it, the file written by then)
+// and the guest's property request ("guest-props <name>...": each has a value).
 void LandPlayer::doGuest(const std::string& verb, const std::string& rest)
 {
     GuestControl guest(env_);
@@ -511,9 +545,17 @@ void LandPlayer::doGuest(const std::string& verb, const std::string& rest)
     if (verb == "guest-sent") {
         ASSERT_TRUE(guest.gcallsHold(rest)) << guest.command("gcalls");
     } else if (verb == "guest-answers") {
+        // The answer is taken on the guest's thread: it is over once its outcome is logged.
+        static const QRegularExpression taken(
+            "(device profile|root access) (taken|refused) by the guest|the rule's device profile");
+        const auto answered = [&](const std::string& log) {
+            return QString::fromStdString(log.substr(std::min(runStart_, log.size()))).count(taken);
+        };
+        const int before = answered(env_.log());
         const std::string reply = guest.command("hcall " + rest);
         ASSERT_EQ(reply.rfind("ok", 0), 0u) << reply;
-        ASSERT_TRUE(probe("rows"));
+        ASSERT_TRUE(env_.waitUntilLog([&](const std::string& log) { return answered(log) > before; }))
+            << env_.log().substr(runStart_);
     } else {
         const std::string answer = guest.command("hcall getProps [4096, 4096, 4]");
         for (const std::string& name : split(rest, ' ')) {
@@ -571,6 +613,62 @@ void LandPlayer::doNoWindow(const std::string&, const std::string& rest)
     EXPECT_EQ(xdotool({ "search", "--onlyvisible", "--name", QString::fromStdString("^" + rest + "$") }), "");
 }
 
+// The game's controls: "controls" before the start, two schemes whose control of the key B taps
+// apart ("First" at 75 25, "Second" at 25 75, selected); "game" shows the game, its controls
+// loaded; "controls-readonly" makes their folder read-only from here on; "played <scheme>" waits
+// until a choice of the popup ended with that scheme played; "controls-selected <scheme>" the
+// file selects it; "taps <x> <y>" the key B taps there in the game (percent of the display).
+void LandPlayer::doControls(const std::string& verb, const std::string& rest)
+{
+    const std::string file = controlsFolder() + "/com.example.game.cfg";
+    if (verb == "controls") {
+        env_.writeUserCfg("com.example.game",
+            R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [)"
+            R"({"Name": "First", "Selected": false, "Images": [], "GameControls": [{"Type": "Tap", "Key": "B", "X": 75, "Y": 25}]},)"
+            R"({"Name": "Second", "Selected": true, "Images": [], "GameControls": [{"Type": "Tap", "Key": "B", "X": 25, "Y": 75}]}]})");
+    } else if (verb == "game") {
+        const size_t before = countSinceStart("Active package com.example.game:");
+        ASSERT_TRUE(showApp(env_, "com.example.game"));
+        waitFor("Active package com.example.game:", before + 1);
+    } else if (verb == "controls-readonly") {
+        const std::string folder = controlsFolder();
+        ASSERT_EQ(mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr), 0)
+            << std::strerror(errno);
+        writable_.push_back(folder);
+        ASSERT_EQ(mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0)
+            << std::strerror(errno);
+    } else if (verb == "played") {
+        waitFor("kmmPopup: a choice's store ended, " + rest + " is played", 1);
+    } else if (verb == "controls-selected") {
+        const QJsonObject cfg
+            = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(file))).object();
+        std::string selected;
+        for (const QJsonValue scheme : cfg.value("ControlSchemes").toArray())
+            if (scheme.toObject().value("Selected").toBool())
+                selected += (selected.empty() ? "" : "|")
+                    + scheme.toObject().value("Name").toString().toStdString();
+        EXPECT_EQ(selected, rest) << "the controls file selects another scheme";
+    } else {
+        const std::vector<std::string> at = split(rest, ' ');
+        ASSERT_EQ(at.size(), 2u);
+        GuestControl guest(env_);
+        ASSERT_EQ(guest.command("clear"), "ok");
+        IpcClient client;
+        ipcClientInit(&client, env_.socketPath());
+        ASSERT_TRUE(env_.sendSyncKey(client, 'B', true));
+        ASSERT_TRUE(env_.sendSyncKey(client, 'B', false));
+        const std::string expected
+            = pressAndLift(std::stoi(at[0]) * 32767 / 100, std::stoi(at[1]) * 32767 / 100);
+        EXPECT_TRUE(guest.replyHolds("touches", expected))
+            << "the game plays another scheme: " << guest.command("touches");
+    }
+}
+
+std::string LandPlayer::controlsFolder() const
+{
+    return env_.dataDir() + "/Engine/UserData/InputMapper/UserFiles";
+}
+
 void LandPlayer::step(const std::string& line)
 {
     using Step = void (LandPlayer::*)(const std::string& verb, const std::string& rest);
@@ -593,6 +691,19 @@ void LandPlayer::step(const std::string& line)
         { "export", &LandPlayer::doExport },
         { "export-full", &LandPlayer::doExport },
         { "hold", &LandPlayer::doHold },
+        { "hold-write", &LandPlayer::doHold },
+        { "hold-save", &LandPlayer::doHold },
+        { "editor", &LandPlayer::doProbe },
+        { "editor-save", &LandPlayer::doProbe },
+        { "pick", &LandPlayer::doProbe },
+        { "controls", &LandPlayer::doControls },
+        { "game", &LandPlayer::doControls },
+        { "controls-readonly", &LandPlayer::doControls },
+        { "played", &LandPlayer::doControls },
+        { "controls-selected", &LandPlayer::doControls },
+        { "taps", &LandPlayer::doControls },
+        { "hold-scan", &LandPlayer::doHold },
+        { "holding", &LandPlayer::doHold },
         { "held", &LandPlayer::doHold },
         { "record", &LandPlayer::doRecord },
         { "stoprec", &LandPlayer::doRecord },

@@ -14,6 +14,7 @@
 #include "common/disk/FullDisk.h"
 #include "common/disk/ReadOnlyDir.h"
 #include "common/screen/Xvfb.h"
+#include "land/OpenGate.h"
 
 namespace e2e
 {
@@ -65,6 +66,7 @@ private:
     void doOneMacro(const std::string& verb, const std::string& rest);
     void doNoTemp(const std::string& verb, const std::string& rest);
     void doNoWindow(const std::string& verb, const std::string& rest);
+    void doControls(const std::string& verb, const std::string& rest);
 
     void start();
     void stop();
@@ -84,6 +86,7 @@ private:
     void expectLoops(const std::vector<std::string>& words, bool orTold);
     void siblingChange(const std::string& verb, const std::vector<std::string>& words);
     std::string bigExportFolder();
+    std::string controlsFolder() const;
 
     zqtest::Xvfb display_;
     bool desktopUp_ = false;
@@ -92,8 +95,11 @@ private:
     std::string commands_;
     std::unique_ptr<QProcess> player_;
     std::unique_ptr<zqtest::FullDisk> disk_;
+    // What holds the long work of the case at its read until the case lets it go.
+    std::unique_ptr<OpenGate> gate_;
     std::unique_ptr<zqtest::ReadOnlyDir> readOnly_;
-    // The mounts that keep folders of the read-only data folder writable, in the order made.
+    // The mounts the case made (the folders of a read-only data folder kept writable, a folder
+    // made read-only), in the order made: undone in the reverse order at the end.
     std::vector<std::string> writable_;
     int probeStep_ = 0;
     // Where the log of the player that runs now begins, and where the told check looks from.

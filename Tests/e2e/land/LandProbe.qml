@@ -5,7 +5,9 @@
 //   page <name>               opens the settings window on the page of that object name
 //   close <window>            closes a window as its close button does
 //   where <window>:<path>     logs "probe at <n>: <x> <y>", the middle of the item of that path
-//                             of object names ("/" between them), once it is there
+//                             of object names ("/" between them), once it is there; an item
+//                             with a clicked signal first logs "probe hooked <n>", and
+//                             "probe clicked <n>" once a click reached it (its handler ran)
 //   where-now <window>:<path> the same, or "probe at <n>: none" when it is not there now
 //   set <window>:<path> <text>  puts text into a field, as typing it does
 //   toggle <window>:<path>    ticks or unticks a check box, as a click on it does
@@ -19,8 +21,12 @@
 //   rename <row> <name>       the rename a user typed into a row's name field
 //   export <folder> <name>    the manager's export of one macro into the folder
 //   import <file>             the manager's import of one file, as its file dialog hands it on
+//   editor                    opens the controls editor as the side bar does
+//   editor-save               the editor's Save, once the editor shows the game's controls
+//   pick <scheme>             the scheme chosen in the game-controls popup
 // Windows: "manager", "child" (the window the manager opened last), "dialog" (the manager's
-// question), "main" (the player window), "settings" (the settings window). Whatever tells the user something is logged: the
+// question), "main" (the player window), "settings" (the settings window), "editor" (the controls
+// editor). Whatever tells the user something is logged: the
 // manager's toasts ("probe told: manager: <text>"), the player window's ("probe told: main:
 // <text>") and the manager's questions ("probe told: dialog: <title>").
 import QtQuick 2.15
@@ -43,7 +49,25 @@ Item {
         }
         return null
     }
+    // The side bar: the item that opens the controls editor.
+    function sidebar(item) {
+        if (!item)
+            return null
+        if (item.pControlsEditorWindow !== undefined)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = sidebar(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
     function windowOf(kind) {
+        if (kind === "editor") {
+            var bar = sidebar(probe.pRoot.contentItem)
+            var editor = bar ? bar.pControlsEditorWindow : null
+            return editor && editor.visible ? editor : null
+        }
         var manager = probe.pRoot.pMacroManagerWindow
         var window = kind === "main" ? probe.pRoot : kind === "settings" ? probe.pRoot.pSettingsWindow
                    : kind === "manager" ? manager : !manager ? null
@@ -124,6 +148,12 @@ Item {
             if (!shown)
                 return verb === "where-now"
             var point = shown.mapToGlobal(shown.width / 2, shown.height / 2)
+            // The click the test makes next is acknowledged once the item's own handler ran.
+            if (shown.clicked !== undefined && typeof shown.clicked.connect === "function") {
+                var step = parts[0]
+                shown.clicked.connect(function() { console.info("probe clicked " + step) })
+                console.info("probe hooked " + step)
+            }
             console.info("probe at " + parts[0] + ": " + Math.round(point.x) + " " + Math.round(point.y))
         } else if (verb === "set") {
             var field = probe.item(parts[2])
@@ -161,6 +191,17 @@ Item {
             mnsBackend.onMacroUnify(rest, false)
         } else if (verb === "export") {
             mnsBackend.onMacroExport("file://" + parts[2], [parts.slice(3).join(" ")])
+        } else if (verb === "editor") {
+            sidebar(probe.pRoot.contentItem).fOpenControlsEditorWindow()
+            return probe.windowOf("editor") !== null
+        } else if (verb === "editor-save") {
+            var editing = probe.windowOf("editor")
+            if (!editing || editing.pBusy !== "" || editing.schemeModel.length === 0)
+                return false
+            editing.save()
+        } else if (verb === "pick") {
+            kmmBackend.kmmPopupStart()
+            kmmBackend.setActiveScheme(rest)
         } else if (verb === "import") {
             var manager = probe.windowOf("manager")
             if (!manager)
