@@ -112,7 +112,8 @@ void plrRestartForRule()
         if (settingsWindow
             && QMetaObject::invokeMethod(settingsWindow, "fAskBeforeRestart", Q_RETURN_ARG(QVariant, asked))
             && asked.toBool()) {
-            XLOGI("%s: the settings pages hold unsaved changes: the user is asked first", "plrRestartForRule");
+            XLOGI(
+                "%s: the settings pages hold unsaved changes: the user is asked first", "plrRestartForRule");
             return;
         }
         plrRestartPlayer();
