@@ -302,18 +302,22 @@ void LandPlayer::expectRows(const std::string& rows)
     EXPECT_EQ(probeRows(), joined(wanted)) << "in the manager's list";
 }
 
-// Something told the user since the last check (with text: something holding it).
+// Something told the user since the last check (with text: something holding it). The probe
+// looks at what tells the user at every tick of its timer, and a message the player shows through
+// a queued call comes a turn of the event loop after the line that logs its cause: the check waits
+// for the probe's line (the bound only ends a hang).
 void LandPlayer::expectTold(const std::string& text)
 {
-    // The probe looks at what tells the user before each command it runs.
-    ASSERT_TRUE(probe("rows")) << env_.log().substr(runStart_);
-    const std::string log = env_.log();
-    size_t at = toldFrom_;
-    for (; (at = log.find("probe told: ", at)) != std::string::npos; ++at)
-        if (text.empty() || log.substr(at, log.find('\n', at) - at).find(text) != std::string::npos)
-            break;
-    EXPECT_NE(at, std::string::npos) << "the user was not told " << text;
-    toldFrom_ = at == std::string::npos ? log.size() : at + 1;
+    size_t at = std::string::npos;
+    const auto toldLine = [&](const std::string& log) {
+        for (at = toldFrom_; (at = log.find("probe told: ", at)) != std::string::npos; ++at)
+            if (text.empty() || log.substr(at, log.find('\n', at) - at).find(text) != std::string::npos)
+                return true;
+        return false;
+    };
+    const bool told = env_.waitUntilLog(toldLine);
+    EXPECT_TRUE(told) << "the user was not told " << text << "\n" << env_.log().substr(runStart_);
+    toldFrom_ = told ? at + 1 : env_.log().size();
 }
 
 // The macro's row in the index, "" when it has none (its row in the list must be the same).
