@@ -173,9 +173,10 @@ TEST_F(ImapHoldTest, TheStateToResumeSurvivesTheHold)
 }
 
 // A question already up when the engine starts: the engine starts held and paused.
-TEST(ImapHoldBeforeStart, AnEngineStartedUnderAQuestionStartsHeld)
+TEST_F(ImapHoldTest, AnEngineStartedUnderAQuestionStartsHeld)
 {
-    imapSetTimerThreadEnabled(false);
+    imapLibFini();
+    EXPECT_FALSE(imapGuestInputHeld());
     imapHoldGuestInput(true);
     ASSERT_EQ(imapLibInit(imaptest::guestInput(), 1280, 720, 0, 0, 1280, 720), 0);
     EXPECT_TRUE(imapGuestInputHeld());
@@ -185,6 +186,4 @@ TEST(ImapHoldBeforeStart, AnEngineStartedUnderAQuestionStartsHeld)
     imapHoldGuestInput(false);
     imapEnable(true);
     EXPECT_EQ(imapGetState(), IMAP_STATE_MAPPING);
-    imapLibFini();
-    EXPECT_FALSE(imapGuestInputHeld());
 }
