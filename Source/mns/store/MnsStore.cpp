@@ -90,8 +90,13 @@ bool mnsMacroFileText(
     outline.insert("Events", QJsonArray());
     const QByteArray around = QJsonDocument(outline).toJson(QJsonDocument::Indented);
     const int at = around.indexOf(kEmptyEvents);
+    if (at < 0) {
+        XLOGE("%s: %s not written: its layout has no place for its events", "mnsSaveMacroEventsFile",
+            name.toUtf8().constData());
+        return false;
+    }
     const int64_t cap = mnsMaxFileBytes();
-    if (events.empty() || at < 0) {
+    if (events.empty()) {
         *text = around;
     } else {
         *text = around.left(at + int(sizeof kEventsOpen) - 1);
