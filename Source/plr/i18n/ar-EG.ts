@@ -1213,6 +1213,12 @@
         <source>Okay</source>
         <translation>حسنًا</translation>
     </message>
+    <message>
+        <source>The media folder could not be created:
+%1</source>
+        <translation>تعذّر إنشاء مجلد الوسائط:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrBootProgressBar</name>

@@ -1213,6 +1213,12 @@
         <source>Okay</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>The media folder could not be created:
+%1</source>
+        <translation>No se pudo crear la carpeta multimedia:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrBootProgressBar</name>

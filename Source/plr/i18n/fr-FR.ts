@@ -1213,6 +1213,12 @@
         <source>Okay</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The media folder could not be created:
+%1</source>
+        <translation>Le dossier multimédia n&apos;a pas pu être créé :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrBootProgressBar</name>

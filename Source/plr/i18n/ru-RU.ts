@@ -1213,6 +1213,12 @@
         <source>Okay</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>The media folder could not be created:
+%1</source>
+        <translation>Не удалось создать папку мультимедиа:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrBootProgressBar</name>

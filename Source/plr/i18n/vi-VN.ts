@@ -1213,6 +1213,12 @@
         <source>Okay</source>
         <translation>Đồng ý</translation>
     </message>
+    <message>
+        <source>The media folder could not be created:
+%1</source>
+        <translation>Không thể tạo thư mục phương tiện:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrBootProgressBar</name>
