@@ -369,10 +369,15 @@ void PlrBackend::onInstallApkClicked(const QUrl& apkFile)
     xthrStart("plr-installapk", plrInstallApk, path).detach();
 }
 
+bool plrIsDirWritable(const QString& folder)
+{
+    QTemporaryFile probe(folder + "/qt_temp.XXXXXX");
+    return probe.open();
+}
+
 bool PlrBackend::isDirWritable(const QString& dirPath)
 {
-    QTemporaryFile probe(dirPath + "/qt_temp.XXXXXX");
-    return probe.open();
+    return plrIsDirWritable(dirPath);
 }
 
 // ---- Host folders shared with the guest ------------------------------------------------------

@@ -1349,6 +1349,12 @@
         <source>Report problem</source>
         <translation>الإبلاغ عن المشكلة</translation>
     </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>لا يمكن الكتابة في المجلد:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrDeviceSetting</name>

@@ -1349,6 +1349,12 @@
         <source>Report problem</source>
         <translation>Problem melden</translation>
     </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>In den Ordner kann nicht geschrieben werden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrDeviceSetting</name>

@@ -1349,6 +1349,12 @@
         <source>Report problem</source>
         <translation>Report problem</translation>
     </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>The folder cannot be written:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrDeviceSetting</name>

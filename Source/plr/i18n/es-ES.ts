@@ -1349,6 +1349,12 @@
         <source>Report problem</source>
         <translation>Informar del problema</translation>
     </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>No se puede escribir en la carpeta:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrDeviceSetting</name>

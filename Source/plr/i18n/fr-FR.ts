@@ -1349,6 +1349,12 @@
         <source>Report problem</source>
         <translation>Signaler le problème</translation>
     </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>Impossible d&apos;écrire dans le dossier :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrDeviceSetting</name>

@@ -1349,6 +1349,12 @@
         <source>Report problem</source>
         <translation>Laporkan masalah</translation>
     </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>Folder tidak dapat ditulisi:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrDeviceSetting</name>

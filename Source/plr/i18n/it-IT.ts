@@ -1349,6 +1349,12 @@
         <source>Report problem</source>
         <translation>Segnala problema</translation>
     </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>Non è possibile scrivere nella cartella:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrDeviceSetting</name>

@@ -1349,6 +1349,12 @@
         <source>Report problem</source>
         <translation>問題を報告</translation>
     </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>フォルダーに書き込めません:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrDeviceSetting</name>

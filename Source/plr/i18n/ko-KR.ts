@@ -1349,6 +1349,12 @@
         <source>Report problem</source>
         <translation>문제 신고</translation>
     </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>폴더에 쓸 수 없습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrDeviceSetting</name>

@@ -1349,6 +1349,12 @@
         <source>Report problem</source>
         <translation>Zgłoś problem</translation>
     </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>Nie można zapisywać w folderze:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrDeviceSetting</name>

@@ -1349,6 +1349,12 @@
         <source>Report problem</source>
         <translation>Relatar problema</translation>
     </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>Não é possível gravar na pasta:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrDeviceSetting</name>

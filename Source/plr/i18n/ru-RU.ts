@@ -1349,6 +1349,12 @@
         <source>Report problem</source>
         <translation>Сообщить о проблеме</translation>
     </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>В папку нельзя записать:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrDeviceSetting</name>

@@ -1349,6 +1349,12 @@
         <source>Report problem</source>
         <translation>รายงานปัญหา</translation>
     </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>ไม่สามารถเขียนลงในโฟลเดอร์ได้:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrDeviceSetting</name>

@@ -1349,6 +1349,12 @@
         <source>Report problem</source>
         <translation>Sorunu bildir</translation>
     </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>Klasöre yazılamıyor:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrDeviceSetting</name>

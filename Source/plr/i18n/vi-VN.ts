@@ -1349,6 +1349,12 @@
         <source>Report problem</source>
         <translation>Báo cáo sự cố</translation>
     </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>Không thể ghi vào thư mục:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrDeviceSetting</name>

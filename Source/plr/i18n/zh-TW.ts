@@ -1349,6 +1349,12 @@
         <source>Report problem</source>
         <translation>回報問題</translation>
     </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>無法寫入資料夾：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrDeviceSetting</name>
