@@ -16,17 +16,18 @@ UiMessageDialog {
     pNotice: plrBackend.getMediaFolder()
 
     // The chooser's answer: a writable folder the settings file takes is kept (and the screenshot
-    // made there); another one leaves the prompt open with the reason above, the stored folder in
-    // use and still shown.
+    // made there); another one leaves the prompt open with the reason in the description's place
+    // (the prompt keeps the size it opened with), the stored folder in use and still shown.
     function fFolderChosen(folderUrl) {
         var err = choice.useFolder(folderUrl)
-        if (err === 0)
+        if (err === 0) {
             close()
-        else if (err < 0)
-            pSubtitle = qsTranslate("PlrPreferencesSetting",
-                                    "Tallowmers does not have the required permissions to store in the folder you have selected")
-        else
-            pSubtitle = uiBackend.confNotSavedText(err)
+            return
+        }
+        pSubtitle = err < 0 ? qsTranslate("PlrPreferencesSetting",
+                                          "Tallowmers does not have the required permissions to store in the folder you have selected")
+                            : uiBackend.confNotSavedText(err)
+        pDescription = ""
     }
 
     function fChooseCustom() {

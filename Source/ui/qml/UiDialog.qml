@@ -65,8 +65,6 @@ Dialog {
     modal: false
     closePolicy: Popup.NoAutoClose
     width: pSize.width
-    // Bound, not only taken at the opening: a text set while the dialog is open grows it.
-    height: implicitHeight
     padding: pSize.padding
     topPadding: pSize.padding
     bottomPadding: pSize.padding

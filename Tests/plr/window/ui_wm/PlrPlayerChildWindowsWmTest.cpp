@@ -520,7 +520,7 @@ TEST(PlrChildWindowsUnderWm, EveryLanguageFitsTheNewWindows)
         QMetaObject::invokeMethod(prompt, "fFolderChosen",
             Q_ARG(QVariant,
                 QUrl::fromLocalFile(QString::fromStdString(::testing::TempDir() + "missing/folder"))));
-        // The reason is a line more: the prompt grows and lays its lines out anew.
+        // The reason takes the description's place: the lines are laid out anew.
         ASSERT_TRUE(uitest::waitForFrameSwap(qobject_cast<QQuickWindow*>(prompt)));
         EXPECT_TRUE(faultsOf(prompt).isEmpty()) << faultsOf(prompt).join("\n").toStdString();
         prompt->close();
