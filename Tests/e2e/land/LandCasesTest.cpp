@@ -109,16 +109,17 @@ const LandCase kCases[] = {
         { plain("W"), merged("M", "W"), merged("N", "X"), plain("Y"), plain("X") },
         { "start", "open", "click manager:macroRow_N/macroMergeSettingsButton", "delete W", "idle",
             "click-if-shown child:mergeAdd_X", "click-if-shown child:mergeButton", "idle", "plain Y" } },
-    // The same file imported twice while the first import waits: one row, one record.
+    // The same file imported twice while the first import waits: one row, one record; the second
+    // import is refused and told. The list shows its rows on the screen.
     { "TheSameFileImportedTwiceAtOnce", { kBig },
         { "importfile H 5", "start", "open", "hold", "import H", "wait import waits for export", "import H",
-            "held", "idle", "rows Big 1 1|H 3 1", "rows-on-screen" } },
+            "held", "idle", "rows Big 1 1|H 3 1", "rows-on-screen", "told could not be imported" } },
     // A merged macro made with the name an import brings while the import waits: one of them
     // keeps the name, the other is refused and told (not "1 macro imported successfully").
     { "AMergedMacroMadeWithTheNameAnImportBrings", { plain("X"), kBig },
         { "importfile Macro (1) 5", "start", "open", "hold", "import Macro (1)",
             "wait import waits for export", "click manager:macroMergeButton", "click child:mergeAdd_X",
-            "click child:mergeButton", "held", "idle", "one Macro (1)" } },
+            "click child:mergeButton", "held", "idle", "one Macro (1)", "told could not be imported" } },
     // The launcher's stop while a recording's save waits behind an export: the recording is there
     // at the next start.
     { "StopWhileARecordingWaitsBehindAnExport", { kBig },

@@ -449,7 +449,10 @@ void LandPlayer::doExport(const std::string& verb, const std::string& rest)
     if (verb == "export-full") {
         disk_ = std::make_unique<zqtest::FullDisk>();
         if (!disk_->mounted())
-            GTEST_SKIP() << disk_->why();
+            GTEST_SKIP()
+                << "no full disk can be made here (a file system of the test's own needs the right to "
+                   "mount): "
+                << disk_->why();
         ASSERT_TRUE(disk_->fill());
         folder = disk_->path();
     }

@@ -31,6 +31,17 @@ constexpr size_t kPathMax = 4096;
 // Any thread, atomic.
 std::atomic<long> gUsedGeneration { 0 };
 
+// The rule file's name (empty: no rule), taken from the environment once at load: the program may
+// change its environment later, from any thread. Written before main, read by any thread.
+char gRuleFile[kPathMax] = {};
+
+__attribute__((constructor)) void takeRuleFile()
+{
+    const char* file = getenv("ZQ_OPEN_HOLD");
+    if (file != nullptr && strlen(file) < sizeof gRuleFile)
+        strcpy(gRuleFile, file);
+}
+
 struct Rule {
     long generation = 0;
     bool writes = false;
@@ -57,10 +68,9 @@ bool word(const char* text, size_t* at, char* out, size_t size)
 
 bool readRule(Rule* rule)
 {
-    const char* file = getenv("ZQ_OPEN_HOLD");
-    if (file == nullptr)
+    if (gRuleFile[0] == '\0')
         return false;
-    const int fd = static_cast<int>(syscall(SYS_openat, AT_FDCWD, file, O_RDONLY | O_CLOEXEC));
+    const int fd = static_cast<int>(syscall(SYS_openat, AT_FDCWD, gRuleFile, O_RDONLY | O_CLOEXEC));
     if (fd < 0)
         return false;
     char text[kPathMax + 256];
