@@ -185,6 +185,8 @@ TEST_F(KmmSharedFiles, WhatAnotherInstanceStoresIsPlayedHereWithoutAStoreOfItsOw
 {
     activate(file({ scheme("A", true, 10), scheme("B", false, 20) }));
     kmmWatchFilesStart();
+    land(); // its first look, at what was there before
+    ASSERT_FALSE(log_.contains("changed in their files"));
     anotherInstanceStores(file({ scheme("A", false, 10), scheme("B", true, 20) }));
     ASSERT_TRUE(serveEventsUntil([this] { return log_.contains("changed in their files"); })) << log_.text();
     land();

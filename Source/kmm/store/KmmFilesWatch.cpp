@@ -39,18 +39,23 @@ void watchFolders(QFileSystemWatcher& watcher)
             watcher.addPath(path);
 }
 
-// A rename over a file (every store of every instance) changes its folder. One look at a time is
-// queued: a look that begins sees every change made before it.
-void onFolderChanged()
+// One look at a time is queued: a look that begins sees every change made before it.
+void queueLook()
 {
     FilesWatch& watch = filesWatch();
-    watchFolders(*watch.watcher);
     if (watch.pending.exchange(true))
         return;
     kmmStoreQueue("kmm-filesync", [] {
         filesWatch().pending = false;
         kmmSyncActiveInTurn();
     });
+}
+
+// A rename over a file (every store of every instance) changes its folder.
+void onFolderChanged()
+{
+    watchFolders(*filesWatch().watcher);
+    queueLook();
 }
 
 } // namespace
@@ -67,4 +72,6 @@ void kmmWatchFilesStart()
     watchFolders(*watch.watcher);
     QObject::connect(watch.watcher, &QFileSystemWatcher::directoryChanged, app, [] { onFolderChanged(); });
     XLOGI("%s: watching %s", __func__, imapCfgDir().c_str());
+    // What another instance stored since the active package was read, before the watch began.
+    queueLook();
 }
