@@ -3,9 +3,9 @@
 //
 // State: the active configuration and package, the per-package gamepad choice and the packages
 // the cloud delivered are guarded by the engine's recursive lock (imapLock, the same as
-// kmmLock); every function here that reads or replaces them takes it. Lock order: a merge's
-// lock, then a store's turn (KmmStoreTurn.h), then imapLock. Files are read and written outside
-// the lock except in kmmSetActivePackage, whose caller may hold it. Results: 0, or -1 logged.
+// kmmLock); every function here that reads or replaces them takes it. Lock order: a store's turn
+// (KmmStoreTurn.h), then the key-mapping files' lock the instances share (KmmFilesLock.h), then
+// imapLock. Files are read and written outside imapLock. Results: 0, or -1 logged.
 #pragma once
 
 #include <QByteArray>
@@ -106,6 +106,12 @@ std::shared_ptr<KmmCfg> kmmLoadCfgForPackage(const std::string& package);
 // a limit in), so the user can be told which limit.
 std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(
     const std::string& path, bool* versionFlag = nullptr, ImapCfgVerdict* refusal = nullptr);
+// What the package's user and default files hold now, as one text (a digest of each file's
+// bytes): equal texts, equal files. Two instances of one data folder share the files; a
+// configuration remembers the stamp of what it was read from or stored as (KmmCfg::fileStamp),
+// so a store sees whether another instance stored meanwhile. "" for a package name outside the
+// Android package grammar.
+std::string kmmPackageFilesStamp(const std::string& package);
 // The package's user file is one the engine reads but this layer cannot (types or spellings only
 // the engine knows): it is never replaced by a save.
 bool kmmUserCfgIsForeign(const std::string& package);
@@ -139,6 +145,9 @@ QString kmmImportRefusedText(const ImapCfgVerdict& refusal);
 // kImapMaxSchemesPerFile (a copy or a new scheme; importing, schemes is what the import would
 // make), a control more than kImapMaxControlsPerScheme.
 QString kmmTooManySchemesText(size_t schemes, bool importing);
+// A cloud merge the readers refused (kmmMergeCfg's verdict): which limit it would pass; empty when
+// the verdict refuses nothing.
+QString kmmMergeRefusedText(const ImapCfgVerdict& refusal);
 QString kmmTooManyControlsText();
 
 // ---- Key capture and display names (GUI thread unless said otherwise) ----------------------
@@ -177,15 +186,22 @@ void kmmFetchCfgForPackage(const std::string& package);
 // The cloud's answer (cloud thread). A failed request or an empty body changes nothing (the
 // next activation asks again). Any other body marks the package fetched; it is checked here
 // (at most kImapMaxCfgBytes, JSON, this layer's reader, the engine's reader and script check)
-// and a refused one is logged and dropped. An answer newer than the active configuration is
-// queued to the GUI thread: merged into the user's file when there is one, else written as the
-// default file and activated.
+// and a refused one is logged and dropped. The rest is decided in a store's turn taken now, off
+// the GUI thread ("kmm-merge"), on what the package's files hold then: an answer newer than the
+// active configuration is merged into the user's file when there is one, else written as the
+// default file and activated. A merge refused at a limit of the readers is told in the player
+// window (kmmMergeRefusedText).
 void kmmOnPackageCfgReply(const std::string& package, int status, const QByteArray& body);
-// Merges a downloaded configuration into the package's current one (GUI thread): the built-in
-// schemes are replaced by the downloaded ones, user schemes kept (with dropSameNamed, user
-// schemes named like a built-in one go), images carried over to user schemes that shared a
-// replaced scheme's images. Writes the default file and activates; kmmSetActiveCfg's result.
-int kmmMergeCfg(const std::shared_ptr<KmmCfg>& downloaded, const std::string& package, bool dropSameNamed);
+// Merges a downloaded configuration into the package's current one (what its files hold now), in
+// a store's turn (any thread but the GUI thread, which must not wait for the stores before it;
+// inside a turn, as part of it): the built-in schemes are replaced by the downloaded ones, user
+// schemes kept (with dropSameNamed, user schemes named like a built-in one go), images carried
+// over to user schemes that shared a replaced scheme's images. Writes the default file and
+// activates; kmmSetActiveCfg's result. A merge the readers would refuse (more schemes than they
+// take) writes no user file and returns XERR_FBIG with their verdict in *refusal when given
+// (kmmMergeRefusedText tells it).
+int kmmMergeCfg(const std::shared_ptr<KmmCfg>& downloaded, const std::string& package, bool dropSameNamed,
+    ImapCfgVerdict* refusal = nullptr);
 // The comparison key of a scheme's images.
 QString kmmImagesToJsonText(const std::list<KmmImage>& images);
 // base, or "base (M + 1)" when a name starts with base (M the largest bracket number found).

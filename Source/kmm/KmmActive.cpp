@@ -8,6 +8,7 @@
 #include "kmm/Kmm.h"
 #include "kmm/KmmState.h"
 #include "kmm/KmmStoreTurn.h"
+#include "kmm/editor/KmmEditorState.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_KMM);
@@ -65,6 +66,7 @@ int kmmInit(QObject* rootWindow, std::function<void()> relayout)
         QObject* root = kmmGetRootObject();
         kmmOverlayInit(root, relayout);
         kmmEditorInit(root);
+        kmmWatchFilesStart();
     };
     if (QCoreApplication* app = QCoreApplication::instance())
         QMetaObject::invokeMethod(app, start, Qt::AutoConnection);
@@ -222,7 +224,8 @@ std::shared_ptr<KmmCfg> kmmCloneActiveCfg()
     return active ? active->clone() : nullptr;
 }
 
-int kmmActivateInTurn(const std::shared_ptr<KmmCfg>& cfg, bool save, uint64_t basedOn)
+int kmmActivateInTurn(
+    const std::shared_ptr<KmmCfg>& cfg, bool save, uint64_t basedOn, ImapCfgVerdict* refusal)
 {
     if (!cfg) {
         XLOGE("%s: no configuration", kLogName);
@@ -231,14 +234,16 @@ int kmmActivateInTurn(const std::shared_ptr<KmmCfg>& cfg, bool save, uint64_t ba
     // The file first: a configuration the file did not take is not played either, or the game
     // would run what the next start no longer has.
     if (save) {
-        if (const int err = kmmSaveCfgForPackage(cfg, cfg->package); err != 0) {
+        if (const int err = kmmSaveCfgForPackage(cfg, cfg->package, refusal); err != 0) {
             XLOGE("%s: controls of %s not saved, err = %d: the active ones stay", kLogName,
                 cfg->package.c_str(), err);
             return err;
         }
     }
-    // As in an activation, the engine's file is read and parsed, and freed, without the lock.
+    // As in an activation, the engine's file is read and parsed, and freed, without the lock; the
+    // files' lock the turn holds keeps other instances from writing between the two reads.
     const ImapCfgFile engineFile = imapReadCfgFile(cfg->package);
+    const std::string stamp = kmmPackageFilesStamp(cfg->package);
     KmmLockGuard lock;
     KmmState& state = kmmState();
     if (cfg->package != state.activePackage) {
@@ -255,9 +260,34 @@ int kmmActivateInTurn(const std::shared_ptr<KmmCfg>& cfg, bool save, uint64_t ba
             static_cast<unsigned long long>(active));
     state.activeCfg = cfg;
     cfg->generation = ++state.lastGeneration;
+    cfg->fileStamp = stamp;
     cfg->dirty = false;
     imapLoadCfgRead(engineFile);
     return 0;
+}
+
+bool kmmSyncActiveInTurn()
+{
+    std::string package, held;
+    {
+        KmmLockGuard lock;
+        const std::shared_ptr<KmmCfg>& active = kmmState().activeCfg;
+        if (!active)
+            return false;
+        package = active->package;
+        held = active->fileStamp;
+    }
+    if (kmmPackageFilesStamp(package) == held)
+        return false;
+    std::shared_ptr<KmmCfg> now = kmmLoadCfgForPackage(package);
+    std::shared_ptr<KmmCfg> before = kmmGetActiveCfg();
+    XLOGI("%s: the controls of %s changed in their files (another instance stored them): %d schemes, "
+          "selected %s, made active",
+        __func__, package.c_str(), int(now->schemes.size()), qUtf8Printable(selectedName(*now)));
+    const bool changed = kmmActivateInTurn(now, false, 0) == 0;
+    // The configuration let go holds Qt objects others may still show: they go on the GUI thread.
+    kmmEditorPostToGui([before = std::move(before)] {});
+    return changed;
 }
 
 int kmmSetActiveCfg(const std::shared_ptr<KmmCfg>& cfg, bool save)

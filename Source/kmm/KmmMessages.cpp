@@ -135,3 +135,13 @@ QString kmmTooManyControlsText()
         "KmmEditor", "A scheme can hold at most %1 controls. Delete one before you add another.")
         .arg(kImapMaxControlsPerScheme);
 }
+
+QString kmmMergeRefusedText(const ImapCfgVerdict& refusal)
+{
+    if (!refusal.refused())
+        return {};
+    // The limit the editor names when a scheme would pass it: the user makes room the same way.
+    if (refusal.refusal == ImapCfgRefusal::TooManySchemes)
+        return kmmTooManySchemesText(refusal.count, false);
+    return kmmRefusedText(refusal);
+}

@@ -12,6 +12,8 @@
 
 #include "kmm/model/KmmModel.h"
 
+struct ImapCfgVerdict;
+
 // Guarded by imapLock.
 struct KmmState {
     std::shared_ptr<KmmCfg> activeCfg;
@@ -37,7 +39,19 @@ extern std::atomic<bool> kmmGamepadConnected;
 // active generation the store checked before its write (0: none); found changed at the
 // activation, the package was loaded from its file again meanwhile, which the turn leaves the
 // only change possible, and the file holds cfg: it is made active all the same (logged).
-int kmmActivateInTurn(const std::shared_ptr<KmmCfg>& cfg, bool save, uint64_t basedOn);
+// The configuration then remembers what the files hold (its fileStamp). refusal as
+// kmmSaveCfgForPackage fills it.
+int kmmActivateInTurn(
+    const std::shared_ptr<KmmCfg>& cfg, bool save, uint64_t basedOn, ImapCfgVerdict* refusal = nullptr);
+// In a store's turn, the files' lock held (the turn's runner calls it first): when the active
+// package's files no longer hold what its active configuration was read from or stored as (another
+// instance stored meanwhile), what they hold is read and made active, a new generation, so the
+// game plays the files and the stores decide on them. Whether it changed.
+bool kmmSyncActiveInTurn();
+// GUI thread, once (kmmInit's start on it): watches the key-mapping folders, so a store of another
+// instance of the data folder is brought into the active configuration in a turn of its own
+// ("kmm-filesync") without waiting for this instance's next store.
+void kmmWatchFilesStart();
 // The game-controls popup back to its state at process start (its listener kept); the choices
 // still being stored land without touching it.
 void kmmPopupReset();

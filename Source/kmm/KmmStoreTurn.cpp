@@ -5,7 +5,9 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "kmm/KmmState.h"
 #include "kmm/editor/KmmEditorState.h"
+#include "kmm/store/KmmFilesLock.h"
 
 namespace
 {
@@ -21,6 +23,20 @@ Turns& turns()
 {
     static Turns t; // its own mutex guards it
     return t;
+}
+
+// This thread runs a store's turn now (each thread its own).
+thread_local bool t_inTurn = false;
+
+// The turn's work, with the files shared by the instances held and the active configuration
+// brought to what they hold: every store decides on the files as they are now.
+void runHoldingTheFiles(const std::function<void()>& work)
+{
+    KmmFilesLock files;
+    t_inTurn = true;
+    kmmSyncActiveInTurn();
+    work();
+    t_inTurn = false;
 }
 
 } // namespace
@@ -39,7 +55,7 @@ void kmmStoreRunInTurn(uint64_t place, const std::function<void()>& work)
         std::unique_lock lock(t.mutex);
         t.ended.wait(lock, [&] { return t.serving == place; });
     }
-    work();
+    runHoldingTheFiles(work);
     {
         std::lock_guard lock(t.mutex);
         ++t.serving;
@@ -55,5 +71,10 @@ void kmmStoreQueue(const char* thread, std::function<void()> work)
 
 void kmmStoreNow(const std::function<void()>& work)
 {
+    // Asked for inside a turn (a merge the editor's update runs in its own), it is part of it.
+    if (t_inTurn) {
+        work();
+        return;
+    }
     kmmStoreRunInTurn(kmmStoreTakePlace(), work);
 }

@@ -7,9 +7,15 @@
 // active between a store's check of the active generation, its write and its activation, and
 // the later action lands last, in the file and in the game alike.
 //
-// Lock order: a turn before imapLock (and after a merge's lock); a turn never waits with imapLock
-// held. A turn waits only for earlier stores, whose work is the files and the engine lock. The
-// work run in a turn never takes another place and waits for it.
+// Two instances of one data folder share the package's files: a turn's work runs holding the
+// files' lock between processes (KmmFilesLock.h), after the active configuration was brought to
+// what the files hold now (another instance may have stored since it was read: kmmSyncActiveInTurn),
+// so each store decides on the files as they are and lands on them by what it changes.
+//
+// Lock order: a turn, then the files' lock, then imapLock; a turn never waits with imapLock held.
+// A turn waits only for earlier stores, whose work is the files and the engine lock. The work run
+// in a turn never takes another place and waits for it; kmmStoreNow called inside a turn runs its
+// work there, as part of it.
 #pragma once
 
 #include <cstdint>
@@ -23,5 +29,5 @@ void kmmStoreRunInTurn(uint64_t place, const std::function<void()>& work);
 // Takes a place now, then runs work in its turn on a new thread named thread (at most 15
 // characters, a literal) that nobody joins (kmmEditorRunOffGui). Any thread.
 void kmmStoreQueue(const char* thread, std::function<void()> work);
-// Takes a place and runs work in its turn on the calling thread.
+// Takes a place and runs work in its turn on the calling thread (inside a turn: at once).
 void kmmStoreNow(const std::function<void()>& work);

@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 
 #include <filesystem>
+#include <future>
 #include <limits>
+#include <thread>
 
 #include "KmmTestSupport.h"
 #include "common/TestUtil.h"
@@ -13,6 +15,9 @@
 #include "imap/ctl/ImapTap.h"
 #include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
+#include "kmm/KmmSeams.h"
+#include "kmm/KmmState.h"
+#include "kmm/KmmStoreTurn.h"
 #include "kmm/model/KmmControls.h"
 #include "kmm/store/KmmFile.h"
 #include "xpl/Xlog.h"
@@ -73,20 +78,46 @@ QString imagesOf(const std::shared_ptr<KmmCfg>& c, const QString& name)
     return "(none)";
 }
 
+// What the player window was told. GUI thread (the test's).
+QStringList g_playerToasts;
+
+void recordPlayerToast(const QString& text)
+{
+    g_playerToasts << text;
+}
+
 class KmmCloud : public kmmtest::KmmTest
 {
 protected:
+    void SetUp() override
+    {
+        KmmTest::SetUp();
+        g_playerToasts.clear();
+        kmmSetPlayerWindowCalls({ nullptr, nullptr, recordPlayerToast });
+    }
+    void TearDown() override
+    {
+        landStores();
+        kmmSetPlayerWindowCalls({});
+        KmmTest::TearDown();
+    }
     static void activate(const std::string& package)
     {
         imapLock();
         EXPECT_EQ(kmmSetActivePackage(package), 0);
         imapUnlock();
     }
-    // The answer arrives and whatever it queued to the GUI thread has run.
+    // The answer arrives, its store's turn ended and what it told the GUI thread has run: a turn
+    // taken now comes after the answer's.
     static void answer(const QByteArray& body, const std::string& package = kPackage, int status = 0)
     {
         kmmOnPackageCfgReply(package, status, body);
-        QCoreApplication::processEvents();
+        landStores();
+    }
+    static void landStores()
+    {
+        kmmStoreNow([] {});
+        QCoreApplication::sendPostedEvents();
     }
 };
 
@@ -314,6 +345,66 @@ TEST_F(KmmCloud, ImagesKeyTellsEqualImages)
     b.VertexRect = { 1 };
     EXPECT_NE(kmmImagesToJsonText({ a }), kmmImagesToJsonText({ b }));
     EXPECT_NE(kmmImagesToJsonText({ a }), kmmImagesToJsonText({ a, a }));
+}
+
+// The package plays its default file (no user file). The cloud's answer comes while an import's
+// store holds the turn, and the import writes the user file: the answer, decided on what the files
+// hold in its own turn, is merged into that file, so the imported scheme stays beside the cloud's.
+TEST_F(KmmCloud, AnAnswerDecidesOnWhatTheFilesHoldInItsTurn)
+{
+    writeBytes(kmmDefaultCfgPath(kPackage),
+        cfg("2024-01-01 00:00:00",
+            { scheme("One", true, true), scheme("Two", true, false), scheme("Three", true, false) }));
+    activate(kPackage);
+    std::shared_ptr<KmmCfg> imported = kmmCloneActiveCfg();
+    auto mine = std::make_shared<KmmScheme>();
+    mine->Name = "Imported";
+    imported->schemes.push_back(mine);
+
+    std::promise<void> importing, answered;
+    std::thread importer([&] {
+        kmmStoreNow([&] {
+            importing.set_value();
+            answered.get_future().wait_for(zqtest::hangBound());
+            EXPECT_EQ(kmmActivateInTurn(imported, true, 0), 0);
+        });
+    });
+    ASSERT_EQ(importing.get_future().wait_for(zqtest::hangBound()), std::future_status::ready);
+    kmmOnPackageCfgReply(kPackage, 0,
+        cfg("2024-02-01 00:00:00", { scheme("Cloud", true, true, "", 20), scheme("Pro", true, false) }));
+    answered.set_value();
+    importer.join();
+    landStores();
+
+    const QStringList merged { "Imported!", "Cloud*", "Pro*" };
+    EXPECT_EQ(schemeNames(kmmGetActiveCfg()), merged);
+    EXPECT_EQ(schemeNames(kmmLoadCfgForPackage(kPackage)), merged) << "the user file";
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "merging into the user file")) << log_.text();
+}
+
+// A user file of 31 schemes of the user's own and one built-in: the cloud's two built-in schemes
+// would make 33. The merge is refused, nothing of it is played or written to the user file, and the
+// player window names the limit.
+TEST_F(KmmCloud, AMergePastTheSchemeLimitIsRefusedAndTheLimitTold)
+{
+    QList<QByteArray> schemes { scheme("Default", true, true) };
+    std::vector<QByteArray> names;
+    for (size_t i = 1; i < kImapMaxSchemesPerFile; ++i)
+        names.push_back("Mine " + QByteArray::number(qulonglong(i)));
+    for (const QByteArray& name : names)
+        schemes << scheme(name.constData(), false, false);
+    writeBytes(kmmUserCfgPath(kPackage), cfg("2024-01-01 00:00:00", schemes));
+    activate(kPackage);
+    const QByteArray userBefore = fileBytes(kmmUserCfgPath(kPackage));
+
+    answer(cfg("2024-02-01 00:00:00", { scheme("Default", true, false), scheme("Pro", true, false) }));
+
+    EXPECT_EQ(fileBytes(kmmUserCfgPath(kPackage)), userBefore);
+    EXPECT_EQ(kmmGetActiveCfg()->schemes.size(), kImapMaxSchemesPerFile);
+    EXPECT_EQ(g_playerToasts,
+        QStringList(
+            { "The game controls of an app can hold at most 32 control schemes. Delete one before you "
+              "add another." }));
 }
 
 } // namespace

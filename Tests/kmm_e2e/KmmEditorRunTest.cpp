@@ -55,6 +55,10 @@ protected:
     {
         return env.dataDir() + "/Engine/UserData/InputMapper/UserFiles/" + kPackage + ".cfg";
     }
+    std::string defaultFile() const
+    {
+        return env.dataDir() + "/Engine/UserData/InputMapper/" + kPackage + ".cfg";
+    }
     // A picture for a person to look at; nothing is compared.
     static void screenshot(const char* name)
     {
@@ -76,12 +80,16 @@ protected:
     // Starts the player with the package's user file, shows the package and opens the editor
     // with a right click on the side bar's game-controls button; false (logged) when a step
     // did not happen.
-    bool startAndOpenEditor(const std::string& userFileText)
+    // The package's user file (and its default file, when given) as the player starts: they are
+    // the files the player reads, and a change after it is another instance's store.
+    bool startAndOpenEditor(const std::string& userFileText, const std::string& defaultFileText = "")
     {
         if (!env.prepareDemo())
             return false;
         std::filesystem::create_directories(std::filesystem::path(userFile()).parent_path());
         zqtest::writeFile(userFile(), userFileText);
+        if (!defaultFileText.empty())
+            zqtest::writeFile(defaultFile(), defaultFileText);
         env.showOn(kmme2e::desktop());
         player = env.start({ "--instance", QString::fromStdString(kInstance) });
         EXPECT_TRUE(env.waitForLog("GUEST: init: boot completed")) << env.log();
@@ -312,9 +320,7 @@ TEST_F(KmmEditorRun, ARightClickOnATapOpensItsSettingsAndBindsOnlyWhileTyping)
 // editor stays open with it, and neither the user file nor the cloud's default file changes.
 TEST_F(KmmEditorRun, ASaveIntoAReadOnlyUserFilesFolderFailsAndTouchesNoFile)
 {
-    ASSERT_TRUE(startAndOpenEditor(kOneTapCfg));
-    const std::string defaultFile = env.dataDir() + "/Engine/UserData/InputMapper/" + kPackage + ".cfg";
-    zqtest::writeFile(defaultFile, kOneTapCfg);
+    ASSERT_TRUE(startAndOpenEditor(kOneTapCfg, kOneTapCfg));
     zqtest::ReadOnlyDir readOnly(std::filesystem::path(userFile()).parent_path().string());
     ASSERT_TRUE(readOnly.done()) << readOnly.why();
 
@@ -333,7 +339,7 @@ TEST_F(KmmEditorRun, ASaveIntoAReadOnlyUserFilesFolderFailsAndTouchesNoFile)
     screenshot("kmm-editor-save-refused");
     EXPECT_TRUE(isVisible("^Tallowmers Keymap Editor$"));
     EXPECT_EQ(zqtest::readFile(userFile()), kOneTapCfg);
-    EXPECT_EQ(zqtest::readFile(defaultFile), kOneTapCfg);
+    EXPECT_EQ(zqtest::readFile(defaultFile()), kOneTapCfg);
 }
 
 namespace

@@ -1,7 +1,8 @@
 // Key mapping through the real player and the simulated guest: the cloud's configuration of a
 // package without one of its own becomes the package's default file and maps a key; the key
 // overlay shows each control's pill over the display where the placement rule puts it, and its
-// shortcut hides it and stores that; the side bar's game-controls popup switches the scheme.
+// shortcut hides it and stores that; the side bar's game-controls popup switches the scheme; what
+// another player of the data folder stores is played.
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,6 +20,7 @@
 #include "common/screen/Screen.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
+#include "xpl/file/XfileReplace.h"
 
 using namespace std::chrono_literals;
 using e2e::GuestControl;
@@ -167,6 +169,38 @@ TEST_F(KmmRun, TheCloudsConfigurationOfAPackageWithoutOneMapsItsKey)
     ASSERT_EQ(guest("clear"), "ok");
     // The downloaded scheme's Tap at (25, 75) percent.
     tapKeyAndExpect('A', pressAndLift(8191, 24575));
+}
+
+// Another player of the data folder picks the second scheme (its store replaces the user file
+// whole): with no store of its own, this player takes it into its game, and A taps the second
+// scheme's point.
+TEST_F(KmmRun, WhatAnotherPlayerStoresIsPlayedWithoutAStoreHere)
+{
+    const std::string package = "com.example.shared";
+    const auto cfg = [](bool secondSelected) {
+        return std::string(R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [)")
+            + R"({"Name": "First", "BuiltIn": false, "Selected": )" + (secondSelected ? "false" : "true")
+            + R"(, "Images": [], "GameControls": [{"Type": "Tap", "X": 25, "Y": 75, "Key": "A"}]},)"
+            + R"( {"Name": "Second", "BuiltIn": false, "Selected": )" + (secondSelected ? "true" : "false")
+            + R"(, "Images": [], "GameControls": [{"Type": "Tap", "X": 75, "Y": 25, "Key": "A"}]}], "Strings": {}})";
+    };
+    ASSERT_TRUE(env.prepareDemo());
+    std::filesystem::create_directories(std::filesystem::path(userFile(package)).parent_path());
+    zqtest::writeFile(userFile(package), cfg(false));
+    ASSERT_NO_FATAL_FAILURE(startAndDisplay(package));
+    ASSERT_TRUE(env.waitForLog("package " + package + ": using cfg " + userFile(package))) << env.log();
+    ASSERT_EQ(guest("clear"), "ok");
+    tapKeyAndExpect('A', pressAndLift(8191, 24575));
+
+    const size_t mark = logMark(env);
+    ASSERT_EQ(xfileReplace(userFile(package), cfg(true)), 0);
+    ASSERT_NE(waitForLogAfter(env, mark, "the controls of " + package + " changed in their files"),
+        std::string::npos)
+        << env.log();
+    ASSERT_NE(waitForLogAfter(env, mark, "package " + package + ": using cfg"), std::string::npos)
+        << env.log();
+    ASSERT_EQ(guest("clear"), "ok");
+    tapKeyAndExpect('A', pressAndLift(24575, 8191));
 }
 
 TEST_F(KmmRun, TheOverlayShowsEachPillWhereTheRuleSaysAndItsShortcutHidesIt)

@@ -14,6 +14,8 @@
 #include "kmm/KmmSeams.h"
 #include "kmm/KmmStoreTurn.h"
 #include "kmm/model/KmmControls.h"
+#include "kmm/store/KmmFilesLock.h"
+#include "xpl/file/XfileReplace.h"
 
 using namespace kmmtest;
 
@@ -255,4 +257,30 @@ TEST_F(KmmLanding, AChoiceForAnAppNoLongerActiveIsRefusedAndTold)
         g_playerToasts, QStringList({ "Your choice was not saved: the game controls changed meanwhile." }));
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), stored);
     EXPECT_EQ(kmmGetActivePackage(), "com.example.other");
+}
+
+// Another instance of the data folder picked B while this editor moved A's Tap (its file written
+// under the lock the instances share). The Save, made on a view the file has left, is refused and
+// told; the edit stays in the editor, and the file, the layer and the engine hold the other's pick.
+TEST_F(KmmLanding, ASaveOnAViewTheFileLeftIsRefusedAndTheGamePlaysTheFile)
+{
+    activate(cfgText({ { "A", false, true, { 10 } }, { "B", false, false, { 20 } } }));
+    openEditor();
+    clearCalls();
+    qobject_cast<KmmControlTap*>(editing().selected->GameControls.front())->setX(70);
+    const QByteArray theirs = cfgText({ { "A", false, false, { 10 } }, { "B", false, true, { 20 } } });
+    {
+        KmmFilesLock files;
+        ASSERT_EQ(xfileReplace(kmmUserCfgPath(kEditorPackage), theirs.toStdString()), 0);
+    }
+    EXPECT_FALSE(runSave(kmmEditorSave));
+
+    EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), theirs);
+    expectAgree({ "B", 10 }, "B");
+    EXPECT_EQ(calls().filter("toast:"),
+        QStringList(
+            { "toast:The game controls were changed while you edited them. Your changes were not saved: "
+              "close the editor and open it again." }));
+    EXPECT_TRUE(windowFlag("pEnableSave")) << "the edit is kept";
+    EXPECT_EQ(controlsOf(kmmEditorGetEditingCfg()).aX, 70);
 }

@@ -254,8 +254,14 @@ TEST_F(KmmEditor, SaveFailsWhereTheNextStartWouldNotShowTheEdit)
         std::filesystem::remove_all(dataDir() + "Engine");
         writeBytes(kmmDefaultCfgPath(kEditorPackage), cloud);
         activate(cfgText({ { "Mine", false, true, { 10 } } }));
-        if (!c.userFile)
+        if (!c.userFile) {
+            // Gone before the package is shown: it plays the default file.
             std::filesystem::remove(userPath);
+            imapLock();
+            kmmSetActivePackage("com.example.other");
+            kmmSetActivePackage(kEditorPackage);
+            imapUnlock();
+        }
         shapeUserFolder(folder, c.folder);
         openEditor();
         firstTap(*editing().selected)->setX(70);
@@ -369,4 +375,10 @@ TEST_F(KmmEditor, RenameAndSwitchActOnTheLastSchemeOfTheNameAndIgnoreUnknownName
     kmmEditorSchemeChanged("");
     EXPECT_EQ(editingNames(), QStringList({ "Default*", "Default!", "Yours" }));
     EXPECT_TRUE(log_.has(XLOG_LEVEL_W, "no scheme Nobody"));
+    // A name another scheme carries in another letter case is taken; its own in another case is not.
+    kmmEditorRenameScheme("Yours", "default");
+    EXPECT_EQ(editingNames(), QStringList({ "Default*", "Default!", "Yours" }));
+    EXPECT_TRUE(log_.has(XLOG_LEVEL_W, "default is taken"));
+    kmmEditorRenameScheme("Yours", "YOURS");
+    EXPECT_EQ(editingNames(), QStringList({ "Default*", "Default!", "YOURS" }));
 }

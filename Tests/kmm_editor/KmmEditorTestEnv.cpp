@@ -78,7 +78,8 @@ void KmmEditorTest::SetUp()
     hooks.restorePlayerWindow = [this] { hookCalls_ << "restore"; };
     hooks.showOverlay = [this](bool show) { hookCalls_ << (show ? "overlay:show" : "overlay:hide"); };
     hooks.openFolder = [this](const QString& folder) { hookCalls_ << "open:" + folder; };
-    hooks.mergeCfg = [this](const std::shared_ptr<KmmCfg>&, const std::string& package) {
+    // Called in the update's store turn on a worker, which the test waits for.
+    hooks.mergeCfg = [this](const std::shared_ptr<KmmCfg>&, const std::string& package, ImapCfgVerdict*) {
         hookCalls_ << QString::fromStdString("merge:" + package);
         return mergeResult_;
     };

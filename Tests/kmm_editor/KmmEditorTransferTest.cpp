@@ -2,9 +2,11 @@
 // the user files folder and the script editor's pointer location.
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 
@@ -14,6 +16,7 @@
 #include "common/disk/ReadOnlyDir.h"
 #include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
+#include "kmm/KmmStoreTurn.h"
 #include "kmm/editor/KmmEditorState.h"
 #include "kmm/editor/KmmImportSchemesViewModel.h"
 #include "kmm/model/KmmControls.h"
@@ -49,6 +52,14 @@ protected:
                         .arg(row.isBuiltIn);
         }
         return rows;
+    }
+    // The cloud's answer reaches the open editor; waits until its store's turn ended and the editor
+    // was told.
+    static void updateAndLand(const QByteArray& body)
+    {
+        kmmApplyUpdatedCfg(body, kEditorPackage);
+        kmmStoreNow([] {});
+        EXPECT_TRUE(waitForQueuedCalls());
     }
 };
 
@@ -412,7 +423,7 @@ TEST_F(KmmEditorTransfer, TheCloudsConfigurationIsMergedOrItsAbsenceReported)
         hookCalls_.clear();
         clearCalls();
         mergeResult_ = c.mergeResult;
-        kmmApplyUpdatedCfg(c.body, kEditorPackage);
+        updateAndLand(c.body);
         EXPECT_EQ(hookCalls_.contains(QString("merge:") + kEditorPackage), c.merged) << c.what;
         EXPECT_EQ(calls().last(), "toast:" + c.toast) << c.what;
         EXPECT_EQ(calls().contains("fReinitWindow"), c.merged && c.mergeResult == 0) << c.what;
@@ -470,4 +481,56 @@ TEST_F(KmmEditorTransfer, ThePointerLocationIsCopiedIntoTheScriptInPercent)
     EXPECT_EQ(calls(), QStringList({ "deactivate" })) << "tracking starts again";
     kmmEditorSetVisibility(true);
     EXPECT_TRUE(waitUntil([] { return kmmEditor().pointerToolTip.isNull(); })) << "the tool tip went";
+}
+
+// The update's merge runs in a store's turn off the GUI thread, while the editor waits under its
+// cover; then the editor restarts on what was stored.
+TEST_F(KmmEditorTransfer, AnUpdateIsMergedOffTheGuiThreadWhileTheEditorWaits)
+{
+    activate(cfgText({ { "Mine", false, true } }));
+    openEditor();
+    clearCalls();
+    std::atomic<bool> onGui { true };
+    KmmEditorHooks hooks;
+    hooks.mergeCfg = [&onGui](const std::shared_ptr<KmmCfg>& downloaded, const std::string& package,
+                         ImapCfgVerdict* refusal) {
+        onGui = QThread::currentThread() == QCoreApplication::instance()->thread();
+        return kmmMergeCfg(downloaded, package, true, refusal);
+    };
+    kmmEditorSetHooks(hooks);
+    kmmApplyUpdatedCfg(cfgText({ { "Default", true } }), kEditorPackage);
+    EXPECT_EQ(busy(), "save");
+    kmmStoreNow([] {});
+    EXPECT_TRUE(waitForQueuedCalls());
+    EXPECT_FALSE(onGui);
+    EXPECT_EQ(busy(), "");
+    EXPECT_EQ(calls().filter("toast:"), QStringList({ "toast:CFG has been updated" }));
+    EXPECT_EQ(editingNames(), QStringList({ "Mine!", "Default*" }));
+}
+
+// An update whose merge would pass the scheme limit is refused, names the limit, and changes
+// nothing.
+TEST_F(KmmEditorTransfer, AnUpdatePastTheSchemeLimitIsRefusedAndNamesIt)
+{
+    std::vector<SchemeSpec> schemes { { "Default", true, true } };
+    std::vector<std::string> names;
+    for (size_t i = 1; i < kImapMaxSchemesPerFile; ++i)
+        names.push_back("Mine " + std::to_string(i));
+    for (const std::string& name : names)
+        schemes.push_back({ name.c_str() });
+    activate(cfgText(schemes));
+    const QByteArray before = fileBytes(kmmUserCfgPath(kEditorPackage));
+    openEditor();
+    clearCalls();
+    KmmEditorHooks hooks;
+    hooks.mergeCfg = [](const std::shared_ptr<KmmCfg>& downloaded, const std::string& package,
+                         ImapCfgVerdict* refusal) { return kmmMergeCfg(downloaded, package, true, refusal); };
+    kmmEditorSetHooks(hooks);
+    updateAndLand(cfgText({ { "Default", true }, { "Pro", true }, { "Extra", true } }));
+    EXPECT_EQ(calls().filter("toast:"),
+        QStringList(
+            { "toast:The game controls of an app can hold at most 32 control schemes. Delete one before "
+              "you add another." }));
+    EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), before);
+    EXPECT_EQ(kmmGetActiveCfg()->schemes.size(), kImapMaxSchemesPerFile);
 }

@@ -484,6 +484,10 @@ TEST_F(KmmEditorWindow, RenamesAreCheckedAndDeletesKeepTheRightRowCurrent)
         { "   ", "Error: Invalid scheme name" },
         { "a:b", "Error: Scheme name cannot contain\n\\ / | ? * < > : \"" },
         { "B", "Error: Invalid scheme name" },
+        // One rule for names, whatever their letter case: another scheme's is taken, its own is not.
+        { "b", "Error: Invalid scheme name" },
+        { "DEFAULT", "Error: Invalid scheme name" },
+        { "a", "" },
         { " A ", "" },
         { "Fresh", "" },
     };

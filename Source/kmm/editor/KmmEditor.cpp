@@ -573,6 +573,18 @@ QVariantList kmmEditorRenameScheme(const QString& schemeName, const QString& new
         XLOGW("%s: no scheme %s", __func__, qUtf8Printable(schemeName));
         return kmmSchemesToVariantList(editor.cfg);
     }
+    // A name another scheme carries in any letter case is taken: the merge and the copies' names
+    // tell schemes apart ignoring case.
+    const bool taken
+        = std::any_of(schemes.begin(), schemes.end(), [&](const std::shared_ptr<KmmScheme>& scheme) {
+              return scheme->Name != schemeName
+                  && QString::compare(scheme->Name, newName, Qt::CaseInsensitive) == 0;
+          });
+    if (taken) {
+        XLOGW("%s: %s is taken: %s keeps its name", __func__, qUtf8Printable(newName),
+            qUtf8Printable(schemeName));
+        return kmmSchemesToVariantList(editor.cfg);
+    }
     (*last)->Name = newName;
     kmmEditorSetWindowProperty("pEnableSave", true);
     kmmEditorUpdateResetEnabled();

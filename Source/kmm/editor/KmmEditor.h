@@ -17,6 +17,7 @@
 
 #include "kmm/model/KmmModel.h"
 
+struct ImapCfgVerdict;
 class QObject;
 class QQuickItem;
 class QQuickWindow;
@@ -45,8 +46,11 @@ struct KmmEditorHooks {
     // The key overlay shown or hidden without touching the configuration.
     std::function<void(bool show)> showOverlay;
     // Merges a downloaded configuration into the package's (the cloud merge that drops user
-    // schemes of the same name); 0 on success. Empty: the update reports an error.
-    std::function<int(const std::shared_ptr<KmmCfg>& downloaded, const std::string& package)> mergeCfg;
+    // schemes of the same name); 0 on success, else kmmMergeCfg's code and the readers' verdict in
+    // *refusal. Called in a store's turn on a worker. Empty: the update reports an error.
+    std::function<int(
+        const std::shared_ptr<KmmCfg>& downloaded, const std::string& package, ImapCfgVerdict* refusal)>
+        mergeCfg;
     // Opens a folder in the desktop's file manager. Empty: QDesktopServices.
     std::function<void(const QString& folder)> openFolder;
 };
@@ -139,5 +143,10 @@ void kmmEditorValidateScriptCommands(const QString& commands);
 void kmmOnUpdateCfgClicked();
 // The cloud's answer (cloud thread): hands the work to the GUI thread.
 void kmmOnUpdateCfgReply(const std::string& package, int status, const QByteArray& body);
+// The answer on the GUI thread: an empty one is told at once; any other is checked, read and
+// merged in a store's turn on a worker ("kmm-merge") while the editor waits under its cover
+// ("pBusy" "save"). At the end the editor restarts on what was stored and says so, or tells why
+// nothing was (the limit a refused merge would pass); told in the player window when the editor
+// closed meanwhile.
 void kmmApplyUpdatedCfg(const QByteArray& body, const std::string& package);
 void kmmOpenUserfilesFolder();

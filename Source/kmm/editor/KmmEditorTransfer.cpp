@@ -11,6 +11,8 @@
 #include "imap/Imap.h"
 #include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
+#include "kmm/KmmSeams.h"
+#include "kmm/KmmStoreTurn.h"
 #include "kmm/editor/KmmEditorState.h"
 #include "kmm/store/KmmFile.h"
 #include "ui/dialogs/UiFileChooser.h"
@@ -149,33 +151,69 @@ void kmmOnUpdateCfgReply(const std::string& package, int status, const QByteArra
     kmmEditorPostToGui([answer, package] { kmmApplyUpdatedCfg(answer, package); });
 }
 
-void kmmApplyUpdatedCfg(const QByteArray& body, const std::string& package)
+namespace
+{
+
+// What the update's merge came to, told on the GUI thread.
+struct UpdateEnd {
+    bool merged = false;
+    QString message;
+};
+
+UpdateEnd mergeInTurn(const QByteArray& body, const std::string& package,
+    const std::function<int(const std::shared_ptr<KmmCfg>&, const std::string&, ImapCfgVerdict*)>& merge)
+{
+    QString problem;
+    std::shared_ptr<KmmCfg> downloaded = kmmReadDownloadedCfg(body, &problem);
+    ImapCfgVerdict refusal;
+    const int merged = downloaded && merge ? merge(downloaded, package, &refusal) : -1;
+    if (downloaded && merged == 0)
+        return { true, QCoreApplication::translate("KmmEditor", "CFG has been updated") };
+    XLOGE("%s: %s: the cloud's configuration %s", "kmmApplyUpdatedCfg", package.c_str(),
+        downloaded ? "could not be merged" : qUtf8Printable("was refused: " + problem));
+    if (const QString limit = kmmMergeRefusedText(refusal); !limit.isEmpty())
+        return { false, limit };
+    return { false,
+        QCoreApplication::translate(
+            "KmmEditor", "An unexpected error has occurred while updating controls.") };
+}
+
+void updateEnded(uint64_t step, const UpdateEnd& end)
 {
     KmmEditorState& editor = kmmEditor();
-    QString message;
-    if (body.isEmpty()) {
-        message = QCoreApplication::translate(
-            "KmmEditor", "There are currently no control schemes available for this app.");
-    } else {
-        QString problem;
-        const std::shared_ptr<KmmCfg> downloaded = kmmReadDownloadedCfg(body, &problem);
-        const int merged
-            = downloaded && editor.hooks.mergeCfg ? editor.hooks.mergeCfg(downloaded, package) : -1;
-        if (!downloaded || merged != 0) {
-            XLOGE("%s: %s: the cloud's configuration %s", __func__, package.c_str(),
-                downloaded ? "could not be merged" : qUtf8Printable("was refused: " + problem));
-            message = QCoreApplication::translate(
-                "KmmEditor", "An unexpected error has occurred while updating controls.");
-        } else {
-            message = QCoreApplication::translate("KmmEditor", "CFG has been updated");
-            kmmEditorDropCfg();
-            if (editor.window) {
-                kmmEditorStart(false);
-                kmmEditorCall(editor.window, "fReinitWindow");
-            }
+    if (!kmmEditorWorkIsCurrent(step)) {
+        XLOGI("kmmApplyUpdatedCfg: the editor closed during the update");
+        if (editor.window)
+            kmmEditorShowToast(end.message);
+        else
+            kmmTellInPlayerWindow(end.message);
+        return;
+    }
+    if (end.merged) {
+        kmmEditorDropCfg();
+        if (editor.window) {
+            kmmEditorStart(false);
+            kmmEditorCall(editor.window, "fReinitWindow");
         }
     }
-    showToastWhenOpen(message);
+    showToastWhenOpen(end.message);
+}
+
+} // namespace
+
+void kmmApplyUpdatedCfg(const QByteArray& body, const std::string& package)
+{
+    if (body.isEmpty()) {
+        showToastWhenOpen(QCoreApplication::translate(
+            "KmmEditor", "There are currently no control schemes available for this app."));
+        return;
+    }
+    const uint64_t step = kmmEditorBeginWork(KmmEditorWork::Save);
+    // Read, merged and written in its turn, off the GUI thread: after the stores asked for before.
+    kmmStoreQueue("kmm-merge", [step, body, package, merge = kmmEditor().hooks.mergeCfg] {
+        const UpdateEnd end = mergeInTurn(body, package, merge);
+        kmmEditorPostToGui([step, end] { updateEnded(step, end); });
+    });
 }
 
 // ---- The user files folder ------------------------------------------------------------------

@@ -102,6 +102,7 @@ std::shared_ptr<KmmCfg> KmmCfg::clone() const
     copy->dirty = dirty;
     copy->fileObject = fileObject;
     copy->generation = generation;
+    copy->fileStamp = fileStamp;
     // A selected scheme that is not one of ours stays shared, as it was.
     copy->selected = selected;
     copy->schemes.reserve(schemes.size());

@@ -184,6 +184,9 @@ struct KmmCfg {
     QJsonObject fileObject;
     // The activation this configuration is, or was copied from (see kmmGetActiveGeneration).
     uint64_t generation = 0;
+    // What the package's files held when this configuration was read from them or stored in them
+    // (kmmPackageFilesStamp); empty for one that came from elsewhere.
+    std::string fileStamp;
 
     // A deep copy: schemes and controls cloned for the copy, `selected` pointing at the clone of
     // the selected scheme. A failure to allocate leaves nothing behind and the source unchanged.

@@ -219,9 +219,12 @@ Window {
         for (var i = 0; i < invalidChars.length; ++i)
             if (name.indexOf(invalidChars[i]) >= 0)
                 return qsTranslate("KmmEditor", "Error: Scheme name cannot contain") + "\n" + invalidChars.join(" ")
-        var at = schemeModel.indexOf(name)
-        if (at >= 0 && at !== row)
-            return qsTranslate("KmmEditor", "Error: Invalid scheme name")
+        // Names are one scheme's whatever their letter case, as the merge and the copies' names
+        // take them.
+        var lower = name.toLowerCase()
+        for (var at = 0; at < schemeModel.length; ++at)
+            if (at !== row && schemeModel[at].toLowerCase() === lower)
+                return qsTranslate("KmmEditor", "Error: Invalid scheme name")
         return ""
     }
     function renameScheme(row, newName) {

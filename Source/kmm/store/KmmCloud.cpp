@@ -13,6 +13,9 @@
 #include "imap/ImapLoadPrim.h"
 #include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
+#include "kmm/KmmSeams.h"
+#include "kmm/KmmState.h"
+#include "kmm/KmmStoreTurn.h"
 #include "kmm/store/KmmFile.h"
 #include "xpl/Xlog.h"
 
@@ -93,22 +96,45 @@ bool newerThanActive(const std::string& package, const QString& downloadedTime)
     return !current.isValid() || current < downloaded;
 }
 
-// GUI thread: the answer made of Qt objects there, then stored and activated.
-void applyAnswer(const std::string& package, const QByteArray& body, bool userFileExists)
+bool fileExists(const std::string& path)
+{
+    return QFileInfo::exists(QString::fromStdString(path));
+}
+
+// In the answer's store turn, on what the files hold then (an import or a merge stored since the
+// answer came, here or in another instance, is in them): ignored, merged into the user's file, or
+// stored as the default file and made active. What the user is told, empty for nothing.
+QString answerInTurn(const std::string& package, const QByteArray& body)
 {
     std::shared_ptr<KmmCfg> cfg = readBody(body);
     if (!cfg)
-        return;
+        return {};
+    const QString& time = cfg->CloudUpdateTimeUTC;
+    if (time.isEmpty() && fileExists(kmmDefaultCfgPath(package))) {
+        XLOGI("%s: cloud cfg of %s has no update time and a default file exists: ignored", __func__,
+            package.c_str());
+        return {};
+    }
+    if (!newerThanActive(package, time)) {
+        XLOGI("%s: cloud cfg of %s (%s) is not newer than the active one: ignored", __func__, package.c_str(),
+            qUtf8Printable(time));
+        return {};
+    }
+    const bool userFileExists = fileExists(kmmUserCfgPath(package));
+    XLOGI("%s: cloud cfg of %s (%s) taken, %s", __func__, package.c_str(), qUtf8Printable(time),
+        userFileExists ? "merging into the user file" : "stored as the default file");
     if (userFileExists) {
-        kmmMergeCfg(cfg, package, false);
-        return;
+        ImapCfgVerdict refusal;
+        kmmMergeCfg(cfg, package, false, &refusal);
+        return kmmMergeRefusedText(refusal);
     }
     if (kmmCfgSaveToFile(cfg, kmmDefaultCfgPath(package), false) != 0)
-        return;
+        return {};
     cfg->package = package;
     // Refused (logged) when another app came to the front meanwhile: the default file serves
     // the package's next activation.
-    kmmSetActiveCfg(cfg, false);
+    kmmActivateInTurn(cfg, false, 0);
+    return {};
 }
 
 } // namespace
@@ -155,30 +181,13 @@ void kmmOnPackageCfgReply(const std::string& package, int status, const QByteArr
         XLOGE("%s: cloud cfg of %s refused: %s", __func__, package.c_str(), qUtf8Printable(problem));
         return;
     }
-    // Only the time is read here; the answer's Qt objects are made on the GUI thread.
-    const QString time = QJsonDocument::fromJson(body)
-                             .object()
-                             .value(QStringLiteral("MetaData"))
-                             .toObject()
-                             .value(QStringLiteral("CloudUpdateTimeUTC"))
-                             .toString();
-    const bool defaultFileExists = QFileInfo::exists(QString::fromStdString(kmmDefaultCfgPath(package)));
-    const bool userFileExists = QFileInfo::exists(QString::fromStdString(kmmUserCfgPath(package)));
-    if (time.isEmpty() && defaultFileExists) {
-        XLOGI("%s: cloud cfg of %s has no update time and a default file exists: ignored", __func__,
-            package.c_str());
-        return;
-    }
-    if (!newerThanActive(package, time)) {
-        XLOGI("%s: cloud cfg of %s (%s) is not newer than the active one: ignored", __func__, package.c_str(),
-            qUtf8Printable(time));
-        return;
-    }
-    XLOGI("%s: cloud cfg of %s (%s) taken, %s", __func__, package.c_str(), qUtf8Printable(time),
-        userFileExists ? "merging into the user file" : "stored as the default file");
-    auto apply = [package, body, userFileExists] { applyAnswer(package, body, userFileExists); };
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, apply, Qt::QueuedConnection);
-    else
-        apply();
+    // Decided in a turn of its own, taken now: the stores the user asked for before land first, and
+    // the answer is read, merged and written off the GUI thread.
+    kmmStoreQueue("kmm-merge", [package, body] {
+        const QString told = answerInTurn(package, body);
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!told.isEmpty() && app)
+            QMetaObject::invokeMethod(
+                app, [told] { kmmTellInPlayerWindow(told); }, Qt::QueuedConnection);
+    });
 }

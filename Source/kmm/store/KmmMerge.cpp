@@ -4,24 +4,22 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRecursiveMutex>
 
 #include <limits>
 #include <map>
 
 #include "imap/Imap.h"
+#include "imap/load/ImapLoad.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmState.h"
 #include "kmm/KmmStoreTurn.h"
+#include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_KMM);
 
 namespace
 {
-
-// Two merges never interleave; taken before imapLock, never after.
-QRecursiveMutex kmmMergeMutex;
 
 using SchemePtr = std::shared_ptr<KmmScheme>;
 
@@ -107,8 +105,10 @@ void selectFirstSelected(KmmCfg& cfg)
     }
 }
 
-// The merge itself, in its store's turn.
-int mergeInTurn(const std::shared_ptr<KmmCfg>& downloaded, const std::string& package, bool dropSameNamed)
+// The merge itself, in its store's turn (which keeps any other merge, and every other store of
+// this instance and the others, out of it).
+int mergeInTurn(const std::shared_ptr<KmmCfg>& downloaded, const std::string& package, bool dropSameNamed,
+    ImapCfgVerdict* refusal)
 {
     std::shared_ptr<KmmCfg> current = currentCfgOf(package);
     if (downloaded != current)
@@ -137,9 +137,20 @@ int mergeInTurn(const std::shared_ptr<KmmCfg>& downloaded, const std::string& pa
     XLOGI("%s: package %s: %d schemes after the merge, selected %s", __func__, package.c_str(),
         int(current->schemes.size()), current->selected ? qUtf8Printable(current->selected->Name) : "(none)");
 
+    const bool userFileExists = QFileInfo::exists(QString::fromStdString(kmmUserCfgPath(package)));
+    // Refused before anything is written: neither file changes for a merge the user file cannot take.
+    if (userFileExists && current->schemes.size() > kImapMaxSchemesPerFile) {
+        XLOGW("%s: package %s: %zu schemes after the merge, more than its readers take: refused", __func__,
+            package.c_str(), current->schemes.size());
+        if (refusal) {
+            refusal->refusal = ImapCfgRefusal::TooManySchemes;
+            refusal->count = current->schemes.size();
+        }
+        return XERR_FBIG;
+    }
     kmmCfgSaveToFile(downloadedCopy, kmmDefaultCfgPath(package), false);
-    if (QFileInfo::exists(QString::fromStdString(kmmUserCfgPath(package))))
-        return kmmActivateInTurn(current, true, 0);
+    if (userFileExists)
+        return kmmActivateInTurn(current, true, 0, refusal);
     return kmmActivateInTurn(downloadedCopy, false, 0);
 }
 
@@ -185,14 +196,14 @@ QString kmmMakeUniqueName(const QStringList& existing, const QString& base)
     return QStringLiteral("%1 (%2)").arg(base).arg(largest + 1);
 }
 
-int kmmMergeCfg(const std::shared_ptr<KmmCfg>& downloaded, const std::string& package, bool dropSameNamed)
+int kmmMergeCfg(const std::shared_ptr<KmmCfg>& downloaded, const std::string& package, bool dropSameNamed,
+    ImapCfgVerdict* refusal)
 {
     if (!downloaded)
         return -1;
-    QMutexLocker merging(&kmmMergeMutex);
     // The package's controls are read, merged, written and made active in one turn: a store the
-    // user made before is in them, and none comes between.
+    // user made before, here or in another instance, is in them, and none comes between.
     int result = -1;
-    kmmStoreNow([&] { result = mergeInTurn(downloaded, package, dropSameNamed); });
+    kmmStoreNow([&] { result = mergeInTurn(downloaded, package, dropSameNamed, refusal); });
     return result;
 }

@@ -1,4 +1,5 @@
 // A package's key-mapping files: where they lie, reading one, and saving a configuration.
+#include <QCryptographicHash>
 #include <QJsonDocument>
 
 #include <filesystem>
@@ -46,6 +47,15 @@ bool readBytes(const std::string& path, QByteArray* bytes)
     XLOGD("Reading cfg : %s", path.c_str());
     *bytes = QByteArray(read.data(), static_cast<int>(read.size()));
     return true;
+}
+
+// One file's part of a package's stamp: its content's digest, or "-" when a load finds none there
+// it can read (whatever the reason: every such file is passed over alike).
+std::string stampOf(bool read, const QByteArray& bytes)
+{
+    if (!read)
+        return "-";
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toStdString();
 }
 
 // The file's document, accepted or refused by the engine's rule so that both read the same files;
@@ -137,15 +147,13 @@ ImapCfgVerdict refusalOf(const std::string& path, const QByteArray& bytes, bool 
 
 } // namespace
 
-std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(
-    const std::string& path, bool* versionFlag, ImapCfgVerdict* refusal)
+namespace
 {
-    QByteArray bytes;
-    if (!readBytes(path, &bytes)) {
-        if (refusal)
-            *refusal = refusalOf(path, bytes, false);
-        return nullptr;
-    }
+
+// A configuration from a file's bytes, or null (logged); refusal as kmmCfgLoadFromFile fills it.
+std::shared_ptr<KmmCfg> cfgFromBytes(
+    const std::string& path, const QByteArray& bytes, bool* versionFlag, ImapCfgVerdict* refusal)
+{
     QJsonDocument document;
     QString error;
     std::shared_ptr<KmmCfg> cfg;
@@ -161,18 +169,64 @@ std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(
     return cfg;
 }
 
+// One of a package's files as a load reads it.
+struct PackageFile {
+    QByteArray bytes;
+    bool read = false;
+    std::string stamp;
+};
+
+PackageFile readPackageFile(const std::string& path)
+{
+    PackageFile file;
+    file.read = readBytes(path, &file.bytes);
+    file.stamp = stampOf(file.read, file.bytes);
+    return file;
+}
+
+} // namespace
+
+std::shared_ptr<KmmCfg> kmmCfgLoadFromFile(
+    const std::string& path, bool* versionFlag, ImapCfgVerdict* refusal)
+{
+    QByteArray bytes;
+    if (!readBytes(path, &bytes)) {
+        if (refusal)
+            *refusal = refusalOf(path, bytes, false);
+        return nullptr;
+    }
+    return cfgFromBytes(path, bytes, versionFlag, refusal);
+}
+
 std::shared_ptr<KmmCfg> kmmLoadCfgForPackage(const std::string& package)
 {
     std::shared_ptr<KmmCfg> cfg;
+    std::string stamp;
     if (usablePackage(package, __func__)) {
-        cfg = kmmCfgLoadFromFile(kmmUserCfgPath(package));
-        if (!cfg)
-            cfg = kmmCfgLoadFromFile(kmmDefaultCfgPath(package));
+        // Both files are read once, and the stamp made of the very bytes the configuration is.
+        const std::string userPath = kmmUserCfgPath(package);
+        const std::string defaultPath = kmmDefaultCfgPath(package);
+        const PackageFile user = readPackageFile(userPath);
+        const PackageFile byDefault = readPackageFile(defaultPath);
+        stamp = user.stamp + "/" + byDefault.stamp;
+        if (user.read)
+            cfg = cfgFromBytes(userPath, user.bytes, nullptr, nullptr);
+        if (!cfg && byDefault.read)
+            cfg = cfgFromBytes(defaultPath, byDefault.bytes, nullptr, nullptr);
     }
     if (!cfg)
         cfg = std::make_shared<KmmCfg>();
     cfg->package = package;
+    cfg->fileStamp = stamp;
     return cfg;
+}
+
+std::string kmmPackageFilesStamp(const std::string& package)
+{
+    if (!imapIsValidPackageName(package))
+        return {};
+    return readPackageFile(kmmUserCfgPath(package)).stamp + "/"
+        + readPackageFile(kmmDefaultCfgPath(package)).stamp;
 }
 
 namespace

@@ -142,9 +142,8 @@ void setEditorHooks()
             window->requestActivate();
     };
     hooks.showOverlay = [](bool show) { kmmToggleOverlayVisibility(show, false); };
-    hooks.mergeCfg = [](const std::shared_ptr<KmmCfg>& downloaded, const std::string& package) {
-        return kmmMergeCfg(downloaded, package, true);
-    };
+    hooks.mergeCfg = [](const std::shared_ptr<KmmCfg>& downloaded, const std::string& package,
+                         ImapCfgVerdict* refusal) { return kmmMergeCfg(downloaded, package, true, refusal); };
     hooks.openFolder = [](const QString& folder) { plrShowFolder(folder); };
     kmmEditorSetHooks(hooks);
 }
