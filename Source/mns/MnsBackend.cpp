@@ -26,9 +26,32 @@ XLOG_MODULE(XLOG_MOD_MNS);
 namespace
 {
 
-MnsIndexChange updateOf(const MnsMacroInfo& info)
+// The record's keys that a Save of its settings writes.
+const QStringList& settingsFields()
 {
-    return { MnsIndexChange::Update, info.Name, {}, info.toJson() };
+    static const QStringList fields { "LoopType", "LoopIterations", "LoopDuration", "LoopInterval",
+        "Acceleration", "DoNotShowWindowOnFinish", "RestartPlayer", "RestartPlayerAfterMinutes" };
+    return fields;
+}
+
+// The values of the settings keys in a record (none when it is empty: settings of no stored macro).
+QJsonObject baseOf(const QJsonObject& record)
+{
+    QJsonObject base;
+    for (const QString& field : settingsFields())
+        if (record.contains(field))
+            base.insert(field, record.value(field));
+    return base;
+}
+
+// A change of these keys of the macro's record, landing only on that macro and only while the
+// index holds base's values for them (what the change was made on).
+MnsIndexChange fieldsOf(const MnsMacroInfo& info, const QStringList& fields, const QJsonObject& base)
+{
+    MnsIndexChange change = mnsChangeOn(MnsIndexChange::Update, info);
+    change.fields = fields;
+    change.base = base;
+    return change;
 }
 
 // A change the store did not take (logged where it failed) is shown to the user.
@@ -64,6 +87,15 @@ void renameSteps(MnsMacroInfo& record, const QString& oldName, const QString& ne
 
 void mnsTellNotSaved(int err, bool settingsFile)
 {
+    if (mnsIsIndexRefusal(err)) {
+        // The index left the view the change was made on: the list learns what it holds now
+        // (once the work under way ended, or when playback ends).
+        mnsPostToGuiThread([] { mnsOnAnyMacroChanged(); });
+        if (err == kMnsIndexNameTaken) {
+            mnsInvokeQml("fShowMacroMessageToast", { int(MnsNameTaken) });
+            return;
+        }
+    }
     mnsInvokeQml("fShowMacroNotSavedToast", { err, settingsFile });
 }
 
@@ -176,7 +208,9 @@ void MnsBackend::onMacroSettingsSave(const MnsMacroSettings& macroSettings)
     if (startupChanges && !storeStartupMacro(macroSettings.isPlayOnStart ? record.Name : QString()))
         return;
     macroSettings.applyTo(record);
-    if (const int err = mnsSaveToMacroMetaData({ updateOf(record) }); err != 0) {
+    if (const int err
+        = mnsSaveToMacroMetaData({ fieldsOf(record, settingsFields(), baseOf(macroSettings.base)) });
+        err != 0) {
         before.applyTo(record); // what the index on disk still holds
         if (startupChanges)
             mnsStoreStartupMacro(QString::fromStdString(startup));
@@ -204,16 +238,10 @@ bool MnsBackend::prepareRename(const QString& macroName, int index, MnsRenameWor
     work->startupMoved = wasStartup || work->startup == macroName.toStdString();
     if (work->startupMoved && !storeStartupMacro(wasStartup ? macroName : QString()))
         return false;
-    // The merged macros that run it name it anew in the index; the list takes that at the end.
-    work->changes = { { MnsIndexChange::Rename, work->oldName, macroName, {} } };
-    for (const QString& name : macroList_->dependentsOf(work->oldName)) {
-        const int row = macroList_->indexOfMacro(name);
-        if (!isRow(row))
-            continue;
-        std::unique_ptr<MnsMacroInfo> renamed = mnsDetachedInfo(macroList_->at(row));
-        renameSteps(*renamed, work->oldName, macroName);
-        work->changes.push_back(updateOf(*renamed));
-    }
+    // Every merged macro the index holds that runs it names it anew there, those made in another
+    // instance too; the list takes that at the end.
+    work->changes = { mnsChangeOn(MnsIndexChange::Rename, macroList_->at(index)) };
+    work->changes.front().newName = macroName;
     work->ownRows = macroList_->indexRows();
     return true;
 }
@@ -294,7 +322,9 @@ void MnsBackend::setImportMacrosModel(const QList<QUrl>& files)
     rename_ = std::make_unique<MnsImportMacroViewModel>();
     valid_ = std::make_unique<MnsImportMacroViewModel>();
     invalid_ = std::make_unique<MnsImportMacroViewModel>();
-    QStringList storedNames;
+    // What the index holds now too: a list put off while a macro plays may not show a macro
+    // another instance made, whose name the user is then asked about.
+    QStringList storedNames = mnsIndexedNames();
     for (int row = 0; row < macroList_->count(); ++row)
         storedNames.append(macroList_->at(row).Name);
     const uint64_t scan = ++importScan_;
@@ -417,8 +447,10 @@ int MnsBackend::selectedImportMacroCount()
 MnsMergeConfigrationListModel* MnsBackend::getMergeConfigrationListModel(int index)
 {
     auto* model = new MnsMergeConfigrationListModel();
-    if (isRow(index))
+    if (isRow(index)) {
         model->setConfigrations(macroList_->at(index).MergeConfigurations);
+        model->setStoredSteps(macroList_->at(index).toJson().value("MergeConfigurations").toArray());
+    }
     return model;
 }
 
@@ -487,7 +519,13 @@ void MnsBackend::updateMergeConfigrations(qint64 macroId, MnsMergeConfigrationLi
     record.MergeConfigurations = candidate.MergeConfigurations;
     macroList_->removeDependent(name);
     macroList_->registerDependencies(record);
-    if (const int err = mnsSaveToMacroMetaData({ updateOf(record) }); err != 0) {
+    // Lands on the steps the window was opened on: steps changed in another instance meanwhile, or
+    // a macro they run deleted there, refuse it.
+    QJsonObject base;
+    if (model->storedSteps())
+        base.insert("MergeConfigurations", *model->storedSteps());
+    if (const int err = mnsSaveToMacroMetaData({ fieldsOf(record, { "MergeConfigurations" }, base) });
+        err != 0) {
         resetMergeConfigrations(macroId);
         tellNotSaved(err);
     }
@@ -533,7 +571,9 @@ bool MnsBackend::updateMacroShortcut(int index, const QString& shortcut)
     MnsMacroInfo& record = macroList_->at(index);
     MnsMacroInfo changed = record;
     changed.Shortcut = shortcut;
-    if (const int err = mnsSaveToMacroMetaData({ updateOf(changed) }); err != 0) {
+    if (const int err
+        = mnsSaveToMacroMetaData({ fieldsOf(changed, { "Shortcut" }, { { "Shortcut", record.Shortcut } }) });
+        err != 0) {
         tellNotSaved(err);
         return false;
     }

@@ -47,9 +47,6 @@ struct MnsState {
     int64_t pauseStartUs = 0; // steady clock
     int64_t pausedUs = 0;
     std::shared_ptr<MnsMacroViewModel> macroList; // GUI thread only
-    // The list a reload replaced: a window bound to it goes away with the next turn of the
-    // event loop, so the list is kept until the reload after.
-    std::shared_ptr<MnsMacroViewModel> retiredList;
     std::string playingName; // the playing macro; "" when none plays
     uint64_t playbackSeq = 0; // counts playbacks; a timer acts for its own
     int playbackThreads = 0; // playback and timer threads not yet ended
@@ -86,16 +83,19 @@ void mnsNotifyPlayed(const MnsInputEvent& event, bool release);
 
 // Store operations that involve the macro list (GUI thread).
 int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes);
-// The events file, then (with updateIndex) the index record: the index never names a macro
-// whose file is not there, and an events file this call made goes again when the index does not
-// take the record. 0, or the failed write's code (logged; mnsWriteFile, mnsApplyIndexChanges).
+// The events file, then (with updateIndex) the index record of a new macro: the index never names
+// a macro whose file is not there, and an events file this call made goes again when the index
+// does not take the record. 0, or the failed write's code or refusal (logged; mnsWriteFile,
+// mnsApplyIndexChanges: kMnsIndexNameTaken when a record holds the name now).
 int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIndex);
 // Drops the macro's index record (with the other changes given), then its events file. 0, or the
-// index write's code (logged) with the index and the file as they were.
-int mnsDeleteMacroFile(const QString& name, const std::vector<MnsIndexChange>& alsoChanged);
+// index write's code or refusal (logged: the index holds another macro of its name, or a merged
+// macro that runs it) with the index and the file as they were.
+int mnsDeleteMacroFile(const MnsMacroInfo& info, const std::vector<MnsIndexChange>& alsoChanged);
 // The id (MnsMacroInfo::id) of the macro of that name in the list now; 0 when none (GUI thread).
 int64_t mnsMacroIdOf(const QString& name);
-// Replaces the macro list from the files (GUI thread); clears reloadPending and wakes waiters.
+// Takes what the index holds into the macro list in place (GUI thread); clears reloadPending and
+// wakes waiters.
 void mnsReloadMacroList();
 // Stops a recording that reached what a macro file may hold, stores it and tells the user (GUI
 // thread; posted by the tap that found the recording full).

@@ -142,6 +142,7 @@ TEST_F(MnsBackendTest, SettingsSaveMovesTheStartupMacro)
     EXPECT_EQ(confGetString("wyr.startup_macro"), "B");
     EXPECT_FALSE(list().at(0).isPlayOnStart);
     EXPECT_EQ(mnsLoadMacroMetadata().at(1)->LoopIterations, 4);
+    settings = list().getMacroSettings(1); // a Settings window opened again
     settings.isPlayOnStart = false;
     backend_->onMacroSettingsSave(settings);
     EXPECT_EQ(confGetString("wyr.startup_macro"), "");

@@ -767,18 +767,19 @@ TEST_F(MnsEngineSteady, ReloadWaitsForTheEndOfPlayback)
 {
     put("A.json", keyEventsFile({ { "A", 0 }, { "A", 30000 } }));
     store({ mnsIndexRecord("A") });
-    const MnsMacroViewModel* before = mnsState().macroList.get();
     mnsPlayMacro("A");
-    std::thread(mnsOnAnyMacroChanged).join(); // the IPC thread's call while the macro plays
+    // Another instance stores a macro; its word comes on the IPC thread while the macro plays.
+    put("MetaData.json", mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("B") }));
+    std::thread(mnsOnAnyMacroChanged).join();
     QCoreApplication::processEvents();
-    EXPECT_EQ(mnsState().macroList.get(), before);
+    EXPECT_FALSE(mnsState().macroList->hasMacro("B"));
     EXPECT_TRUE(mnsState().reloadPending.load());
     mnsStopMacro();
     ASSERT_TRUE(mnsSettleLongWork());
     waitForPlaybackEnd();
     QCoreApplication::processEvents();
     EXPECT_FALSE(mnsState().reloadPending.load());
-    EXPECT_NE(mnsState().macroList.get(), before);
+    EXPECT_TRUE(mnsState().macroList->hasMacro("B"));
 }
 
 TEST_F(MnsEngine, StopOfARecordingRunsAPendingReloadFirst)

@@ -37,7 +37,6 @@ public:
     Q_INVOKABLE void fTopbarMacroControlIterationUpdate(QVariant a) { add(__func__, { a }); }
     Q_INVOKABLE void fOpenMacroManagerWindow() { add(__func__, {}); }
     Q_INVOKABLE void fCloseMacroManagerWindow() { add(__func__, {}); }
-    Q_INVOKABLE void fDestroyMacroManagerWindow() { add(__func__, {}); }
     Q_INVOKABLE void fShowMacroMessageToast(QVariant a) { add(__func__, { a }); }
     Q_INVOKABLE void fShowMacroImportSuccessToast(QVariant a, QVariant b) { add(__func__, { a, b }); }
     Q_INVOKABLE void fShowMacroImportFailureToast(QVariant a, QVariant b) { add(__func__, { a, b }); }

@@ -15,7 +15,6 @@
 
 #include "MnsFakeRoot.h"
 #include "MnsTestSupport.h"
-#include "common/FileWait.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "mns/MnsBackend.h"
@@ -24,8 +23,6 @@
 #include "mns/list/MnsMacroViewModel.h"
 #include "mns/store/MnsStaging.h"
 #include "mns/store/MnsStore.h"
-#include "utl/Utl.h"
-#include "xpl/proc/XmutexNamed.h"
 
 namespace
 {
@@ -283,19 +280,13 @@ TEST_F(MnsLongWork, AnImportKilledBeforeItsIndexWriteLeavesTheStoreAsItWas)
         QProcess child;
         child.start(MNS_IMPORT_HELPER, { QString::fromStdString(folder()) });
         ASSERT_EQ(readLine(child), "ready");
-        XmutexNamed indexLock;
-        ASSERT_EQ(indexLock.init(utlGlobalObjectName("mns_macros")), 0);
-        indexLock.lock();
         child.write((in + " " + c.name + "\n").c_str());
-        ASSERT_TRUE(child.waitForBytesWritten(zqtest::hangBoundMs()));
-        // Placing renames the new file over the name: it is read whole, old or new.
-        const bool placed = zqtest::waitForFiles(
-            folder(), [&] { return std::filesystem::exists(events) && zqtest::readFile(events) != before; },
-            zqtest::hangBound());
+        // Killed with the new events file in place, before the index write.
+        const bool placed = readLine(child) == "placed";
         child.kill();
         child.waitForFinished(zqtest::hangBoundMs());
-        indexLock.unlock();
         ASSERT_TRUE(placed);
+        EXPECT_NE(zqtest::readFile(events), before);
         EXPECT_EQ(unnamedEventsFiles(folder()), c.unnamedAtKill);
 
         zqtest::LogCapture log;

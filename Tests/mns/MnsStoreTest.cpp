@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "MnsTestSupport.h"
-#include "common/FileWait.h"
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "common/disk/FullDisk.h"
@@ -23,10 +22,8 @@
 #include "mns/store/MnsNames.h"
 #include "mns/store/MnsStaging.h"
 #include "mns/store/MnsStore.h"
-#include "utl/Utl.h"
 #include "xpl/Xerr.h"
 #include "xpl/XlogRefusals.h"
-#include "xpl/proc/XmutexNamed.h"
 
 namespace
 {
@@ -870,8 +867,8 @@ TEST_F(MnsStore, AFullDiskKeepsTheIndexAndTheEventsFiles)
 }
 
 // A player killed in the middle of a rename: the index names only macros whose files are there;
-// the start-up check names the file left beside them. The child stops at the chosen point
-// because the test holds the index lock: the new name's file is there, the index not yet written.
+// the start-up check names the file left beside them. The child stops at the chosen point: the
+// new name's file is there, the index not yet written.
 TEST_F(MnsStore, AKilledRenameLeavesEveryRecordWithItsFile)
 {
     put("A.json", mnsKeyEventsFile({ 1 }));
@@ -882,19 +879,16 @@ TEST_F(MnsStore, AKilledRenameLeavesEveryRecordWithItsFile)
     ASSERT_EQ(readLine(child), "ready");
     for (const char* rename : { "A C\n", "C A\n", "A C\n" }) {
         child.write(rename);
+        ASSERT_EQ(readLine(child), "linked") << rename;
+        child.write("go\n");
         ASSERT_EQ(readLine(child), "renamed") << rename;
     }
-    XmutexNamed index;
-    ASSERT_EQ(index.init(utlGlobalObjectName("mns_macros")), 0);
-    index.lock();
     child.write("C D\n");
-    ASSERT_TRUE(child.waitForBytesWritten(zqtest::hangBoundMs()));
-    const bool halfWay = zqtest::waitForFiles(
-        folder(), [&] { return std::filesystem::exists(file("D.json")); }, zqtest::hangBound());
+    const bool halfWay = readLine(child) == "linked";
     child.kill();
     child.waitForFinished(zqtest::hangBoundMs());
-    index.unlock();
     ASSERT_TRUE(halfWay);
+    EXPECT_TRUE(std::filesystem::exists(file("D.json")));
 
     const MnsInfoList infos = mnsLoadMacroMetadata();
     ASSERT_EQ(infos.size(), 2u);

@@ -68,7 +68,10 @@ public:
 
     void run()
     {
-        if (!flattenedAll() || !unchanged() || !placeAll())
+        // No other instance's files or index change come between what is checked here and the
+        // index write: a merged macro made meanwhile that runs the macro refuses the delete.
+        MnsIndexLock lock;
+        if (!flattenedAll() || !unchanged() || !landsOnTheIndex() || !placeAll())
             return;
         // The start-up macro's name goes first: a name the file kept would be given to a later
         // macro.
@@ -81,9 +84,8 @@ public:
         std::vector<MnsIndexChange> updates;
         for (const MnsFlattenedCopy& one : d_.flattened)
             if (isDone(one))
-                updates.push_back({ MnsIndexChange::Update, one.name, {},
-                    list_.at(list_.indexOfMacro(one.name)).toJson() });
-        if (const int err = mnsDeleteMacroFile(d_.name, updates); err != 0) {
+                updates.push_back(mnsFlattenedChange(one, list_.at(list_.indexOfMacro(one.name))));
+        if (const int err = mnsDeleteMacroFile(list_.at(list_.indexOfMacro(d_.name)), updates); err != 0) {
             takeBack();
             if (wasStartup)
                 mnsStoreStartupMacro(d_.name);
@@ -135,6 +137,23 @@ private:
             d_.name.toUtf8().constData());
         takeBack();
         tell(MnsBackend::ToastNotSaved);
+        return false;
+    }
+
+    // False (told) when the index has left what the delete was decided on: the macro is gone or
+    // another of its name, a merged macro made elsewhere runs it, or one flattened was changed.
+    bool landsOnTheIndex()
+    {
+        std::vector<MnsIndexChange> changes { mnsChangeOn(
+            MnsIndexChange::Remove, list_.at(list_.indexOfMacro(d_.name))) };
+        for (const MnsFlattenedCopy& one : d_.flattened)
+            if (isDone(one))
+                changes.push_back(mnsFlattenedChange(one, one.info));
+        const int refused = mnsCheckIndexChanges(changes);
+        if (refused == 0)
+            return true;
+        takeBack();
+        mnsTellNotSaved(refused);
         return false;
     }
 

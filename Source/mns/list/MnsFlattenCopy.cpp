@@ -79,3 +79,11 @@ void mnsGiveBackRecord(MnsMacroViewModel& list, MnsMacroInfo record)
     list.registerDependencies(list.at(row));
     list.notifyMacroChanged(list.at(row).Name);
 }
+
+MnsIndexChange mnsFlattenedChange(const MnsFlattenedCopy& flattened, const MnsMacroInfo& record)
+{
+    MnsIndexChange change = mnsChangeOn(MnsIndexChange::Update, record);
+    change.createdAt = flattened.before.value("CreationTime").toString();
+    change.base.insert("MergeConfigurations", flattened.before.value("MergeConfigurations"));
+    return change;
+}

@@ -38,3 +38,6 @@ bool mnsStillAsFlattened(const MnsMacroViewModel& list, const MnsFlattenedCopy& 
 MnsMacroInfo mnsTakeFlattenedRecord(MnsMacroViewModel& list, MnsFlattenedCopy& flattened);
 // Gives the row the record it had before mnsTakeFlattenedRecord (GUI thread).
 void mnsGiveBackRecord(MnsMacroViewModel& list, MnsMacroInfo record);
+// The index change that makes the flattened macro plain (record: its row now): it lands only on
+// the merged macro that was flattened, its steps as they were flattened.
+struct MnsIndexChange mnsFlattenedChange(const MnsFlattenedCopy& flattened, const MnsMacroInfo& record);

@@ -105,12 +105,31 @@ void tell(int imported, int chosen, bool tellSuccess)
         mnsInvokeQml("fShowMacroImportSuccessToast", { int(MnsBackend::ToastImportedMany), imported });
 }
 
+// The index change of one import: a new macro takes a name no record holds now; a "Replace"
+// replaces only the macro of this list the user saw, or, of a name the scan found only in the
+// index (this list was put off while a macro played), what the index holds.
+MnsIndexChange changeOf(const Imported& one)
+{
+    MnsIndexChange change { MnsIndexChange::SaveLast, one.choice.name, {}, one.record };
+    if (one.replaced)
+        change = mnsChangeOn(MnsIndexChange::SaveLast, *one.replaced);
+    else if (one.choice.isNewMacro)
+        change.expect = MnsIndexChange::NoRecord;
+    change.name = one.choice.name;
+    change.record = one.record;
+    return change;
+}
+
 // Takes the staged files into the list and the folder and names them in one index write; what
 // the index does not take goes again. The number imported.
 int store(std::vector<Imported>& all)
 {
     MnsMacroViewModel& list = *mnsState().macroList;
+    // Each import is decided on what the index holds now, and no other instance's files or index
+    // change come between that, its events file's placement and the index write.
+    MnsIndexLock lock;
     std::vector<Imported*> stored;
+    std::vector<MnsIndexChange> changes;
     for (Imported& one : all) {
         if (!one.macro)
             continue;
@@ -119,17 +138,19 @@ int store(std::vector<Imported>& all)
             continue;
         }
         one.record = list.at(list.indexOfMacro(one.choice.name)).toJson();
-        if (mnsPlaceStagedEvents(one.events, one.choice.name, one.record) != 0) {
+        const MnsIndexChange change = changeOf(one);
+        const int refused = mnsCheckIndexChanges({ change });
+        // The list learns what another instance changed, once this work ended.
+        if (mnsIsIndexRefusal(refused))
+            mnsPostToGuiThread([] { mnsOnAnyMacroChanged(); });
+        if (refused != 0 || mnsPlaceStagedEvents(one.events, one.choice.name, one.record) != 0) {
             mnsTakeBackStagedEvents(one.events);
             takeOutOfList(list, one);
             continue;
         }
         stored.push_back(&one);
+        changes.push_back(change);
     }
-    std::vector<MnsIndexChange> changes;
-    changes.reserve(stored.size());
-    for (const Imported* one : stored)
-        changes.push_back({ MnsIndexChange::SaveLast, one->choice.name, {}, one->record });
     if (!changes.empty() && mnsSaveToMacroMetaData(changes) != 0) {
         // The next start would not show them.
         XLOGE("%s: the index could not be written; the %zu macros stored are taken back",

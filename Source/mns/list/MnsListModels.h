@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QJsonArray>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,10 @@ public:
     void replaceMergeConfigration(int row, MnsMergeConfigrationRef configuration);
     void setConfigrations(std::vector<MnsMergeConfigrationRef> configurations);
     const std::vector<MnsMergeConfigrationRef>& configrations() const { return configrations_; }
+    // The stored macro's steps as the index held them when the list was made from them (none for
+    // a list of a macro not made yet): an Update lands only while the index still holds them.
+    void setStoredSteps(QJsonArray steps) { storedSteps_ = std::move(steps); }
+    const std::optional<QJsonArray>& storedSteps() const { return storedSteps_; }
 
 signals:
     void countChanged(int count);
@@ -54,6 +60,7 @@ private:
     bool isRow(int row) const { return row >= 0 && row < count(); }
 
     std::vector<MnsMergeConfigrationRef> configrations_;
+    std::optional<QJsonArray> storedSteps_;
 };
 
 // One macro file offered for import.

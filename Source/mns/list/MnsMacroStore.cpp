@@ -18,14 +18,22 @@ int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes)
 
 int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIndex)
 {
+    // Nothing of another instance comes between the check, the file and the index write.
+    MnsIndexLock lock;
+    // A new macro takes no name the index holds now: its events would replace another's.
+    MnsIndexChange change { MnsIndexChange::SaveLast, name, {}, macro.info->toJson() };
+    change.record.insert("Name", name);
+    if (updateIndex) {
+        change.expect = MnsIndexChange::NoRecord;
+        if (const int refused = mnsCheckIndexChanges({ change }); refused != 0)
+            return refused;
+    }
     // The events first: the index never names a macro whose file is not there yet.
     const bool hadFile = xfileExists(mnsMacroFilePath(name)) == 0;
     if (const int err = mnsSaveMacroEventsFile(macro, name); err != 0)
         return err;
     if (!updateIndex)
         return 0;
-    MnsIndexChange change { MnsIndexChange::SaveLast, name, {}, macro.info->toJson() };
-    change.record.insert("Name", name);
     const int err = mnsSaveToMacroMetaData({ change });
     // No file of a macro the index does not name stays behind.
     if (err != 0 && !hadFile)
@@ -33,12 +41,14 @@ int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIn
     return err;
 }
 
-int mnsDeleteMacroFile(const QString& name, const std::vector<MnsIndexChange>& alsoChanged)
+int mnsDeleteMacroFile(const MnsMacroInfo& info, const std::vector<MnsIndexChange>& alsoChanged)
 {
     // The record first: the index never names a macro whose file is gone. The file is linked into
     // the staging folder before, so that a kill after the index write leaves no stray file past
-    // the next start.
-    std::vector<MnsIndexChange> changes { { MnsIndexChange::Remove, name, {}, {} } };
+    // the next start. Under the lock: the file goes only with the record of this macro.
+    MnsIndexLock lock;
+    const QString& name = info.Name;
+    std::vector<MnsIndexChange> changes { mnsChangeOn(MnsIndexChange::Remove, info) };
     changes.insert(changes.end(), alsoChanged.begin(), alsoChanged.end());
     const std::string link = mnsLinkForRemoval(name);
     const int err = mnsSaveToMacroMetaData(changes);
@@ -57,23 +67,12 @@ int64_t mnsMacroIdOf(const QString& name)
 void mnsReloadMacroList()
 {
     MnsState& s = mnsState();
-    QObject* root = s.qmlRoot.data();
-    const bool windowOpen = root && root->property("pMacroManagerWindow").value<QObject*>() != nullptr;
-    mnsInvokeQml("fDestroyMacroManagerWindow");
-    auto list = std::make_shared<MnsMacroViewModel>();
-    list->loadMacros();
-    if (s.macroList)
-        list->keepIdsOf(*s.macroList);
-    s.retiredList = std::move(s.macroList);
-    s.macroList = list;
-    if (s.backend)
-        s.backend->setMacroViewModel(list);
+    // In place: the manager and the windows open over it stay, with what the user typed.
+    s.macroList->takeIndex(mnsLoadMacroMetadata());
     s.reloadPending.store(false);
     {
         std::lock_guard lock(s.mutex);
         s.condition.notify_all();
     }
-    XLOGI("%s: %d macros", __func__, list->count());
-    if (windowOpen)
-        mnsInvokeQml("fOpenMacroManagerWindow");
+    XLOGI("%s: %d macros", __func__, s.macroList->count());
 }

@@ -66,6 +66,7 @@ MnsMacroSettings MnsMacroSettings::from(const MnsMacroInfo& info)
     s.isDoNotShowOnFinish = info.DoNotShowWindowOnFinish;
     s.isRestartPlayer = info.RestartPlayer;
     s.restartPlayerAfterMinutes = info.RestartPlayerAfterMinutes;
+    s.base = info.toJson();
     return s;
 }
 
@@ -368,17 +369,6 @@ bool MnsMacroViewModel::compareMacroSettings(const MnsMacroSettings& macroSettin
     return row < count() && macroSettings == MnsMacroSettings::from(at(row));
 }
 
-void MnsMacroViewModel::keepIdsOf(const MnsMacroViewModel& replaced)
-{
-    QHash<QString, const MnsMacroInfo*> byName;
-    for (const std::unique_ptr<MnsMacroInfo>& info : replaced.macros_)
-        byName.insert(info->Name.toCaseFolded(), info.get());
-    for (std::unique_ptr<MnsMacroInfo>& info : macros_)
-        if (const MnsMacroInfo* old = byName.value(info->Name.toCaseFolded());
-            old && old->CreationTime == info->CreationTime)
-            info->id = old->id;
-}
-
 QJsonArray MnsMacroViewModel::indexRows() const
 {
     QJsonArray rows;
@@ -391,4 +381,58 @@ std::set<QString> MnsMacroViewModel::dependentsOf(const QString& name) const
 {
     const auto it = dependents_.find(name);
     return it == dependents_.end() ? std::set<QString> {} : it->second;
+}
+
+namespace
+{
+
+QString identityOf(const MnsMacroInfo& info)
+{
+    return info.Name.toCaseFolded() + QLatin1Char('/') + mnsStoredTime(info.CreationTime);
+}
+
+} // namespace
+
+void MnsMacroViewModel::takeIndex(MnsInfoList infos)
+{
+    MnsMacroViewModel fresh;
+    fresh.loadMacros(std::move(infos));
+    QHash<QString, std::unique_ptr<MnsMacroInfo>*> mine;
+    for (std::unique_ptr<MnsMacroInfo>& info : macros_)
+        mine.insert(identityOf(*info), &info);
+    // The rows in the order a fresh list has them; a row of a macro this list holds keeps its id,
+    // and its record when nothing of it changed.
+    std::vector<std::unique_ptr<MnsMacroInfo>> rows;
+    std::vector<int> changed;
+    bool sameRows = fresh.macros_.size() == macros_.size();
+    for (std::unique_ptr<MnsMacroInfo>& info : fresh.macros_) {
+        const int row = int(rows.size());
+        std::unique_ptr<MnsMacroInfo>* match = mine.take(identityOf(*info));
+        sameRows = sameRows && match && match == &macros_[row];
+        if (match && info->toJson() == (*match)->toJson() && info->isPlayOnStart == (*match)->isPlayOnStart) {
+            rows.push_back(std::move(*match));
+            continue;
+        }
+        if (match) {
+            info->id = (*match)->id;
+            info->isNew = (*match)->isNew;
+            changed.push_back(row);
+        }
+        rows.push_back(std::move(info));
+    }
+    if (!sameRows)
+        beginResetModel();
+    macros_ = std::move(rows);
+    dependents_.clear();
+    for (const std::unique_ptr<MnsMacroInfo>& info : macros_)
+        registerDependencies(*info);
+    if (!sameRows) {
+        endResetModel();
+        return;
+    }
+    for (const int row : changed)
+        emit dataChanged(index(row), index(row), {});
+    // Whether a macro is run by a merged one may have changed on any row.
+    if (count() > 0)
+        emit dataChanged(index(0), index(count() - 1), { IsDependentMacroRole });
 }

@@ -47,6 +47,9 @@ public:
     bool isDoNotShowOnFinish = false;
     bool isRestartPlayer = false;
     int restartPlayerAfterMinutes = 60;
+    // The record the settings were read from, as the index holds it (empty: a macro not made
+    // yet). Not shown to QML: a Save lands only while the index still holds these settings.
+    QJsonObject base;
 
     double getAcceleration() const { return acceleration; }
     void setAcceleration(double value);
@@ -110,9 +113,11 @@ public:
     // merged macros that run themselves are left out with a log line.
     void loadMacros();
     void loadMacros(MnsInfoList infos);
-    // Each row that stands for the same macro as a row of the list it replaces (same name, same
-    // creation time) takes that row's id: windows and queued work keep naming it.
-    void keepIdsOf(const MnsMacroViewModel& replaced);
+    // Takes what the index holds in place, in the order a list filled from it has: a row of a
+    // macro the records still hold (same name, same creation time) keeps its id, and its record
+    // when nothing of it changed. Changed rows are announced as such; rows that come, go or move
+    // reset the model. The windows open over the list stay, with what they hold.
+    void takeIndex(MnsInfoList infos);
     // Every row as its index record (in row order).
     QJsonArray indexRows() const;
     // The names of the merged macros that run name.

@@ -33,6 +33,8 @@ void storeFlattened(MnsFlattenedCopy& flattened)
 {
     MnsMacroViewModel& list = *mnsState().macroList;
     const QString& name = flattened.name;
+    // No other instance's files or index change come between the placement and the index write.
+    MnsIndexLock lock;
     if (flattened.outcome == MnsFlattenedCopy::TooLarge) {
         tell(MnsBackend::ToastTooLargeToUnify);
         return;
@@ -48,6 +50,13 @@ void storeFlattened(MnsFlattenedCopy& flattened)
         tell(MnsBackend::ToastNotSaved);
         return;
     }
+    // What the index holds now decides: the merged macro is still there, its steps as flattened.
+    if (const int refused = mnsCheckIndexChanges({ mnsFlattenedChange(flattened, flattened.info) });
+        refused != 0) {
+        mnsTakeBackStagedEvents(flattened.events);
+        mnsTellNotSaved(refused);
+        return;
+    }
     // The note of the replacement holds the record the index write below makes.
     if (const int err = mnsPlaceStagedEvents(
             flattened.events, list.at(list.indexOfMacro(name)).Name, flattened.info.toJson());
@@ -60,9 +69,7 @@ void storeFlattened(MnsFlattenedCopy& flattened)
     // never read. The record takes the settings the flattened run plays with.
     MnsMacroInfo merged = mnsTakeFlattenedRecord(list, flattened);
     const MnsMacroInfo& record = list.at(list.indexOfMacro(name));
-    if (const int err
-        = mnsSaveToMacroMetaData({ { MnsIndexChange::Update, record.Name, {}, record.toJson() } });
-        err != 0) {
+    if (const int err = mnsSaveToMacroMetaData({ mnsFlattenedChange(flattened, record) }); err != 0) {
         // The next start would show it merged: so does the list, over the events file it had.
         mnsTakeBackStagedEvents(flattened.events);
         mnsGiveBackRecord(list, std::move(merged));

@@ -40,10 +40,14 @@ void tellNotStored(int err)
 void placeRecording(MnsMacro& recording, size_t count, MnsStagedEvents& events, int stageErr, bool full)
 {
     MnsState& s = mnsState();
+    // The name is chosen on what the folder and the index hold now, and no other instance's
+    // files or index change come between that choice and the index write.
+    MnsIndexLock lock;
     const QString name = mnsMakeUniqueMacroName(QStringLiteral("Macro"));
     recording.info->Name = name;
     recording.info->isNew = true;
     MnsIndexChange change { MnsIndexChange::SaveLast, name, {}, recording.info->toJson() };
+    change.expect = MnsIndexChange::NoRecord;
     int err = stageErr;
     if (err == 0)
         err = mnsPlaceStagedEvents(events, name, change.record);

@@ -96,6 +96,10 @@ Window {
         var code = Number(err)
         if (code === 0)
             fShowMacroMessageToast(5)
+        // The store's refusals of a change made on macros another instance changed since
+        // (kMnsIndexGone, kMnsIndexRunsMissing, kMnsIndexChanged).
+        else if (code === -10 || code === -12 || code === -13)
+            fShowToast(qsTranslate("QObject", "Changes were not saved: the macros were changed in another instance."))
         else if (settingsFile !== true && uiBackend.confFailureKind(code) === 2)
             fShowToast(qsTranslate("QObject", "Changes could not be saved: the macro folder cannot be written to."))
         else
@@ -293,22 +297,6 @@ Window {
                                             })
         if (pDialog)
             pDialog.show()
-    }
-
-    // The windows opened from here name rows of this list: they go with it when a reload of
-    // the list replaces both, without asking and without saving.
-    function fCloseChildWindows() {
-        if (pLoadingScreen) {
-            pLoadingScreen.destroy()
-            pLoadingScreen = null
-        }
-        if (pDialog)
-            pDialog.close()
-        if (pChildWindow) {
-            if (pChildWindow.pStored !== undefined)
-                pChildWindow.pStored = false
-            pChildWindow.close()
-        }
     }
 
     // The scan's loading screen goes with the window: a scan that ends while it is closed goes

@@ -332,13 +332,17 @@ QJsonObject MnsMergeConfigration::toJson() const
     return object;
 }
 
+QString mnsStoredTime(const QDateTime& time)
+{
+    return time.isValid() ? time.toString(QLatin1String(kMnsCreationTimeFormat)) : QString();
+}
+
 QJsonObject MnsMacroInfo::toJson() const
 {
     QJsonObject object;
     object.insert("Name", Name);
     object.insert("Shortcut", Shortcut);
-    object.insert("CreationTime",
-        CreationTime.isValid() ? CreationTime.toString(QLatin1String(kMnsCreationTimeFormat)) : QString());
+    object.insert("CreationTime", mnsStoredTime(CreationTime));
     object.insert("LoopType", QLatin1String(loopTypeName(LoopType)));
     object.insert("LoopIterations", LoopIterations);
     object.insert("LoopDuration", LoopDuration);

@@ -182,3 +182,6 @@ std::string mnsGetShortcutKeyPressed();
 
 // "yyyyMMddTHHmmss", the stored form of CreationTime.
 extern const char* const kMnsCreationTimeFormat;
+// A creation time as the index stores it, to the second ("" for none): two records stand for one
+// macro when their names and these agree.
+QString mnsStoredTime(const QDateTime& time);

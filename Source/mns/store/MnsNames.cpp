@@ -50,6 +50,9 @@ QString mnsMakeUniqueMacroName(const QString& base)
     QSet<QString> taken;
     for (const QString& file : QDir(QString::fromStdString(mnsMacroFolder())).entryList(QDir::Files))
         taken.insert(file.toLower());
+    // A record whose events file is missing still holds its name.
+    for (const QString& name : mnsIndexedNames())
+        taken.insert(name + QLatin1String(".json"));
     // A start-up name no macro holds (a record the index refused, a file removed by hand) is not
     // given to a new macro, which would then play at every start.
     taken.insert((QString::fromStdString(mnsStartupMacro()) + QLatin1String(".json")).toLower());

@@ -29,6 +29,6 @@ bool mnsIsSafeMacroName(const QString& name);
 bool mnsIsSafeMacroName(const std::string& name);
 
 // "%s (%d)" from base with the smallest N from 1 for which the macro folder holds no file of
-// that name with ".json" and which is not the start-up macro's name (compared without regard to
-// case). The base itself is never returned.
+// that name with ".json", which no record of the index holds and which is not the start-up
+// macro's name (compared without regard to case). The base itself is never returned.
 QString mnsMakeUniqueMacroName(const QString& base);

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -45,6 +46,8 @@ constexpr char kEventsOpen[] = "\n    \"Events\": [\n";
 // Guarded by g_folderMutex.
 std::mutex g_folderMutex;
 std::string g_folder;
+// Set by tests while no index change runs; read by the thread that writes the index.
+std::function<void()> g_indexWriteHook;
 
 std::string indexPath()
 {
@@ -154,15 +157,93 @@ MnsIndexRow madeRow(const QJsonObject& record)
     return { {}, true, record };
 }
 
+QString nameOf(const MnsIndexRow& row)
+{
+    return row.object.value("Name").toString();
+}
+
+// The steps of every merged record run newName where they ran oldName.
+void renameInSteps(std::vector<MnsIndexRow>& rows, const QString& oldName, const QString& newName)
+{
+    for (MnsIndexRow& row : rows) {
+        if (!row.readable || !row.object.value("MergeConfigurations").isArray())
+            continue;
+        bool renamed = false;
+        QJsonArray steps = row.object.value("MergeConfigurations").toArray();
+        for (QJsonValueRef stepRef : steps) {
+            QJsonObject step = stepRef.toObject();
+            QJsonArray names = step.value("MacrosToRun").toArray();
+            for (QJsonValueRef name : names)
+                if (name.toString() == oldName) {
+                    name = newName;
+                    renamed = true;
+                }
+            step.insert("MacrosToRun", names);
+            stepRef = step;
+        }
+        if (renamed) {
+            QJsonObject record = row.object;
+            record.insert("MergeConfigurations", steps);
+            row = madeRow(record);
+        }
+    }
+}
+
+// Whether the index now holds what the change was made on; 0, or the refusal (logged).
+int expectationMet(const std::vector<MnsIndexRow>& rows, const MnsIndexChange& change)
+{
+    const QByteArray name = change.name.toUtf8();
+    const int at = findByName(rows, change.name);
+    if (change.kind == MnsIndexChange::Rename && change.newName.compare(change.name, Qt::CaseInsensitive) != 0
+        && findByName(rows, change.newName) >= 0) {
+        XLOGE("%s: %s is not renamed: a macro named %s is stored", "mnsApplyIndexChanges", name.constData(),
+            change.newName.toUtf8().constData());
+        return kMnsIndexNameTaken;
+    }
+    switch (change.expect) {
+    case MnsIndexChange::Anything:
+        return 0;
+    case MnsIndexChange::NoRecord:
+        if (at < 0)
+            return 0;
+        XLOGE("%s: a macro named %s is stored meanwhile", "mnsApplyIndexChanges", name.constData());
+        return kMnsIndexNameTaken;
+    case MnsIndexChange::TheRecord:
+        if (at < 0 || rows[at].object.value("CreationTime").toString() != change.createdAt) {
+            XLOGE("%s: the macro %s the change was made on is gone from the index", "mnsApplyIndexChanges",
+                name.constData());
+            return kMnsIndexGone;
+        }
+        // Compared in the form this build writes, whatever form the record was written in.
+        const std::unique_ptr<MnsMacroInfo> info
+            = change.base.isEmpty() ? nullptr : mnsConvertJsonObjToMacroInfo(rows[at].object);
+        const QJsonObject held = info ? info->toJson() : rows[at].object;
+        for (auto value = change.base.begin(); value != change.base.end(); ++value)
+            if (held.value(value.key()) != value.value()) {
+                XLOGE("%s: %s of %s was changed meanwhile; the change made on what it was is not saved",
+                    "mnsApplyIndexChanges", value.key().toUtf8().constData(), name.constData());
+                return kMnsIndexChanged;
+            }
+        return 0;
+    }
+    return 0;
+}
+
 void applyChange(std::vector<MnsIndexRow>& rows, const MnsIndexChange& change)
 {
     switch (change.kind) {
     case MnsIndexChange::Update: {
         const int at = findByName(rows, change.name);
+        QJsonObject record = change.record;
+        if (at >= 0 && !change.fields.isEmpty()) {
+            record = rows[at].object;
+            for (const QString& field : change.fields)
+                record.insert(field, change.record.value(field));
+        }
         if (at >= 0)
-            rows[at] = madeRow(change.record);
+            rows[at] = madeRow(record);
         else
-            rows.push_back(madeRow(change.record));
+            rows.push_back(madeRow(record));
         break;
     }
     case MnsIndexChange::SaveLast:
@@ -179,17 +260,79 @@ void applyChange(std::vector<MnsIndexRow>& rows, const MnsIndexChange& change)
             record.insert("Name", change.newName);
             rows[at] = madeRow(record);
         }
+        renameInSteps(rows, change.name, change.newName);
         break;
     }
     }
+}
+
+// What is wrong with an index as a whole, each fault with its refusal: two records of one name,
+// a merged record that runs a macro no record has.
+std::map<QString, int> faultsOf(const std::vector<MnsIndexRow>& rows)
+{
+    std::map<QString, int> faults;
+    std::set<QString> names;
+    for (const MnsIndexRow& row : rows)
+        if (row.readable && !names.insert(nameOf(row).toCaseFolded()).second)
+            faults["two " + nameOf(row).toCaseFolded()] = kMnsIndexNameTaken;
+    for (const MnsIndexRow& row : rows) {
+        if (!row.readable)
+            continue;
+        for (const QJsonValue step : row.object.value("MergeConfigurations").toArray())
+            for (const QJsonValue run : step.toObject().value("MacrosToRun").toArray())
+                if (!names.count(run.toString().toCaseFolded()))
+                    faults[nameOf(row).toCaseFolded() + " runs " + run.toString().toCaseFolded()]
+                        = kMnsIndexRunsMissing;
+    }
+    return faults;
+}
+
+// The changes applied to rows, each on what it expects; 0, or the first refusal (logged).
+int applyChecked(std::vector<MnsIndexRow>& rows, const std::vector<MnsIndexChange>& changes)
+{
+    const std::map<QString, int> before = faultsOf(rows);
+    for (const MnsIndexChange& change : changes) {
+        if (const int refused = expectationMet(rows, change); refused != 0)
+            return refused;
+        applyChange(rows, change);
+    }
+    for (const auto& [fault, refusal] : faultsOf(rows))
+        if (!before.count(fault)) {
+            XLOGE("%s: refused: the index would hold %s", "mnsApplyIndexChanges", fault.toUtf8().constData());
+            return refusal;
+        }
+    return 0;
+}
+
+// The index on disk as rows to change; 0, or -1 (logged) when it cannot be read as a whole.
+int readForChange(std::vector<MnsIndexRow>& rows, const std::function<QJsonArray()>& ownRows)
+{
+    switch (mnsReadIndexFile(indexPath(), &rows)) {
+    case MnsIndexRead::Missing:
+    case MnsIndexRead::Read:
+        return 0;
+    case MnsIndexRead::Empty:
+        // Nothing on disk to keep: this instance's list is the best there is.
+        XLOGW("%s: the index on disk is empty; it is written again from this instance's list",
+            "mnsApplyIndexChanges");
+        for (const QJsonValue row : ownRows())
+            rows.push_back(madeRow(row.toObject()));
+        return 0;
+    case MnsIndexRead::Broken:
+        // Written over, it would lose every record it holds.
+        XLOGE("%s: the index on disk cannot be read; it is kept as it is and the change is not saved",
+            "mnsApplyIndexChanges");
+        return -1;
+    }
+    return -1;
 }
 
 // The events file under the new name as well: a hard link to the same file (a copy where the
 // file system has no links), replacing a stray file of that name.
 int addNewName(const std::string& from, const std::string& to)
 {
-    const std::string temp = to + "-temp";
-    xfileDelete(temp); // left by a rename that was cut short
+    // A name of this process's own: two instances renaming at once never share one.
+    const std::string temp = xfileTempNameBeside(to);
     int err = xfileLink(from, temp);
     if (err == 0) {
         err = xfileMove(temp, to);
@@ -354,28 +497,60 @@ int mnsApplyIndexChangesOver(
     ensureFolder();
     std::lock_guard lock(indexMutex());
     std::vector<MnsIndexRow> rows;
-    switch (mnsReadIndexFile(indexPath(), &rows)) {
-    case MnsIndexRead::Missing:
-    case MnsIndexRead::Read:
-        break;
-    case MnsIndexRead::Empty:
-        // Nothing on disk to keep: this instance's list is the best there is.
-        XLOGW("%s: the index on disk is empty; it is written again from this instance's list", __func__);
-        for (const QJsonValue row : ownRows())
-            rows.push_back(madeRow(row.toObject()));
-        break;
-    case MnsIndexRead::Broken:
-        // Written over, it would lose every record it holds.
-        XLOGE("%s: the index on disk cannot be read; it is kept as it is and the change is not saved",
-            __func__);
-        return -1;
-    }
-    for (const MnsIndexChange& change : changes)
-        applyChange(rows, change);
+    if (const int err = readForChange(rows, ownRows); err != 0)
+        return err;
+    if (const int refused = applyChecked(rows, changes); refused != 0)
+        return refused;
+    if (g_indexWriteHook)
+        g_indexWriteHook();
     if (const int err = mnsWriteFile(indexPath(), mnsIndexText(rows)); err != 0)
         return err;
     mnsNotifySiblings();
     return 0;
+}
+
+int mnsCheckIndexChanges(const std::vector<MnsIndexChange>& changes)
+{
+    std::lock_guard lock(indexMutex());
+    std::vector<MnsIndexRow> rows;
+    if (const int err = readForChange(rows, [] { return QJsonArray(); }); err != 0)
+        return err;
+    return applyChecked(rows, changes);
+}
+
+QStringList mnsIndexedNames()
+{
+    std::vector<MnsIndexRow> rows;
+    mnsReadIndexFile(indexPath(), &rows);
+    QStringList names;
+    for (const MnsIndexRow& row : rows)
+        if (row.readable)
+            names.append(nameOf(row).toLower());
+    return names;
+}
+
+MnsIndexChange mnsChangeOn(MnsIndexChange::Kind kind, const MnsMacroInfo& info)
+{
+    MnsIndexChange change { kind, info.Name, {}, info.toJson() };
+    change.expect = MnsIndexChange::TheRecord;
+    change.createdAt = change.record.value("CreationTime").toString();
+    return change;
+}
+
+bool mnsIsIndexRefusal(int err)
+{
+    return err == kMnsIndexGone || err == kMnsIndexNameTaken || err == kMnsIndexRunsMissing
+        || err == kMnsIndexChanged;
+}
+
+MnsIndexLock::MnsIndexLock()
+{
+    indexMutex().lock();
+}
+
+MnsIndexLock::~MnsIndexLock()
+{
+    indexMutex().unlock();
 }
 
 int mnsSaveMacroEventsFile(const MnsMacro& macro, const QString& name)
@@ -415,6 +590,13 @@ int mnsRenameStoredMacro(
     }
     const std::string from = mnsMacroFilePath(oldName);
     const std::string to = mnsMacroFilePath(newName);
+    // No other instance's files or index change come between the check, the move and the write.
+    std::lock_guard lock(indexMutex());
+    if (newName.compare(oldName, Qt::CaseInsensitive) != 0 && mnsIndexedNames().contains(newName.toLower())) {
+        XLOGE("%s: %s is not renamed: a macro named %s is stored", __func__, oldName.toUtf8().constData(),
+            newName.toUtf8().constData());
+        return kMnsIndexNameTaken;
+    }
     // Whenever this stops, every record of the index has its file: the new name's file is made
     // before the index names it, and the old one goes only once the index no longer does.
     const bool moving = from != to && xfileExists(from) == 0;
@@ -430,6 +612,11 @@ int mnsRenameStoredMacro(
     if (moving && xfileDelete(from) != 0)
         XLOGW("%s: %s stays beside its new name %s", __func__, from.c_str(), to.c_str());
     return 0;
+}
+
+void mnsSetIndexWriteHook(std::function<void()> hook)
+{
+    g_indexWriteHook = std::move(hook);
 }
 
 void mnsDeleteMacroEventsFile(const QString& name)

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -59,20 +60,73 @@ struct MnsIndexChange {
         Update, // replace the record of that name in place (appended when absent)
         SaveLast, // drop every record of that name, append this one (a macro saved again)
         Remove, // drop every record of that name
-        Rename, // the record of name takes newName
+        Rename, // the record of name takes newName, and every merged macro's steps run newName
     };
-    Kind kind = Update;
+    // What the index must hold now for the change to land: the change was made on a view of the
+    // index that another instance may have left since.
+    enum Expect {
+        Anything,
+        NoRecord, // no record has the name: a new macro
+        TheRecord, // the record of the name is the macro the change was made on (createdAt), and
+                   // holds base's values: what the change replaces is what its maker saw
+    };
+    MnsIndexChange(Kind kind = Update, QString name = {}, QString newName = {}, QJsonObject record = {})
+        : kind(kind)
+        , name(std::move(name))
+        , newName(std::move(newName))
+        , record(std::move(record))
+    {
+    }
+
+    Kind kind;
     QString name;
     QString newName;
     QJsonObject record;
+    Expect expect = Anything;
+    QString createdAt; // TheRecord: the record's "CreationTime" text
+    QJsonObject base; // TheRecord: values of the record's keys the change was made on
+    QStringList fields; // Update: only these keys of record change the stored one (all when empty)
 };
-// Applies the changes in order; names compare without regard to case. Records the change does
-// not touch keep their text as it was, readable or not. ownRows is what this instance knows,
+// A change that lands only on the macro info stands for (its name and creation time).
+MnsIndexChange mnsChangeOn(MnsIndexChange::Kind kind, const MnsMacroInfo& info);
+
+// Refusals of index changes on what the index holds now (logged; the index is as it was):
+constexpr int kMnsIndexGone = -10; // the macro the change was made on is no longer in the index
+constexpr int kMnsIndexNameTaken = -11; // another record holds the name the change gives
+constexpr int kMnsIndexRunsMissing = -12; // a merged macro would run a macro the index lacks
+constexpr int kMnsIndexChanged = -13; // the values the change replaces were changed meanwhile
+bool mnsIsIndexRefusal(int err);
+
+// Holds the index's lock between processes while it lives (any thread; recursive on one thread):
+// a landing that checks the index, puts events files in place and writes the index holds it
+// throughout, so no other instance's files or index change come between its steps.
+class MnsIndexLock
+{
+public:
+    MnsIndexLock();
+    ~MnsIndexLock();
+    MnsIndexLock(const MnsIndexLock&) = delete;
+    MnsIndexLock& operator=(const MnsIndexLock&) = delete;
+};
+// Whether the changes would land on the index as it is now: 0, -1 for an index that cannot be
+// read, or the refusal (logged). Hold an MnsIndexLock around this and the write that follows.
+int mnsCheckIndexChanges(const std::vector<MnsIndexChange>& changes);
+// The names of the index's records now (readable ones), lower case.
+QStringList mnsIndexedNames();
+// Applies the changes in order; names compare without regard to case. Each change's expectation
+// is checked on what the index holds now, and the whole index after it: a change that would give
+// one name to two records or leave a merged macro running a macro the index lacks (where the index
+// did not already) is refused. Records the change does not touch keep their text as it was,
+// readable or not. ownRows is what this instance knows,
 // used only when the index on disk holds no text (so an emptied file does not lose this
 // instance's macros). An index that cannot be read as a whole is never written over. 0 written
 // (siblings are then told), else (logged; the index on disk is as it was) the write's code
-// (mnsWriteFile), -1 for an index that cannot be read.
+// (mnsWriteFile), -1 for an index that cannot be read, or a refusal (kMnsIndexGone, ...).
 int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJsonArray& ownRows);
+// Test seam: called just before each index write, with the index lock held (the events files of
+// the change in place: a rename's new name, an import's placed files); null removes it. Set it
+// while no index change runs.
+void mnsSetIndexWriteHook(std::function<void()> hook);
 // The same with this instance's rows made only when the index on disk holds no text (making them
 // for a list of many macros costs more than the write).
 int mnsApplyIndexChangesOver(
@@ -95,8 +149,9 @@ int mnsSaveMacroEventsAt(const MnsMacro& macro, const std::string& path, const Q
 bool mnsEventsFileFits(size_t count, size_t eventBytes);
 // Renames a macro: its events file takes the new name (a missing one is no error) and
 // writeIndex writes the index change, ordered so that a crash at any point leaves every record
-// of the index with its events file (at worst a stray file beside it). 0, or -1 or
-// writeIndex's code (logged) with the index and the files as they were.
+// of the index with its events file (at worst a stray file beside it). All under the index's
+// lock: a name another record holds now is refused before any file moves. 0, or -1,
+// kMnsIndexNameTaken or writeIndex's code (logged) with the index and the files as they were.
 int mnsRenameStoredMacro(
     const QString& oldName, const QString& newName, const std::function<int()>& writeIndex);
 // Deletes the events file; a missing one is no error.

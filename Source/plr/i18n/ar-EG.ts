@@ -2583,6 +2583,10 @@
         <source>Changes could not be saved: the macro folder cannot be written to.</source>
         <translation>تعذّر حفظ التغييرات: لا يمكن الكتابة في مجلد وحدات الماكرو.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macros were changed in another instance.</source>
+        <translation>لم يتم حفظ التغييرات: تم تغيير وحدات الماكرو في نسخة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2583,6 +2583,10 @@
         <source>Changes could not be saved: the macro folder cannot be written to.</source>
         <translation>Änderungen konnten nicht gespeichert werden: In den Makroordner kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macros were changed in another instance.</source>
+        <translation>Änderungen wurden nicht gespeichert: Die Makros wurden in einer anderen Instanz geändert.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2583,6 +2583,10 @@
         <source>Changes could not be saved: the macro folder cannot be written to.</source>
         <translation>Changes could not be saved: the macro folder cannot be written to.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macros were changed in another instance.</source>
+        <translation>Changes were not saved: the macros were changed in another instance.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

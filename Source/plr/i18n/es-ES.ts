@@ -2583,6 +2583,10 @@
         <source>Changes could not be saved: the macro folder cannot be written to.</source>
         <translation>No se pudieron guardar los cambios: no se puede escribir en la carpeta de macros.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macros were changed in another instance.</source>
+        <translation>No se guardaron los cambios: las macros se cambiaron en otra instancia.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

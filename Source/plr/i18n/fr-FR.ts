@@ -2583,6 +2583,10 @@
         <source>Changes could not be saved: the macro folder cannot be written to.</source>
         <translation>Impossible d&apos;enregistrer les modifications : le dossier des macros n&apos;est pas accessible en écriture.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macros were changed in another instance.</source>
+        <translation>Les modifications n’ont pas été enregistrées : les macros ont été modifiées dans une autre instance.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2583,6 +2583,10 @@
         <source>Changes could not be saved: the macro folder cannot be written to.</source>
         <translation>Perubahan tidak dapat disimpan: folder makro tidak dapat ditulisi.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macros were changed in another instance.</source>
+        <translation>Perubahan tidak disimpan: makro telah diubah di instans lain.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2583,6 +2583,10 @@
         <source>Changes could not be saved: the macro folder cannot be written to.</source>
         <translation>Impossibile salvare le modifiche: la cartella delle macro non è scrivibile.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macros were changed in another instance.</source>
+        <translation>Le modifiche non sono state salvate: le macro sono state modificate in un’altra istanza.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

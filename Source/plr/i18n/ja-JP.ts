@@ -2583,6 +2583,10 @@
         <source>Changes could not be saved: the macro folder cannot be written to.</source>
         <translation>変更を保存できませんでした: マクロフォルダーに書き込めません。</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macros were changed in another instance.</source>
+        <translation>変更は保存されませんでした：マクロが別のインスタンスで変更されました。</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2583,6 +2583,10 @@
         <source>Changes could not be saved: the macro folder cannot be written to.</source>
         <translation>변경 사항을 저장할 수 없습니다: 매크로 폴더에 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macros were changed in another instance.</source>
+        <translation>변경 사항이 저장되지 않았습니다: 다른 인스턴스에서 매크로가 변경되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

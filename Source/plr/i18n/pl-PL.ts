@@ -2583,6 +2583,10 @@
         <source>Changes could not be saved: the macro folder cannot be written to.</source>
         <translation>Nie można zapisać zmian: nie można zapisywać w folderze makr.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macros were changed in another instance.</source>
+        <translation>Zmiany nie zostały zapisane: makra zostały zmienione w innej instancji.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

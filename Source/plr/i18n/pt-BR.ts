@@ -2583,6 +2583,10 @@
         <source>Changes could not be saved: the macro folder cannot be written to.</source>
         <translation>Não foi possível salvar as alterações: não é possível gravar na pasta de macros.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macros were changed in another instance.</source>
+        <translation>As alterações não foram salvas: as macros foram alteradas em outra instância.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

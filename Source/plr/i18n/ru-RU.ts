@@ -2583,6 +2583,10 @@
         <source>Changes could not be saved: the macro folder cannot be written to.</source>
         <translation>Не удалось сохранить изменения: в папку макросов нельзя записывать.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macros were changed in another instance.</source>
+        <translation>Изменения не сохранены: макросы были изменены в другом экземпляре.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

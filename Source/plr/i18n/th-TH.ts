@@ -2583,6 +2583,10 @@
         <source>Changes could not be saved: the macro folder cannot be written to.</source>
         <translation>ไม่สามารถบันทึกการเปลี่ยนแปลงได้: ไม่สามารถเขียนลงในโฟลเดอร์มาโครได้</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macros were changed in another instance.</source>
+        <translation>ไม่ได้บันทึกการเปลี่ยนแปลง: มาโครถูกเปลี่ยนในอินสแตนซ์อื่น</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2583,6 +2583,10 @@
         <source>Changes could not be saved: the macro folder cannot be written to.</source>
         <translation>Değişiklikler kaydedilemedi: makro klasörüne yazılamıyor.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macros were changed in another instance.</source>
+        <translation>Değişiklikler kaydedilmedi: makrolar başka bir örnekte değiştirildi.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

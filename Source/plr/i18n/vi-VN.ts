@@ -2583,6 +2583,10 @@
         <source>Changes could not be saved: the macro folder cannot be written to.</source>
         <translation>Không thể lưu thay đổi: không thể ghi vào thư mục macro.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macros were changed in another instance.</source>
+        <translation>Các thay đổi chưa được lưu: macro đã được thay đổi trong một phiên bản khác.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2583,6 +2583,10 @@
         <source>Changes could not be saved: the macro folder cannot be written to.</source>
         <translation>無法儲存變更：無法寫入巨集資料夾。</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macros were changed in another instance.</source>
+        <translation>變更未儲存：巨集已在另一個執行個體中變更。</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

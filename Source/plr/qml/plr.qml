@@ -596,17 +596,6 @@ Window {
             manager.fImportMacros()
     }
     function fCloseMacroManagerWindow() { if (pMacroManagerWindow) pMacroManagerWindow.close() }
-    // A reload of the list retires the list the window shows: the window goes with it, open or
-    // kept hidden.
-    function fDestroyMacroManagerWindow() {
-        var window = pMacroManagerWindowKept
-        pMacroManagerWindowKept = null
-        pMacroManagerWindow = null
-        if (!window)
-            return
-        window.fCloseChildWindows()
-        window.destroy()
-    }
     function fUpdateSyncUiState(visible, source) {
         pSyncSource = visible && source
         pSyncTarget = visible && !source

@@ -21,6 +21,7 @@
 #include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsStore.h"
 #include "plr/core/PlrMainWindowCall.h"
 #include "plr/window/PlrUi.h"
 #include "ui/Ui.h"
@@ -311,6 +312,47 @@ TEST_F(MnsManagerWindow, SettingsFieldsAcceptTheirRangesAndSaveTheSpeedAndDurati
     EXPECT_EQ(list->data(gamma, 5).toInt(), 99999);
 }
 
+// Another instance of the data folder changes the macros while a Settings window is open: the
+// window stays with what the user typed; a change to another macro lets its Save land, a change
+// to its own macro refuses the Save and says so.
+TEST_F(MnsManagerWindow, ASettingsWindowOutlivesAnotherInstancesChange)
+{
+    const struct {
+        const char* what;
+        QString changedThere;
+        int storedCount; // Gamma's count in the index afterwards
+        QString told;
+    } cases[] = {
+        { "another macro", "Alpha", 5, "" },
+        { "the same macro", "Gamma", 9,
+            "Changes were not saved: the macros were changed in another instance." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        managerWindow()->setProperty("pToastText", "");
+        QQuickWindow* window = openSettings("Gamma");
+        ASSERT_TRUE(window);
+        settingsItem("macroCountField")->setProperty("text", "5");
+        // The other instance's write, and its word to this one.
+        MnsIndexChange change { MnsIndexChange::Update, c.changedThere, {}, { { "LoopIterations", 9 } } };
+        change.fields = QStringList { "LoopIterations" };
+        ASSERT_EQ(mnsApplyIndexChanges({ change }, {}), 0);
+        mnsOnAnyMacroChanged();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shownWindow("macroSettingsWindow"), window);
+        EXPECT_EQ(settingsItem("macroCountField")->property("text").toString(), "5");
+        click(settingsItem("macroSettingsSaveButton"));
+        ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroSettingsWindow") == nullptr; }));
+        int stored = 0;
+        for (const std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata())
+            if (info->Name == "Gamma")
+                stored = info->LoopIterations;
+        EXPECT_EQ(stored, c.storedCount);
+        EXPECT_EQ(toast(), c.told);
+        useMacros(folder_, { record("Alpha", "20240305T070809", "F2"), record("Gamma", "20240306T100000") });
+    }
+}
+
 TEST_F(MnsManagerWindow, SettingsDiscardClosesWithoutSavingAndKeepsOtherStagedSettings)
 {
     // Unchanged: closes without a question.
@@ -505,18 +547,6 @@ TEST_F(MnsManagerWindow, RowsGoneWhileClosedReadNothingAtALanguageChange)
         plrLoadTranslationOnGuiThread(QString(":/i18n.") + locale + ".qm", locale);
     EXPECT_EQ(log.count("MnsMacroRow"), 0) << log.text();
     ASSERT_TRUE(openManager());
-}
-
-TEST_F(MnsManagerWindow, ReloadOfTheListClosesTheSettingsWindowWithoutSaving)
-{
-    ASSERT_TRUE(openSettings("Alpha"));
-    settingsItem("macroCountField")->setProperty("text", "7");
-    useMacros(folder_, { record("Alpha", "20240305T070809"), record("Other", "20240306T100000") });
-    ASSERT_TRUE(uitest::waitFor([] { return shownWindow("macroSettingsWindow") == nullptr; }));
-    EXPECT_EQ(shownWindow("macroDiscardDialog"), nullptr);
-    ASSERT_TRUE(managerWindow());
-    MnsMacroViewModel* list = mnsState().macroList.get();
-    EXPECT_EQ(list->data(list->index(0), 5).toInt(), 1);
 }
 
 } // namespace

@@ -89,7 +89,7 @@ TEST(PlrWindow, EveryNameNativeCodeCallsExists)
         {"fTopbarMacroControlVisibility", 3}, {"fTopbarMacroControlNameUpdate", 2},
         {"fTopbarMacroControlIterationUpdate", 1}, {"fShowMacroMessageToast", 1}, {"fShowMacroNotSavedToast", 2},
         {"fShowMacroImportSuccessToast", 2}, {"fShowMacroImportFailureToast", 2}, {"fShowMacroNotReadToast", 1}, {"fImportMacros", 0}, {"fCloseMacroManagerWindow", 0},
-        {"fDestroyMacroManagerWindow", 0}, {"fUpdateSyncUiState", 2}, {"fCloseSyncWindow", 0},
+        {"fUpdateSyncUiState", 2}, {"fCloseSyncWindow", 0},
         {"fUpdateMouseCursorImage", 1}, {"fHideTrimMemoryLoader", 0}, {"fTellNotSaved", 1},
     };
     // clang-format on
