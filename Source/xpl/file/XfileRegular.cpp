@@ -16,7 +16,7 @@ XLOG_MODULE(XLOG_MOD_XFILE);
 namespace
 {
 
-constexpr size_t kReadChunk = 64 * 1024;
+constexpr size_t kReadChunk = kXfileProgressPiece;
 
 int lastError()
 {
@@ -77,7 +77,8 @@ int xfileOpenRegular(XfileHandle* file, const std::string& path, int64_t maxByte
     return XERR_SUCCESS;
 }
 
-int xfileReadRegular(const std::string& path, std::string& bytes, int64_t maxBytes)
+int xfileReadRegular(
+    const std::string& path, std::string& bytes, int64_t maxBytes, const XfileProgress& progress)
 {
     XfileHandle file = XFILE_INVALID;
     int err = xfileOpenRegular(&file, path, maxBytes);
@@ -99,6 +100,8 @@ int xfileReadRegular(const std::string& path, std::string& bytes, int64_t maxByt
         if (err == 0 && got == 0)
             break;
         have += static_cast<size_t>(got);
+        if (progress && got > 0)
+            progress(have, std::max<uint64_t>(have, static_cast<uint64_t>(std::max<int64_t>(size, 0))));
     }
     xfileClose(&file);
     if (err == 0 && static_cast<int64_t>(have) > maxBytes)
