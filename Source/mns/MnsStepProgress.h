@@ -16,12 +16,15 @@ struct MnsLongWorkProgress;
 
 // The thousandths a step is counted in.
 inline constexpr int kMnsStepWhole = 1000;
-// A macro file's read: the parse of its text (one call that tells nothing) is counted as this
+// A macro file's read: the read of its bytes and the parse of its text are counted as this
 // share of it, the conversion of its events the rest.
 inline constexpr int kMnsReadParseShare = 400;
+// Of a large file's read and parse (mnsReadJsonFile with a capped array): the read of its bytes,
+// told piece by piece, takes this share, its scan and parse the rest.
+inline constexpr int kMnsFileBytesShare = 250;
 // A macro file's write: its text, made event by event, is counted as this share of it, the
-// write of the bytes (one call that tells nothing) the rest.
-inline constexpr int kMnsWriteTextShare = 900;
+// write of the bytes (told piece by piece) the rest.
+inline constexpr int kMnsWriteTextShare = 750;
 
 // While it lives, the calling thread's steps report to progress.
 class MnsStepScope

@@ -24,6 +24,7 @@
 #include "mns/store/MnsStore.h"
 #include "xpl/Xerr.h"
 #include "xpl/XlogRefusals.h"
+#include "xpl/file/Xfile.h"
 
 namespace
 {
@@ -420,12 +421,20 @@ TEST_F(MnsStore, TheProgressOfOneMacroMovesWithItsEvents)
 }
 
 // A large file's write and read tell their place in many small steps, never going back: the text
-// made event by event, the scan and the parse of the text as much as the conversion of its
-// events, for an events file and for a macro file as export writes it.
+// made event by event and the write of its bytes piece by piece, the read of the bytes, the scan
+// and the parse of the text as much as the conversion of its events, for an events file and for
+// a macro file as export writes it.
 TEST_F(MnsStore, TheProgressOfALargeFileMovesInSmallStepsThroughItsParseAndWrite)
 {
-    constexpr int kEvents = 2000; // about 600 KB of text: some 40 pieces
-    const MnsMacro macro = gamepadMacro(kEvents);
+    // Texts of about 1.5 KB: some 3 MB, a dozen pieces of its bytes' write and read.
+    constexpr int kEvents = 2000;
+    MnsMacro macro;
+    for (int i = 0; i < kEvents; ++i) {
+        auto text = std::make_unique<MnsImeEvent>();
+        text->Timestamp = i;
+        text->Msg = std::string(1500, char('a' + i % 26));
+        macro.events.push_back(std::move(text));
+    }
     QJsonObject record = mnsIndexRecord("Big");
     record.remove("Name");
     record.insert("MacroSchemaVersion", 3);
@@ -434,6 +443,15 @@ TEST_F(MnsStore, TheProgressOfALargeFileMovesInSmallStepsThroughItsParseAndWrite
     MnsLongWorkProgress progress;
     progress.total = 1;
     MnsStepScope steps(progress);
+    // The bytes of a file are told in pieces: as many reports, within the share of the step the
+    // read or write of the bytes takes.
+    auto expectPieces = [&reported](const char* what, int from, int to, const std::string& path) {
+        SCOPED_TRACE(what);
+        const auto pieces = std::filesystem::file_size(path) / kXfileProgressPiece;
+        ASSERT_GE(pieces, 10u);
+        EXPECT_GE(std::count_if(reported.begin(), reported.end(), [&](int p) { return p > from && p <= to; }),
+            std::ptrdiff_t(pieces));
+    };
     // The reports from the last one down to below `below`: how many, and the largest rise.
     auto expectSmallSteps = [&reported](const char* what, int below, int reports) {
         SCOPED_TRACE(what);
@@ -450,12 +468,16 @@ TEST_F(MnsStore, TheProgressOfALargeFileMovesInSmallStepsThroughItsParseAndWrite
         reported.clear();
     };
 
+    constexpr int kBytesRead = kMnsReadParseShare * kMnsFileBytesShare / kMnsStepWhole;
     ASSERT_EQ(mnsSaveMacroEventsFile(macro, "Big"), 0);
+    expectPieces(
+        "the events file's bytes written", kMnsWriteTextShare, kMnsStepWhole, mnsMacroFilePath("Big"));
     expectSmallSteps("the events file's write", kMnsWriteTextShare, kEvents / 2);
-    EXPECT_GE(progress.stepPermille.load(), kMnsWriteTextShare);
+    EXPECT_GE(progress.stepPermille.load(), kMnsStepWhole - 25);
     bool read = false;
     EXPECT_EQ(mnsLoadMacroEvents("Big", &read).size(), size_t(kEvents));
     EXPECT_TRUE(read);
+    expectPieces("the events file's bytes read", 0, kBytesRead, mnsMacroFilePath("Big"));
     expectSmallSteps("the events file's read", kMnsReadParseShare, 30);
 
     QByteArray text;
@@ -465,6 +487,7 @@ TEST_F(MnsStore, TheProgressOfALargeFileMovesInSmallStepsThroughItsParseAndWrite
     const std::unique_ptr<MnsMacro> imported = mnsConvertAllMacroFileVersions(dir_.path() + "/Big.json");
     ASSERT_TRUE(imported);
     EXPECT_EQ(imported->events.size(), size_t(kEvents));
+    expectPieces("the macro file's bytes read", 0, kBytesRead, dir_.path() + "/Big.json");
     expectSmallSteps("the macro file's read", kMnsReadParseShare, 30);
     mnsWatchStepReports(nullptr);
 }

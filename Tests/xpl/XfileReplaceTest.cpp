@@ -15,8 +15,10 @@
 
 #include "common/LogCapture.h"
 #include "common/TestUtil.h"
+#include "common/disk/FileSizeLimit.h"
 #include "common/disk/FullDisk.h"
 #include "xpl/Xerr.h"
+#include "xpl/file/XfileRegular.h"
 #include "xpl/file/XfileReplace.h"
 #include "xpl/proc/Xhost.h"
 
@@ -136,6 +138,115 @@ TEST(XfileReplace, AnUnnamedReplaceLeavesNothingBehindAKilledWriter)
         EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string> { "G.json", "New.json" }));
         EXPECT_EQ(readFile(dir.file("G.json")), "replaced");
     }
+}
+
+namespace
+{
+
+// What a progress callable was told, and whether it holds together: done only grows, by at most
+// a piece, always of the same total.
+struct Told {
+    std::vector<std::pair<uint64_t, uint64_t>> reports;
+    XfileProgress progress()
+    {
+        return [this](uint64_t done, uint64_t total) { reports.emplace_back(done, total); };
+    }
+    void expectSmallRisingSteps(uint64_t total) const
+    {
+        uint64_t before = 0;
+        for (const auto& [done, of] : reports) {
+            EXPECT_EQ(of, total);
+            EXPECT_GT(done, before);
+            EXPECT_LE(done - before, kXfileProgressPiece);
+            before = done;
+        }
+    }
+};
+
+using Replace = int (*)(const std::string&, std::string_view, XfileReplaceStep*, const XfileProgress&);
+
+} // namespace
+
+// A whole file's write (both replaces) and read move the bytes in pieces and tell each: every
+// byte arrives, and the last report is of all of them; an empty file tells nothing.
+TEST(XfileReplace, AWriteAndAReadTellTheirPlacePieceByPiece)
+{
+    zqtest::TempDir dir;
+    struct Case {
+        const char* what;
+        size_t size;
+        size_t reports; // of a write and of a read
+    };
+    const Case cases[] = {
+        { "empty", 0, 0 },
+        { "smaller than a piece", 1000, 1 },
+        { "a piece", kXfileProgressPiece, 1 },
+        { "three pieces", 3 * kXfileProgressPiece, 3 },
+        { "more than three pieces", 3 * kXfileProgressPiece + 7, 4 },
+    };
+    for (const Case& c : cases) {
+        std::string bytes(c.size, '\0');
+        for (size_t at = 0; at < bytes.size(); ++at)
+            bytes[at] = char('a' + at % 23); // a piece out of place would show
+        for (const Replace replace : { &xfileReplaceAt, &xfileReplaceUnnamedAt }) {
+            SCOPED_TRACE(std::string(c.what) + (replace == &xfileReplaceAt ? ", named" : ", unnamed"));
+            writeFile(dir.file("F.json"), "old");
+            Told written;
+            XfileReplaceStep failedAt = XfileReplaceStep::Open;
+            ASSERT_EQ(replace(dir.file("F.json"), bytes, &failedAt, written.progress()), 0);
+            EXPECT_EQ(failedAt, XfileReplaceStep::None);
+            EXPECT_EQ(written.reports.size(), c.reports);
+            written.expectSmallRisingSteps(c.size);
+            if (c.size > 0)
+                EXPECT_EQ(written.reports.back().first, c.size);
+            EXPECT_TRUE(readFile(dir.file("F.json")) == bytes);
+            EXPECT_EQ(namesIn(dir.path()), std::vector<std::string> { "F.json" });
+
+            Told read;
+            std::string got;
+            ASSERT_EQ(xfileReadRegular(dir.file("F.json"), got, XFILE_ANY_SIZE, read.progress()), 0);
+            EXPECT_TRUE(got == bytes);
+            EXPECT_EQ(read.reports.size(), c.reports);
+            read.expectSmallRisingSteps(c.size);
+            if (c.size > 0)
+                EXPECT_EQ(read.reports.back().first, c.size);
+        }
+    }
+}
+
+// A write that fails after some pieces (the file size limit) says so as before and keeps the old
+// file, its progress stopped short; a read refused tells nothing.
+TEST(XfileReplace, AFailedWriteOrReadStopsItsProgressAndSaysWhy)
+{
+    zqtest::TempDir dir;
+    const std::string bytes(4 * kXfileProgressPiece, 'x');
+    for (const Replace replace : { &xfileReplaceAt, &xfileReplaceUnnamedAt }) {
+        SCOPED_TRACE(replace == &xfileReplaceAt ? "named" : "unnamed");
+        writeFile(dir.file("F.json"), "old");
+        Told written;
+        XfileReplaceStep failedAt = XfileReplaceStep::None;
+        zqtest::LogCapture log;
+        {
+            zqtest::FileSizeLimit limit(2 * kXfileProgressPiece + 10);
+            EXPECT_EQ(replace(dir.file("F.json"), bytes, &failedAt, written.progress()), XERR_FBIG);
+        }
+        EXPECT_EQ(failedAt, XfileReplaceStep::Write);
+        EXPECT_TRUE(log.has(XLOG_LEVEL_E, "cannot write")) << log.text();
+        EXPECT_TRUE(log.contains("keeps its old contents")) << log.text();
+        EXPECT_EQ(readFile(dir.file("F.json")), "old");
+        EXPECT_EQ(namesIn(dir.path()), std::vector<std::string> { "F.json" });
+        ASSERT_FALSE(written.reports.empty());
+        written.expectSmallRisingSteps(bytes.size());
+        EXPECT_LT(written.reports.back().first, bytes.size());
+    }
+    writeFile(dir.file("F.json"), bytes);
+    Told read;
+    std::string got = "kept";
+    EXPECT_EQ(
+        xfileReadRegular(dir.file("F.json"), got, int64_t(bytes.size()) - 1, read.progress()), XERR_FBIG);
+    EXPECT_EQ(xfileReadRegular(dir.path(), got, XFILE_ANY_SIZE, read.progress()), XERR_ISDIR);
+    EXPECT_EQ(got, "kept");
+    EXPECT_TRUE(read.reports.empty());
 }
 
 // A writer killed between making its temporary file and renaming it leaves the file behind; the

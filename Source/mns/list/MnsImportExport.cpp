@@ -70,7 +70,7 @@ int mnsConvertMacroToSingleFile(MnsMacroViewModel& list, const QString& name, co
             return -2;
     }
     MnsStepPart written(kMnsWriteTextShare, kMnsStepWhole);
-    return mnsWriteUserFile(path, text);
+    return mnsWriteUserFile(path, text, mnsStepAt);
 }
 
 void mnsExportMacros(const QUrl& folder, const QStringList& names)

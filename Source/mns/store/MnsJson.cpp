@@ -39,8 +39,9 @@ constexpr size_t kMaxDepth = 8;
 // while a file of tens of MB is read, and a small file is parsed in one piece.
 constexpr int kPieces = 100;
 constexpr int kMinPieceBytes = 16 * 1024;
-// Of a read's parse: the scan that counts the capped array, then the parse of its pieces.
-constexpr int kScanShare = 200;
+// Of the read of a file with a capped array, after the read of its bytes (kMnsFileBytesShare):
+// the scan that counts the array up to this share, then the parse of its pieces.
+constexpr int kScanShare = 400;
 
 // Where the top-level array under a key lies, as one scan found it.
 struct ArrayLayout {
@@ -419,7 +420,13 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappe
     // most one byte past the cap, so a file growing while it is read cannot pass it either.
     std::string read;
     const int64_t cap = mnsMaxFileBytes();
-    const int err = xfileReadRegular(path, read, cap);
+    int err = 0;
+    if (cappedArray) {
+        MnsStepPart bytesRead(0, kMnsFileBytesShare);
+        err = xfileReadRegular(path, read, cap, mnsStepAt);
+    } else {
+        err = xfileReadRegular(path, read, cap);
+    }
     if (err == XERR_FBIG) {
         XLOGE("%s: %s holds more than a macro file may hold (%lld bytes)", __func__, path.c_str(),
             static_cast<long long>(cap));
@@ -437,7 +444,7 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappe
         ArrayLayout layout;
         size_t count = 0;
         {
-            MnsStepPart scan(0, kScanShare);
+            MnsStepPart scan(kMnsFileBytesShare, kScanShare);
             count = scanArrays(bytes, cappedArray, mnsMaxEvents(), &layout);
         }
         if (count > mnsMaxEvents())
@@ -467,8 +474,8 @@ namespace
 {
 
 // mnsWriteFile with the replace given (xfileReplaceAt or xfileReplaceUnnamedAt).
-int writeCapped(const std::string& path, const QByteArray& text,
-    int (*replace)(const std::string&, std::string_view, XfileReplaceStep*))
+int writeCapped(const std::string& path, const QByteArray& text, const XfileProgress& progress,
+    int (*replace)(const std::string&, std::string_view, XfileReplaceStep*, const XfileProgress&))
 {
     if (text.size() > mnsMaxFileBytes()) {
         XLOGE("%s: %s not written: its %d bytes are more than a macro file may hold (%lld)", "mnsWriteFile",
@@ -476,7 +483,7 @@ int writeCapped(const std::string& path, const QByteArray& text,
         return -2;
     }
     XfileReplaceStep failedAt = XfileReplaceStep::None;
-    const int err = replace(path, std::string_view(text.constData(), text.size()), &failedAt);
+    const int err = replace(path, std::string_view(text.constData(), text.size()), &failedAt, progress);
     if (err != 0 && failedAt == XfileReplaceStep::Open)
         XLOGE("Failed in file open : %s", xerrToString(err).c_str());
     return err;
@@ -484,14 +491,14 @@ int writeCapped(const std::string& path, const QByteArray& text,
 
 } // namespace
 
-int mnsWriteFile(const std::string& path, const QByteArray& text)
+int mnsWriteFile(const std::string& path, const QByteArray& text, const XfileProgress& progress)
 {
-    return writeCapped(path, text, xfileReplaceAt);
+    return writeCapped(path, text, progress, xfileReplaceAt);
 }
 
-int mnsWriteUserFile(const std::string& path, const QByteArray& text)
+int mnsWriteUserFile(const std::string& path, const QByteArray& text, const XfileProgress& progress)
 {
-    return writeCapped(path, text, xfileReplaceUnnamedAt);
+    return writeCapped(path, text, progress, xfileReplaceUnnamedAt);
 }
 
 int mnsWriteJsonFile(const std::string& path, const QJsonObject& object)

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "xpl/XjsonScan.h"
+#include "xpl/file/Xfile.h"
 
 struct MnsJsonSite {
     const char* function;
@@ -55,6 +56,8 @@ XjsonLimits mnsJsonLimits();
 // mnsMaxEvents() elements: found by a scan that stops there, before anything is parsed. -4
 // (logged) when the text passes mnsJsonLimits(), also found before anything is parsed. -5
 // (logged with the parser's reason and where it stopped) when the text is no JSON object.
+// With cappedArray (a file that may be large), the read, the scan and the parse tell their
+// place as the part of the step under way.
 int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappedArray = nullptr);
 // The number of elements of the arrays under key in the text's top-level object, counted
 // without parsing and no further than stopAfter + 1; 0 when there is no such array. Every array
@@ -65,13 +68,14 @@ size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t sto
 // "Failed in file open : %s" or a failed write or commit (logged); -2 (logged, nothing
 // written) when the text passes mnsMaxFileBytes(), which the readers would refuse. The old
 // file then stays as it was.
-int mnsWriteFile(const std::string& path, const QByteArray& text);
+// progress is told of the bytes written (mnsStepAt: as the part of the step under way).
+int mnsWriteFile(const std::string& path, const QByteArray& text, const XfileProgress& progress = {});
 // mnsWriteFile of the object in the indented layout.
 int mnsWriteJsonFile(const std::string& path, const QJsonObject& object);
 // mnsWriteFile into a folder of the user's (an export), which the store's start never sweeps:
 // the text is written unnamed and named once whole (xfileReplaceUnnamedAt), so a kill leaves no
 // temporary file there.
-int mnsWriteUserFile(const std::string& path, const QByteArray& text);
+int mnsWriteUserFile(const std::string& path, const QByteArray& text, const XfileProgress& progress = {});
 // The object as the indented layout writes it at depth levels of four blanks inside a document
 // (an element of a top-level object's array stands at depth 2): its first line without the
 // indentation, its last without the line end.

@@ -572,7 +572,7 @@ int mnsSaveMacroEventsAt(const MnsMacro& macro, const std::string& path, const Q
     }
     MnsStepPart write(kMnsWriteTextShare, kMnsStepWhole);
     ensureFolder();
-    return mnsWriteFile(path, text);
+    return mnsWriteFile(path, text, mnsStepAt);
 }
 
 bool mnsEventsFileFits(size_t count, size_t eventBytes)

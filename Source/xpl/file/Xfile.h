@@ -1,7 +1,9 @@
 // Files with UTF-8 paths and XERR results over POSIX descriptors (module XFILE).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // A file handle is a descriptor; XFILE_INVALID when closed. Descriptors are close-on-exec:
@@ -17,6 +19,14 @@ enum XfileOpenMode : int {
     XFILE_MODE_TRUNCATE = 4, // read and write, created or emptied
     XFILE_MODE_UPDATE = 5, // read and write an existing file
 };
+
+// How far a long read or write of a whole file has come: told after each piece of at most
+// kXfileProgressPiece bytes moved, done growing up to total (the bytes of the whole). Called on
+// the reading or writing thread; empty: nobody is told.
+using XfileProgress = std::function<void(uint64_t done, uint64_t total)>;
+// Small enough that a large file's read or write tells its place many times a second on a slow
+// disk, large enough that the pieces cost no throughput.
+inline constexpr size_t kXfileProgressPiece = 256 * 1024;
 
 // Every function returns 0 or an XERR code (errno numbers) and is safe from any thread.
 

@@ -16,7 +16,7 @@ XLOG_MODULE(XLOG_MOD_XFILE);
 namespace
 {
 
-constexpr size_t kReadChunk = 64 * 1024;
+constexpr size_t kReadChunk = kXfileProgressPiece;
 
 int lastError()
 {
@@ -77,7 +77,8 @@ int xfileOpenRegular(XfileHandle* file, const std::string& path, int64_t maxByte
     return XERR_SUCCESS;
 }
 
-int xfileReadRegular(const std::string& path, std::string& bytes, int64_t maxBytes)
+int xfileReadRegular(
+    const std::string& path, std::string& bytes, int64_t maxBytes, const XfileProgress& progress)
 {
     XfileHandle file = XFILE_INVALID;
     int err = xfileOpenRegular(&file, path, maxBytes);
@@ -86,26 +87,31 @@ int xfileReadRegular(const std::string& path, std::string& bytes, int64_t maxByt
     int64_t size = 0;
     err = xfileGetSize(&file, &size);
     // The buffer takes what the file holds and one byte that would show it grew; more only in
-    // pieces, never the whole cap at once.
-    std::string read(static_cast<size_t>(std::max<int64_t>(size, 0)) + 1, '\0');
+    // pieces, never the whole cap at once. Reserved, not filled: its pages are first touched piece
+    // by piece as they come, so a large file's read tells its place from its start.
+    const uint64_t known = static_cast<uint64_t>(std::max<int64_t>(size, 0));
+    std::string read;
+    read.reserve(static_cast<size_t>(known) + 1);
+    std::string piece(kReadChunk, '\0');
     const size_t limit = overLimit(maxBytes);
-    size_t have = 0;
-    while (err == 0 && have < limit) {
-        if (have == read.size())
-            read.resize(std::min(read.size() + kReadChunk, limit));
+    while (err == 0 && read.size() < limit) {
         uint64_t got = 0;
-        const size_t want = std::min<size_t>(read.size() - have, kReadChunk);
-        err = xfileReadSome(&file, read.data() + have, static_cast<int>(want), &got);
+        const size_t want = std::min<size_t>(limit - read.size(), kReadChunk);
+        err = xfileReadSome(&file, piece.data(), static_cast<int>(want), &got);
         if (err == 0 && got == 0)
             break;
-        have += static_cast<size_t>(got);
+        if (read.size() + got > read.capacity())
+            read.reserve(std::min(read.size() + kReadChunk, limit));
+        read.append(piece.data(), static_cast<size_t>(got));
+        if (progress && got > 0)
+            progress(read.size(), std::max<uint64_t>(read.size(), known));
     }
+    const size_t have = read.size();
     xfileClose(&file);
     if (err == 0 && static_cast<int64_t>(have) > maxBytes)
         err = XERR_FBIG;
     if (err)
         return err;
-    read.resize(have);
     bytes = std::move(read);
     return XERR_SUCCESS;
 }

@@ -18,7 +18,10 @@ constexpr int64_t XFILE_ANY_SIZE = INT64_MAX;
 // Opens path for reading (a descriptor in blocking mode, close-on-exec).
 int xfileOpenRegular(XfileHandle* file, const std::string& path, int64_t maxBytes);
 // The whole content of such a file; XERR_FBIG also when it grows past maxBytes while read.
-int xfileReadRegular(const std::string& path, std::string& bytes, int64_t maxBytes);
+// progress is told of each piece read, of the size the file had when opened (or of what came,
+// should it have grown).
+int xfileReadRegular(
+    const std::string& path, std::string& bytes, int64_t maxBytes, const XfileProgress& progress = {});
 // Makes link a new hard link to the open file itself (not to what its name names by now).
 int xfileLinkOpen(XfileHandle* file, const std::string& link);
 // Copies the open file from its current position to a new destination, with the source's

@@ -1,6 +1,7 @@
 // Replacing a file whole through a synced temporary file and a rename.
 #include "xpl/file/XfileReplace.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -37,16 +38,19 @@ int writeTarget(const std::string& path, std::string* target)
     }
 }
 
-int writeAll(int fd, std::string_view bytes)
+// Written in pieces, so that progress hears of a large file while it goes.
+int writeAll(int fd, std::string_view bytes, const XfileProgress& progress)
 {
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = write(fd, bytes.data() + done, std::min(bytes.size() - done, kXfileProgressPiece));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return xerrFromErrno(errno);
         done += static_cast<size_t>(n);
+        if (progress)
+            progress(done, bytes.size());
     }
     return XERR_SUCCESS;
 }
@@ -64,15 +68,15 @@ void syncDirectory(const std::string& file)
 }
 
 // The temporary file's contents, complete and on the disk; the descriptor is closed either way.
-int fillTemp(
-    int fd, const struct stat* existing, std::string_view bytes, const char** step, XfileReplaceStep* at)
+int fillTemp(int fd, const struct stat* existing, std::string_view bytes, const XfileProgress& progress,
+    const char** step, XfileReplaceStep* at)
 {
     int err = XERR_SUCCESS;
     *at = XfileReplaceStep::Write;
     if (existing && fchmod(fd, existing->st_mode & 07777) != 0) {
         *step = "set the mode of";
         err = xerrFromErrno(errno);
-    } else if ((err = writeAll(fd, bytes)) != 0) {
+    } else if ((err = writeAll(fd, bytes, progress)) != 0) {
         *step = "write";
     } else if (*at = XfileReplaceStep::Commit; fsync(fd) != 0) {
         *step = "sync";
@@ -134,7 +138,8 @@ int xfileReplace(const std::string& path, std::string_view bytes)
     return xfileReplaceAt(path, bytes, &ignored);
 }
 
-int xfileReplaceAt(const std::string& path, std::string_view bytes, XfileReplaceStep* failedAt)
+int xfileReplaceAt(const std::string& path, std::string_view bytes, XfileReplaceStep* failedAt,
+    const XfileProgress& progress)
 {
     *failedAt = XfileReplaceStep::Open;
     std::string target;
@@ -155,7 +160,7 @@ int xfileReplaceAt(const std::string& path, std::string_view bytes, XfileReplace
         err = XERR_ISDIR;
     } else if ((fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)) < 0) {
         err = xerrFromErrno(errno);
-    } else if ((err = fillTemp(fd, replacing ? &existing : nullptr, bytes, &step, failedAt)) == 0
+    } else if ((err = fillTemp(fd, replacing ? &existing : nullptr, bytes, progress, &step, failedAt)) == 0
         && rename(temp.c_str(), target.c_str()) != 0) {
         step = "rename over the file";
         err = xerrFromErrno(errno);
@@ -173,20 +178,21 @@ int xfileReplaceAt(const std::string& path, std::string_view bytes, XfileReplace
     return XERR_SUCCESS;
 }
 
-int xfileReplaceUnnamedAt(const std::string& path, std::string_view bytes, XfileReplaceStep* failedAt)
+int xfileReplaceUnnamedAt(const std::string& path, std::string_view bytes, XfileReplaceStep* failedAt,
+    const XfileProgress& progress)
 {
     *failedAt = XfileReplaceStep::Open;
     std::string target;
     if (writeTarget(path, &target) != 0)
-        return xfileReplaceAt(path, bytes, failedAt); // it says why
+        return xfileReplaceAt(path, bytes, failedAt, progress); // it says why
     struct stat existing {
     };
     const bool replacing = stat(target.c_str(), &existing) == 0;
     if (replacing && S_ISDIR(existing.st_mode))
-        return xfileReplaceAt(path, bytes, failedAt);
+        return xfileReplaceAt(path, bytes, failedAt, progress);
     const int fd = openUnnamedBeside(target);
     if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
-        return xfileReplaceAt(path, bytes, failedAt); // no unnamed files on this file system
+        return xfileReplaceAt(path, bytes, failedAt, progress); // no unnamed files on this file system
     const char* step = "create";
     int err = fd < 0 ? xerrFromErrno(errno) : XERR_SUCCESS;
     if (fd >= 0) {
@@ -194,7 +200,7 @@ int xfileReplaceUnnamedAt(const std::string& path, std::string_view bytes, Xfile
         if (replacing && fchmod(fd, existing.st_mode & 07777) != 0) {
             step = "set the mode of";
             err = xerrFromErrno(errno);
-        } else if ((err = writeAll(fd, bytes)) != 0) {
+        } else if ((err = writeAll(fd, bytes, progress)) != 0) {
             step = "write";
         } else if (*failedAt = XfileReplaceStep::Commit; fsync(fd) != 0) {
             step = "sync";

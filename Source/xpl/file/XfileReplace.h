@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "xpl/file/Xfile.h"
+
 // The temporary file of a replace is named "<file>-temp-<pid>-<n>": the writer's process id and
 // a count of its replaces.
 inline constexpr std::string_view kXfileReplaceTempMark = "-temp-";
@@ -31,16 +33,20 @@ enum class XfileReplaceStep {
     Write, // the bytes (or the old file's mode) did not reach the temporary file
     Commit, // the sync, the close or the rename failed
 };
-// xfileReplace that also says at which step it failed (None on success).
-int xfileReplaceAt(const std::string& path, std::string_view bytes, XfileReplaceStep* failedAt);
+// xfileReplace that also says at which step it failed (None on success). progress is told of
+// each piece of the bytes written to the temporary file (the sync and the rename after the last
+// are not told).
+int xfileReplaceAt(const std::string& path, std::string_view bytes, XfileReplaceStep* failedAt,
+    const XfileProgress& progress = {});
 
 // xfileReplaceAt for a file in a folder that is not the product's own (a user's export folder),
 // which no sweep of the product looks into: the bytes go to an unnamed file in path's folder,
 // which the file system frees with the writer if it dies before the file is whole; only a
 // whole, synced file gets a name: path itself when no file is there yet, else a temporary name
 // renamed over path at once. Where the file system makes no unnamed files, xfileReplaceAt.
-// The same results, messages and steps as xfileReplaceAt.
-int xfileReplaceUnnamedAt(const std::string& path, std::string_view bytes, XfileReplaceStep* failedAt);
+// The same results, messages, steps and progress as xfileReplaceAt.
+int xfileReplaceUnnamedAt(const std::string& path, std::string_view bytes, XfileReplaceStep* failedAt,
+    const XfileProgress& progress = {});
 
 // Removes from folder (not from the folders below it) the temporary files of writers that died
 // between making one and renaming it (a kill, a crash, a power cut): regular files named
