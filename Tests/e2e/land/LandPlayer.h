@@ -14,6 +14,7 @@
 #include "common/disk/FullDisk.h"
 #include "common/disk/ReadOnlyDir.h"
 #include "common/screen/Xvfb.h"
+#include "land/LandInstance.h"
 #include "land/OpenGate.h"
 
 namespace e2e
@@ -28,6 +29,15 @@ struct LandMacro {
     std::vector<std::string> runs;
     int presses = 1;
 };
+
+// A case's macros stored in folder as the store leaves them (index and events files, in this order
+// of creation).
+void storeLandMacros(const std::string& folder, const std::vector<LandMacro>& macros);
+// A macro exported as one file, to import: presses key presses, 3 loops.
+std::string landImportText(int presses);
+// The index's records as the probe shows the manager's rows ("<name> <loops> <speed>[ merged]"),
+// sorted; the names in *names in the index's order.
+std::vector<std::string> landIndexRows(const std::string& folder, std::vector<std::string>* names = nullptr);
 
 class LandPlayer
 {
@@ -84,7 +94,7 @@ private:
     void expectTold(const std::string& text);
     std::string rowOf(const std::string& name);
     void expectLoops(const std::vector<std::string>& words, bool orTold);
-    void siblingChange(const std::string& verb, const std::vector<std::string>& words);
+    void siblingChange(const std::string& verb, const std::string& rest);
     std::string bigExportFolder();
     std::string controlsFolder() const;
 
@@ -98,6 +108,8 @@ private:
     // What holds the long work of the case at its read until the case lets it go.
     std::unique_ptr<OpenGate> gate_;
     std::unique_ptr<zqtest::ReadOnlyDir> readOnly_;
+    // The other instance of the data folder ("sibling"), started at its first change.
+    std::unique_ptr<LandInstance> sibling_;
     // The mounts the case made (the folders of a read-only data folder kept writable, a folder
     // made read-only), in the order made: undone in the reverse order at the end.
     std::vector<std::string> writable_;
