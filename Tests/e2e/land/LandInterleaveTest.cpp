@@ -34,6 +34,8 @@ using e2e::LandInstance;
 
 constexpr const char* kGame = "com.example.game";
 constexpr int kCiSteps = 8;
+// The long macro's key presses (10 ms apart): it plays across a window's step, and is stopped.
+constexpr int kLongPresses = 3000;
 
 // One user's action: the player (0 or 1) and its words.
 struct Action {
@@ -114,6 +116,12 @@ std::vector<Step> plan(uint32_t seed, int steps)
                 : std::string("merge ") + draw(rng, kMacros);
             next.actions = { { who, open }, { 1 - who, simpleAction(rng, step, 1 - who, false) },
                 { who, settings ? "settings-save" : "merge-save" } };
+            // Or with the long macro playing meanwhile (the list's reload put off until it ends),
+            // stopped after the Save.
+            if (std::uniform_int_distribution<int>(0, 1)(rng) == 0) {
+                next.actions.insert(next.actions.begin(), { who, "play L" });
+                next.actions.push_back({ who, "stop-play" });
+            }
             break;
         }
         default:
@@ -206,8 +214,9 @@ public:
         std::filesystem::create_directories(folder_);
         std::filesystem::create_directories(env_.dataDir() + "/to-import");
         // Key presses apart: a macro is known by its events wherever its name goes.
-        e2e::storeLandMacros(
-            folder_, { { "A", 1, {}, 3 }, { "B", 1, {}, 5 }, { "C", 1, {}, 7 }, { "M", 1, { "A" }, 9 } });
+        e2e::storeLandMacros(folder_,
+            { { "A", 1, {}, 3 }, { "B", 1, {}, 5 }, { "C", 1, {}, 7 }, { "M", 1, { "A" }, 9 },
+                { "L", 1, {}, kLongPresses } });
         env_.writeUserCfg(kGame,
             R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [)"
             R"({"Name": "First", "Selected": false, "Images": [], "GameControls": [{"Type": "Tap", "Key": "B", "X": 75, "Y": 25}]},)"
@@ -241,20 +250,33 @@ private:
     void doStep(const Step& step, int index)
     {
         std::vector<Outcome> outcomes;
-        if (step.actions.size() == 3) {
-            // The window opens, the other player's action lands and is heard, then the window saves.
-            Outcome window = begin(step.actions[0], index);
-            ASSERT_NO_FATAL_FAILURE(act(window));
-            Outcome other = begin(step.actions[1], index);
-            ASSERT_NO_FATAL_FAILURE(act(other));
-            ASSERT_NO_FATAL_FAILURE(settle());
-            ASSERT_NO_FATAL_FAILURE(save(window));
-            outcomes = { window, other };
-        } else {
+        outcomes.reserve(step.actions.size());
+        if (step.actions.size() == 2) {
+            // At one moment: both taken before either's work ends.
             for (const Action& action : step.actions)
                 outcomes.push_back(begin(action, index));
             for (Outcome& outcome : outcomes)
                 ASSERT_NO_FATAL_FAILURE(act(outcome));
+        } else {
+            // A window opens, the other player's action lands and is heard (put off by a playing
+            // player), then the window saves.
+            Outcome* window = nullptr;
+            for (const Action& action : step.actions) {
+                if (action.words == "settings-save" || action.words == "merge-save") {
+                    ASSERT_NO_FATAL_FAILURE(save(*window));
+                    continue;
+                }
+                if (action.words == "stop-play") {
+                    players_[action.who]->probeNow("press main:topbarMacroStop");
+                    continue;
+                }
+                outcomes.push_back(begin(action, index));
+                ASSERT_NO_FATAL_FAILURE(act(outcomes.back()));
+                if (outcomes.back().verb == "settings" || outcomes.back().verb == "merge")
+                    window = &outcomes.back();
+                else if (window && action.who != window->action.who)
+                    ASSERT_NO_FATAL_FAILURE(heard(*window));
+            }
         }
         ASSERT_NO_FATAL_FAILURE(settle());
         expectFilesWhole();
@@ -265,6 +287,18 @@ private:
         for (auto& p : players_)
             if (p->running())
                 ASSERT_TRUE(p->probe("close manager"));
+    }
+
+    // The other player's action is over and the window's player heard of it: both settled, or,
+    // while the window's player plays (its reload put off), the other idle.
+    void heard(const Outcome& window)
+    {
+        LandInstance& owner = *players_[window.action.who];
+        if (owner.idle())
+            return settle();
+        for (auto& p : players_)
+            if (p.get() != &owner && p->running())
+                ASSERT_NO_FATAL_FAILURE(p->waitIdle());
     }
 
     Outcome begin(const Action& action, int index)
@@ -303,7 +337,7 @@ private:
             const int row = rowOf(p, o.name);
             o.shown = row >= 0;
             if (o.shown)
-                ASSERT_TRUE(p.probe("rename " + std::to_string(row) + " " + o.to));
+                ASSERT_TRUE(p.probe("rename-typed " + std::to_string(row) + " " + o.to));
         } else if (o.verb == "delete" || o.verb == "unify") {
             ASSERT_TRUE(p.probe(o.verb + " " + o.name));
         } else if (o.verb == "import") {

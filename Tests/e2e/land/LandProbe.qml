@@ -20,6 +20,8 @@
 //   delete <name>             the delete a user confirmed in the manager's question
 //   unify <name>              the unify a user confirmed in the merge window
 //   rename <row> <name>       the rename a user typed into a row's name field
+//   rename-typed <row> <name> the same with the field's own check of the name first (a name the
+//                             list holds is refused and told there)
 //   export <folder> <name>    the manager's export of one macro into the folder
 //   import <file>             the manager's import of one file, as its file dialog hands it on
 //   editor                    opens the controls editor as the side bar does
@@ -218,6 +220,13 @@ Item {
         } else if (verb === "rename") {
             // "rename <row> <new name>", as the row's name field takes it
             mnsBackend.renameMacroWhenIdle(parts.slice(3).join(" "), Number(parts[2]))
+        } else if (verb === "rename-typed") {
+            var renaming = probe.windowOf("manager")
+            if (!renaming)
+                return false
+            var renamed = mnsBackend.pMacroViewModel
+            renaming.fRename(Number(parts[2]), renamed.data(renamed.index(Number(parts[2]), 0), 2),
+                             parts.slice(3).join(" "))
         } else if (verb === "unify") {
             mnsBackend.onMacroUnify(rest, false)
         } else if (verb === "export") {
