@@ -628,8 +628,8 @@ TEST(InterleaveLong, DISABLED_ManySeeds)
         runSeed(seed, steps);
         if (HasFailure())
             std::fprintf(stderr,
-                "interleave: FAILED at seed %u (replay: tools/interleave --seed %u --steps %d)\n", seed, seed,
-                steps);
+                "interleave: FAILED at seed %u (replay: tools/interleave --seed %u --seeds 1 --steps %d)\n",
+                seed, seed, steps);
     }
 }
 
