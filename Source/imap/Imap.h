@@ -76,6 +76,15 @@ int imapGetState();
 bool imapIsInitialized();
 // Off: remembers the state, releases held keys and host input, state 1. On: restores it.
 void imapEnable(bool on);
+// A modal window stands over the game (hold) or is gone. Holding lets go of held keys, lifts
+// every touch the guest holds (the buttons count as released) and pauses the mapping as
+// imapEnable(false) does; until the hold ends no record reaches the guest, whatever sends it
+// (host input, macro playback, mirrored input, gamepads, the timer's controls), and neither
+// imapEnable(true) nor imapSetState turns the mapping on (a state asked for meanwhile is the one
+// imapEnable(true) restores). The end sends the touches as they stand then; the mapping stays
+// paused until imapEnable(true). Any thread.
+void imapHoldGuestInput(bool hold);
+bool imapGuestInputHeld();
 // The state imapEnable(true) restores; -1 none.
 void imapSetResumeState(int state);
 // Guest orientation 0-3; -1 before init, 22 above 3.

@@ -10,6 +10,12 @@ ImapContext& imapCtx()
     return *context;
 }
 
+InpService* imapGuestInput()
+{
+    ImapContext& ctx = imapCtx();
+    return ctx.guestInputHeld ? nullptr : ctx.input;
+}
+
 namespace
 {
 thread_local int t_lockDepth = 0;

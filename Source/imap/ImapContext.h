@@ -73,6 +73,9 @@ struct ImapContext {
     int32_t initialized = 0;
     // Where guest input goes (imapLibInit); null: nowhere. Sends are made under the engine lock.
     InpService* input = nullptr;
+    // A modal window stands over the game (imapHoldGuestInput): nothing goes to the guest.
+    // Written under the engine lock, read by the senders and by other modules on any thread.
+    std::atomic<bool> guestInputHeld { false };
     std::atomic<int32_t> state { 0 };
     int32_t guestWidth = 0;
     int32_t guestHeight = 0;
@@ -153,6 +156,10 @@ struct ImapContext {
 
 // The context (created on first use, before main, never destroyed).
 ImapContext& imapCtx();
+
+// Where a record for the guest goes now: null while guest input is held or before init. Every
+// sender of input records asks here, engine lock held.
+InpService* imapGuestInput();
 
 // Holds the engine lock for a scope.
 using ImapLockGuard = std::lock_guard<ImapEngineLock>;

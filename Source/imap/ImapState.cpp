@@ -62,6 +62,7 @@ void resetContext(ImapContext& ctx)
 {
     ctx.initialized = 0;
     ctx.input = nullptr;
+    ctx.guestInputHeld = false;
     ctx.state = 0;
     ctx.guestWidth = ctx.guestHeight = 0;
     ctx.orientation = 0;
@@ -129,6 +130,23 @@ void forEachEnabled(void (ImapPrimitive::*hook)())
     }
 }
 
+// Every touch the guest holds goes up, and the buttons count as released: the next press starts
+// a new touch instead of moving the old one. Engine lock held.
+void liftEveryTouch(ImapContext& ctx)
+{
+    ImapTPFree(&ctx.mouseTouchSlot);
+    for (int32_t& slot : ctx.sourceTouchSlots)
+        ImapTPFree(&slot);
+    ctx.leftDown = ctx.middleDown = ctx.rightDown = false;
+    // Controls that still hold a slot (a script's touch, a drag under way) lose it too.
+    for (int32_t slot = 0; slot < kImapTouchSlots; ++slot) {
+        int32_t held = slot;
+        ImapTPFree(&held);
+    }
+    ImapTPSend();
+    imapTPFlush();
+}
+
 // The byte length of the longest prefix of at most limit bytes that ends on a character.
 size_t utf8Prefix(const std::string& text, size_t from, size_t limit)
 {
@@ -151,7 +169,8 @@ int imapLibInit(
     const bool imageDetection = confGetBool("wyr.enable_image_detection");
     {
         ImapLockGuard lock(ctx.lock);
-        ctx.state = IMAP_STATE_MAPPING;
+        // A modal window that came first keeps the mapping paused until it goes.
+        ctx.state = ctx.guestInputHeld ? IMAP_STATE_OFF : IMAP_STATE_MAPPING;
         ctx.input = input;
         ctx.guestWidth = guestWidth;
         ctx.guestHeight = guestHeight;
@@ -163,7 +182,7 @@ int imapLibInit(
         ctx.gamepadMode = 0;
         ctx.scrollOnEdge = false;
         ctx.orientationSequences = {};
-        ctx.resumeState = -1;
+        ctx.resumeState = ctx.guestInputHeld ? IMAP_STATE_MAPPING : -1;
         XLOGI("Guest width %d, guest height %d", guestWidth, guestHeight);
         imapTPLiftAll();
         imapTPResetSent();
@@ -235,6 +254,11 @@ void imapSetState(int state)
     }
     ImapContext& ctx = imapCtx();
     ImapLockGuard lock(ctx.lock);
+    if (ctx.guestInputHeld) {
+        // Taken up when the hold ends and the mapping resumes.
+        ctx.resumeState = state;
+        return;
+    }
     const int old = ctx.state;
     if (state == IMAP_STATE_OFF || state == IMAP_STATE_TEXT)
         ImapGenerateFakeKeyUps();
@@ -281,6 +305,12 @@ void imapEnable(bool on)
     if (!ctx.initialized)
         return;
     ImapLockGuard lock(ctx.lock);
+    // The hold paused the mapping already; its state is the one to resume.
+    if (ctx.guestInputHeld) {
+        if (on)
+            XLOGI("%s: key mapping stays off while guest input is held", __func__);
+        return;
+    }
     if (on) {
         if (ctx.resumeState != -1)
             ctx.state = ctx.resumeState.load();
@@ -291,6 +321,40 @@ void imapEnable(bool on)
     ImapGenerateFakeKeyUps();
     forEachEnabled(&ImapPrimitive::engineDisable);
     ctx.state = IMAP_STATE_OFF;
+}
+
+void imapHoldGuestInput(bool hold)
+{
+    ImapContext& ctx = imapCtx();
+    ImapLockGuard lock(ctx.lock);
+    if (ctx.guestInputHeld == hold)
+        return;
+    // Before the engine starts there is nothing to let go; its start keeps the hold.
+    if (!ctx.initialized) {
+        ctx.guestInputHeld = hold;
+        return;
+    }
+    if (!hold) {
+        ctx.guestInputHeld = false;
+        imapTPCatchUp();
+        XLOGI("%s: guest input goes to the guest again", __func__);
+        return;
+    }
+    // Paused as imapEnable(false) pauses, unless a pause came first (its state is the one to
+    // resume): held keys go up through their controls while they still reach the guest.
+    if (ctx.state != IMAP_STATE_OFF)
+        ctx.resumeState = ctx.state.load();
+    ImapGenerateFakeKeyUps();
+    forEachEnabled(&ImapPrimitive::engineDisable);
+    ctx.state = IMAP_STATE_OFF;
+    liftEveryTouch(ctx);
+    ctx.guestInputHeld = true;
+    XLOGI("%s: every touch lifted; nothing goes to the guest until the hold ends", __func__);
+}
+
+bool imapGuestInputHeld()
+{
+    return imapCtx().guestInputHeld;
 }
 
 void imapSetResumeState(int state)
@@ -346,8 +410,8 @@ int imapHandleImeText(const std::string& text)
     for (size_t from = 0; from < text.size();) {
         const size_t length = utf8Prefix(text, from, kInpTextMax);
         imapTPFlush();
-        if (ctx.input)
-            inpSendText(*ctx.input, text.substr(from, length));
+        if (InpService* input = imapGuestInput())
+            inpSendText(*input, text.substr(from, length));
         from += length;
     }
     return 0;

@@ -53,6 +53,10 @@ void sendArray(const TouchArray& points)
         values[2 * slot] = points[size_t(slot)].x;
         values[2 * slot + 1] = points[size_t(slot)].y;
     }
+    // Held input leaves the guest with the array it was sent last (imapTPCatchUp at the hold's
+    // end).
+    if (imapCtx().guestInputHeld)
+        return;
     // A failed send is not retried: the next change sends the whole array again.
     if (InpService* input = imapCtx().input)
         inpSendTouch(*input, values);
@@ -212,6 +216,14 @@ void imapTPFlush()
         return;
     g_pending = false;
     sendArray(g_pendingArray);
+}
+
+void imapTPCatchUp()
+{
+    imapTPFlush();
+    const TouchArray& points = imapCtx().touchPoints;
+    if (!std::equal(points.begin(), points.end(), g_sentArray.begin(), samePoint))
+        sendArray(points);
 }
 
 void imapTPResetSent()

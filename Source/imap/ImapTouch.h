@@ -23,6 +23,8 @@ void imapTPBeginBatch();
 void imapTPEndBatch();
 // Sends the touches a batch holds back, now.
 void imapTPFlush();
+// Sends the array when the guest was last sent another one (a hold of guest input ended).
+void imapTPCatchUp();
 // Forgets what was sent (engine start: the guest's slots count as lifted).
 void imapTPResetSent();
 // Lifts every slot in memory without sending.

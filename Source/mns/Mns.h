@@ -59,10 +59,11 @@ void mnsEnableShortcuts(bool on);
 // Plays "wyr.startup_macro" once the guest has booted (guest-call worker).
 void mnsPlayStartupMacro();
 
-// The player's stop, once its event loop ended (GUI thread): the long macro work accepted (a
-// stopped recording's save, a delete, a unify, an import, an export), running or waiting, is
-// finished, at most kMnsStopWorkBoundMs in all, and siblings are told of what it changed; work
-// past the bound is logged as not done. No QML is called from then on: each result is logged.
+// The player's stop, once its event loop ended (GUI thread): a stopped recording's save that
+// waits goes first, whatever the bound; the rest of the long macro work accepted (a delete, a
+// unify, an import, an export), running or waiting, is finished, at most kMnsStopWorkBoundMs in
+// all, and siblings are told of what it changed; work past the bound is logged as not done. No QML is called
+// from then on: each result is logged.
 constexpr int kMnsStopWorkBoundMs = 60000;
 void mnsFinishAcceptedWork();
 

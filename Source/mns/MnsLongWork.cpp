@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "mns/MnsState.h"
 #include "mns/MnsStepProgress.h"
@@ -28,6 +29,7 @@ constexpr int kProgressEveryMs = 200;
 struct Job {
     const char* what;
     std::function<MnsLongWorkFn()> start;
+    bool firstAtStop;
 };
 
 // What the running job's worker handed back. The GUI thread lands it once: from the worker's
@@ -138,9 +140,39 @@ void startNext()
     }
 }
 
-} // namespace
+// The waiting jobs that go first at the stop, run on this thread beside the job under way (its
+// worker touches neither the list nor anything of theirs), each result landing at once. The
+// number run.
+int runFirstAtStop()
+{
+    LongWork& w = longWork();
+    std::vector<Job> first;
+    for (auto job = w.waiting.begin(); job != w.waiting.end();)
+        if (job->firstAtStop) {
+            first.push_back(std::move(*job));
+            job = w.waiting.erase(job);
+        } else {
+            ++job;
+        }
+    int ran = 0;
+    for (Job& job : first) {
+        XLOGI("%s: %s goes first%s", "mnsFinishLongWork", job.what,
+            w.running ? ", beside the work under way" : "");
+        MnsLongWorkFn work = job.start();
+        if (!work)
+            continue;
+        MnsLongWorkProgress progress;
+        MnsLongWorkDone done = work(progress);
+        work = nullptr;
+        if (done)
+            done();
+        XLOGI("%s: %s done", "mnsFinishLongWork", job.what);
+        ++ran;
+    }
+    return ran;
+}
 
-void mnsQueueLongWork(const char* what, std::function<MnsLongWorkFn()> start)
+void queue(const char* what, std::function<MnsLongWorkFn()> start, bool firstAtStop)
 {
     LongWork& w = longWork();
     if (!w.timer) {
@@ -149,16 +181,28 @@ void mnsQueueLongWork(const char* what, std::function<MnsLongWorkFn()> start)
         QObject::connect(w.timer, &QTimer::timeout, showProgress);
     }
     if (w.running)
-        XLOGI("%s: %s waits for %s", __func__, what, w.what);
-    w.waiting.push_back({ what, std::move(start) });
+        XLOGI("%s: %s waits for %s", "mnsQueueLongWork", what, w.what);
+    w.waiting.push_back({ what, std::move(start), firstAtStop });
     startNext();
+}
+
+} // namespace
+
+void mnsQueueLongWork(const char* what, std::function<MnsLongWorkFn()> start)
+{
+    queue(what, std::move(start), false);
+}
+
+void mnsQueueLongWorkFirstAtStop(const char* what, std::function<MnsLongWorkFn()> start)
+{
+    queue(what, std::move(start), true);
 }
 
 int mnsFinishLongWork(int64_t boundMs)
 {
     LongWork& w = longWork();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
-    int finishedJobs = 0;
+    int finishedJobs = runFirstAtStop();
     while (w.running) {
         std::shared_ptr<Outcome> outcome = w.outcome;
         {

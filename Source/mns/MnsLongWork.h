@@ -28,9 +28,14 @@ using MnsLongWorkFn = std::function<MnsLongWorkDone(MnsLongWorkProgress&)>;
 // Queues a job named what (a literal, for the log). When its turn comes, start runs on the GUI
 // thread with the list as it is then and returns the work (empty: the job is over at once).
 void mnsQueueLongWork(const char* what, std::function<MnsLongWorkFn()> start);
+// The same for work nobody can do again (a stopped recording's save): at the player's stop
+// (mnsFinishLongWork), while it waits, it goes first, beside the job under way, so that it is
+// not left behind work that may pass the stop's bound.
+void mnsQueueLongWorkFirstAtStop(const char* what, std::function<MnsLongWorkFn()> start);
 // A job runs or waits.
 bool mnsLongWorkBusy();
-// Finishes the work accepted, for the player's stop: waits for the running job and runs every
-// waiting one in turn, each result landing here, without the event loop; at most boundMs in all.
+// Finishes the work accepted, for the player's stop: the waiting jobs that go first run here at
+// once, whatever the bound; then it waits for the running job and runs every other waiting one in
+// turn, each result landing here, without the event loop, at most boundMs from the call in all.
 // 0 when nothing is left; else the number of jobs not done (each logged by name).
 int mnsFinishLongWork(int64_t boundMs);

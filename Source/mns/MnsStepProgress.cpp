@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "mns/MnsLongWork.h"
 
@@ -14,11 +15,16 @@ thread_local MnsLongWorkProgress* t_progress = nullptr;
 // The part under way, in thousandths of the step (this thread only).
 thread_local int t_from = 0;
 thread_local int t_to = kMnsStepWhole;
+// What a test watches of this thread's reports (this thread only).
+thread_local std::function<void(int)> t_watch;
 
 void report(int permille)
 {
-    if (t_progress)
-        t_progress->stepPermille.store(permille, std::memory_order_relaxed);
+    if (!t_progress)
+        return;
+    t_progress->stepPermille.store(permille, std::memory_order_relaxed);
+    if (t_watch)
+        t_watch(permille);
 }
 
 } // namespace
@@ -63,6 +69,11 @@ void mnsStepDone(MnsLongWorkProgress& progress)
 {
     progress.stepPermille.store(0, std::memory_order_relaxed);
     ++progress.done;
+}
+
+void mnsWatchStepReports(std::function<void(int permille)> watch)
+{
+    t_watch = std::move(watch);
 }
 
 int mnsStepPercent(const MnsLongWorkProgress& progress)

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 struct MnsLongWorkProgress;
 
@@ -18,6 +19,9 @@ inline constexpr int kMnsStepWhole = 1000;
 // A macro file's read: the parse of its text (one call that tells nothing) is counted as this
 // share of it, the conversion of its events the rest.
 inline constexpr int kMnsReadParseShare = 400;
+// A macro file's write: its text, made event by event, is counted as this share of it, the
+// write of the bytes (one call that tells nothing) the rest.
+inline constexpr int kMnsWriteTextShare = 900;
 
 // While it lives, the calling thread's steps report to progress.
 class MnsStepScope
@@ -52,3 +56,5 @@ void mnsStepDone(MnsLongWorkProgress& progress);
 // The share of the job done in percent, steps and the part of the step under way counted; -1
 // when its total is not known.
 int mnsStepPercent(const MnsLongWorkProgress& progress);
+// Tests: every share the calling thread's steps report is handed to watch as well (null: none).
+void mnsWatchStepReports(std::function<void(int permille)> watch);

@@ -19,6 +19,7 @@
 #include "common/HangBound.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
+#include "imap/Imap.h"
 #include "mns/MnsBackend.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
@@ -812,6 +813,11 @@ TEST_F(MnsEngine, ShortcutsPlayAndStop)
     EXPECT_FALSE(mnsHandleShortcutKey(f2, false, true, false)); // Alt alone
     EXPECT_FALSE(mnsHandleShortcutKey(f2, false, false, true)); // Shift alone
     EXPECT_FALSE(mnsHandleShortcutKey(0, false, true, true)); // an empty shortcut matches no key
+    EXPECT_FALSE(mnsIsPlayingOrSyncing());
+    // Typed into a modal window over the player: the key is that window's and nothing plays.
+    imapHoldGuestInput(true);
+    EXPECT_FALSE(mnsHandleShortcutKey(f2, false, true, true));
+    imapHoldGuestInput(false);
     EXPECT_FALSE(mnsIsPlayingOrSyncing());
     EXPECT_TRUE(mnsHandleShortcutKey(f2, true, true, true)); // Ctrl is not looked at
     EXPECT_TRUE(mnsIsPlayingOrSyncing());

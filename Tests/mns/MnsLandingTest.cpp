@@ -255,9 +255,10 @@ TEST_F(MnsLanding, QueuedWorkKeepsItsMacroAcrossAReloadOfTheList)
     EXPECT_TRUE(root_.calls().contains("fShowMacroMessageToast(12)")); // unified
 }
 
-// The player's stop finishes the work it accepted without the event loop: the running job and
-// every waiting one (a stopped recording's save among them) land; past the bound, what is left is
-// said not done in the log and is finished by a later call.
+// The player's stop finishes the work it accepted without the event loop: a stopped recording's
+// save goes first, beside the running job, whatever runs and waits before it, so the next start
+// lists it whole; the running job and every other waiting one land in turn; past the bound, what
+// is left is said not done in the log and is finished by a later call.
 TEST_F(MnsLanding, TheStopFinishesTheWorkItAcceptedWithinItsBound)
 {
     std::promise<void> release = holdLongWork();
@@ -272,9 +273,13 @@ TEST_F(MnsLanding, TheStopFinishesTheWorkItAcceptedWithinItsBound)
     backend().onMacroExport(QUrl::fromLocalFile(QString::fromStdString(out)), { "Y" });
 
     zqtest::LogCapture log;
-    EXPECT_EQ(mnsFinishLongWork(1), 5);
+    EXPECT_EQ(mnsFinishLongWork(1), 4);
     EXPECT_TRUE(log.contains("held still runs"));
-    EXPECT_TRUE(log.contains("recording's save waited for its turn; it is not done"));
+    EXPECT_TRUE(log.contains("recording's save goes first, beside the work under way")) << log.text();
+    EXPECT_TRUE(log.contains("delete waited for its turn; it is not done"));
+    // What the next start would read, were the rest lost.
+    EXPECT_EQ(storedRows(), (QStringList { "A:1", "X:1", "N:1:merged", "Y:1", "Macro (1):1" }));
+    EXPECT_EQ(mnsLoadMacroEvents("Macro (1)").size(), 2u);
     release.set_value();
     EXPECT_EQ(mnsFinishLongWork(zqtest::hangBoundMs()), 0);
     EXPECT_FALSE(mnsLongWorkBusy());

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -417,8 +418,120 @@ TEST_F(MnsStore, TheProgressOfOneMacroMovesWithItsEvents)
         MnsStagedEvents staged;
         EXPECT_EQ(mnsStageMacroEvents(written, "Half", &staged), -2);
     }
-    EXPECT_NEAR(progress.stepPermille.load(), kMnsStepWhole / 2, 20);
-    EXPECT_NEAR(mnsStepPercent(progress), 75, 1);
+    EXPECT_NEAR(progress.stepPermille.load(), kMnsWriteTextShare / 2, 20);
+    EXPECT_NEAR(mnsStepPercent(progress), 50 + kMnsWriteTextShare / 2 / 20, 1);
+}
+
+// A large file's write and read tell their place in many small steps, never going back: the text
+// made event by event, the scan and the parse of the text as much as the conversion of its
+// events, for an events file and for a macro file as export writes it.
+TEST_F(MnsStore, TheProgressOfALargeFileMovesInSmallStepsThroughItsParseAndWrite)
+{
+    constexpr int kEvents = 2000; // about 600 KB of text: some 40 pieces
+    const MnsMacro macro = gamepadMacro(kEvents);
+    QJsonObject record = mnsIndexRecord("Big");
+    record.remove("Name");
+    record.insert("MacroSchemaVersion", 3);
+    std::vector<int> reported;
+    mnsWatchStepReports([&reported](int permille) { reported.push_back(permille); });
+    MnsLongWorkProgress progress;
+    progress.total = 1;
+    MnsStepScope steps(progress);
+    // The reports from the last one down to below `below`: how many, and the largest rise.
+    auto expectSmallSteps = [&reported](const char* what, int below, int reports) {
+        SCOPED_TRACE(what);
+        ASSERT_FALSE(reported.empty());
+        EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+        int largest = reported.front();
+        int under = 0;
+        for (size_t at = 1; at < reported.size(); ++at) {
+            largest = std::max(largest, reported[at] - reported[at - 1]);
+            under += reported[at] < below;
+        }
+        EXPECT_LE(largest, 25);
+        EXPECT_GE(under, reports);
+        reported.clear();
+    };
+
+    ASSERT_EQ(mnsSaveMacroEventsFile(macro, "Big"), 0);
+    expectSmallSteps("the events file's write", kMnsWriteTextShare, kEvents / 2);
+    EXPECT_GE(progress.stepPermille.load(), kMnsWriteTextShare);
+    bool read = false;
+    EXPECT_EQ(mnsLoadMacroEvents("Big", &read).size(), size_t(kEvents));
+    EXPECT_TRUE(read);
+    expectSmallSteps("the events file's read", kMnsReadParseShare, 30);
+
+    QByteArray text;
+    ASSERT_TRUE(mnsMacroFileText(record, macro.events, "Big", &text));
+    expectSmallSteps("the macro file's text", kMnsStepWhole, kEvents / 2);
+    zqtest::writeFile(dir_.path() + "/Big.json", text.toStdString());
+    const std::unique_ptr<MnsMacro> imported = mnsConvertAllMacroFileVersions(dir_.path() + "/Big.json");
+    ASSERT_TRUE(imported);
+    EXPECT_EQ(imported->events.size(), size_t(kEvents));
+    expectSmallSteps("the macro file's read", kMnsReadParseShare, 30);
+    mnsWatchStepReports(nullptr);
+}
+
+// A macro file's text made event by event is the text the indented layout writes of the whole,
+// with events and without.
+TEST_F(MnsStore, AMacroFileMadeEventByEventIsTheIndentedLayoutOfTheWhole)
+{
+    QJsonObject record = mnsIndexRecord("Big");
+    record.remove("Name");
+    record.insert("MacroSchemaVersion", 3);
+    const MnsEventList events = everyKind();
+    const MnsEventList none;
+    for (const QJsonObject& around : { record, QJsonObject() }) {
+        for (const bool withEvents : { true, false }) {
+            QJsonArray array;
+            if (withEvents)
+                for (const std::unique_ptr<MnsInputEvent>& event : events)
+                    array.append(event->toJson());
+            QJsonObject whole = around;
+            whole.insert("Events", array);
+            QByteArray text;
+            ASSERT_TRUE(mnsMacroFileText(around, withEvents ? events : none, "Big", &text));
+            EXPECT_EQ(text.toStdString(), QJsonDocument(whole).toJson(QJsonDocument::Indented).toStdString());
+        }
+    }
+}
+
+// A file whose capped array is read in pieces reads as the whole text parses, whatever its
+// elements hold (texts with brackets, commas and escaped quotes, nested arrays, a key written with
+// escapes); a text the whole parse refuses is refused as before.
+TEST_F(MnsStore, AFileReadInPiecesReadsAsTheWholeTextParses)
+{
+    // Elements enough for several pieces, each different.
+    std::string elements;
+    for (int i = 0; i < 1000; ++i)
+        elements += std::string(i ? ",\n  " : "") + "{\"EventType\":\"Text\",\"Msg\":\"a],[b\\\"c,{"
+            + std::to_string(i) + "\",\"Timestamp\":" + std::to_string(i) + ",\"More\":[[1,2],["
+            + std::to_string(i) + "]]}";
+    struct Case {
+        const char* what;
+        std::string text;
+        int read; // mnsReadJsonFile's result
+    };
+    const Case cases[] = {
+        { "plain", "{\"A\": 1, \"Events\": [" + elements + "], \"Z\": \"Events\"}", 0 },
+        { "key with escapes", "{\"\\u0045vents\": [ " + elements + " ]}", 0 },
+        { "empty", "{\"Events\": [ ], \"B\": [1]}", 0 },
+        { "the key twice", "{\"Events\": [1], \"Events\": [" + elements + "]}", 0 },
+        { "a trailing comma", "{\"Events\": [" + elements + ",]}", -5 },
+        { "an empty element", "{\"Events\": [" + elements + ",," + elements + "]}", -5 },
+        { "a broken element", "{\"Events\": [" + elements + ", {\"A\" 1}]}", -5 },
+        { "broken around it", "{\"Events\": [" + elements + "] \"B\": 1}", -5 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir_.path() + "/pieces.json";
+        zqtest::writeFile(path, c.text);
+        QJsonObject object;
+        zqtest::LogCapture log;
+        EXPECT_EQ(mnsReadJsonFile(path, &object, "Events"), c.read) << log.text();
+        if (c.read == 0)
+            EXPECT_EQ(object, QJsonDocument::fromJson(QByteArray::fromStdString(c.text)).object());
+    }
 }
 
 // An index change that would make the index larger than its readers take is refused, and the

@@ -625,7 +625,8 @@ TEST_F(MacroImportWindow, NothingToImportAndClosingEmptiesTheLists)
 // Work that ends while the manager is closed is told where the user is: the manager hands its
 // toasts to the player window then (toastWhileHidden); an import scan that ends after the manager
 // closed takes its loading screen away and goes on, or, when it needs the user's choices, is
-// dropped and told.
+// dropped and told: a file that cannot be imported as such, a name to choose as nothing done. An
+// open manager's toast counts its time from the first frame that shows it.
 TEST_F(MacroImportWindow, TheManagerClosedHandsWhatEndsToThePlayerWindow)
 {
     QPointer<QQuickWindow> manager
@@ -635,6 +636,13 @@ TEST_F(MacroImportWindow, TheManagerClosedHandsWhatEndsToThePlayerWindow)
     QMetaObject::invokeMethod(manager, "fShowMacroMessageToast", Q_ARG(QVariant, 12));
     EXPECT_EQ(manager->property("pToastText").toString(), "Macro unified successfully");
     EXPECT_EQ(toPlayer.count(), 0);
+    // Its time counts from the first frame the manager shows after it, as a toast window's does.
+    QQuickItem* toast = item(manager, "macroToast");
+    ASSERT_TRUE(toast);
+    EXPECT_TRUE(toast->property("pAwaitingFrame").toBool()) << "started before any frame";
+    EXPECT_EQ(toast->opacity(), 0.0);
+    EXPECT_TRUE(uitest::waitFor([&] { return toast->opacity() > 0; })) << "no frame started it";
+    EXPECT_FALSE(toast->property("pAwaitingFrame").toBool());
 
     // Closed during the scan: its loading screen goes with the manager.
     QMetaObject::invokeMethod(manager, "fImportFiles",
@@ -647,21 +655,29 @@ TEST_F(MacroImportWindow, TheManagerClosedHandsWhatEndsToThePlayerWindow)
     ASSERT_TRUE(uitest::waitFor([] { return root().calls().contains("fImportMacros()"); }));
 
     // The scan's end reaches the closed manager (the player window routes it there): a file that
-    // cannot be imported needs the import window, so nothing is imported and that is told.
+    // cannot be imported needs the import window, so nothing is imported and the file is told of.
     QMetaObject::invokeMethod(manager, "fImportMacros");
     applyQueuedWork();
     EXPECT_FALSE(manager->property("pLoadingScreen").value<QObject*>());
     EXPECT_FALSE(topLevel("macroImportWindow"));
     EXPECT_EQ(backend->invalidImportModel()->rowCount(), 0);
     ASSERT_EQ(toPlayer.count(), 1);
-    EXPECT_EQ(toPlayer.at(0).at(0).toString(), "No operation was performed");
+    EXPECT_EQ(toPlayer.at(0).at(0).toString(), "Cannot import macro file");
 
-    // Every file importable: the import goes on, and what it tells reaches the player window.
+    // A readable file whose name a stored macro holds needs the user's choice too: nothing done.
     QJsonObject exported = mnsIndexRecord("");
     exported.remove("Name");
     exported["Events"]
         = QJsonDocument::fromJson(QByteArray::fromStdString(mnsKeyEventsFile({ 0, 50 }))).object()["Events"];
     exported["MacroSchemaVersion"] = 3;
+    scan({ { "A.json", QJsonDocument(exported).toJson().toStdString() } });
+    QMetaObject::invokeMethod(manager, "fImportMacros");
+    applyQueuedWork();
+    EXPECT_EQ(backend->renameImportModel()->rowCount(), 0);
+    ASSERT_EQ(toPlayer.count(), 2);
+    EXPECT_EQ(toPlayer.at(1).at(0).toString(), "No operation was performed");
+
+    // Every file importable: the import goes on, and what it tells reaches the player window.
     root().clear();
     scan({ { "Fresh.json", QJsonDocument(exported).toJson().toStdString() } });
     QMetaObject::invokeMethod(manager, "fImportMacros");
@@ -670,8 +686,8 @@ TEST_F(MacroImportWindow, TheManagerClosedHandsWhatEndsToThePlayerWindow)
     EXPECT_TRUE(root().calls().contains("fShowMacroImportSuccessToast(11,1)"));
     QMetaObject::invokeMethod(
         manager, "fShowMacroImportSuccessToast", Q_ARG(QVariant, 11), Q_ARG(QVariant, 1));
-    ASSERT_EQ(toPlayer.count(), 2);
-    EXPECT_EQ(toPlayer.at(1).at(0).toString(), "1 macro imported successfully.");
+    ASSERT_EQ(toPlayer.count(), 3);
+    EXPECT_EQ(toPlayer.at(2).at(0).toString(), "1 macro imported successfully.");
     EXPECT_EQ(manager->property("pToastText").toString(), "Macro unified successfully");
 }
 

@@ -34,7 +34,7 @@ std::array<std::array<bool, 6>, 4> g_axisActive {};
 void sendAxis(int pad, int axis, int code, int value, bool active)
 {
     imapTPFlush();
-    InpService* input = imapCtx().input;
+    InpService* input = imapGuestInput();
     if ((active || g_axisActive[size_t(pad)][size_t(axis)]) && input)
         inpSendGamepadEvent(*input, kEventAxis, code, value, pad);
     g_axisActive[size_t(pad)][size_t(axis)] = active;
@@ -57,7 +57,7 @@ void ImapSendKeyToGuest(ImapKeyCode code, int32_t pressed)
     imapTPFlush(); // a touch asked for before the key reaches the guest before it
     const int32_t scan = ImapVkToScanCode(code);
     // Codes of 257 and up (mouse, shake, wheel, gamepad) and keys without a scan code stay here.
-    InpService* input = imapCtx().input;
+    InpService* input = imapGuestInput();
     if ((scan & 0xFF) == 0 || !input)
         return;
     inpSendKey(*input, uint32_t(scan), pressed != 0);
@@ -66,7 +66,7 @@ void ImapSendKeyToGuest(ImapKeyCode code, int32_t pressed)
 void ImapSendNativeGamepadKey(ImapKeyCode code, int32_t pressed)
 {
     imapTPFlush();
-    InpService* input = imapCtx().input;
+    InpService* input = imapGuestInput();
     if (!imapIsGamepadKey(code))
         return;
     std::string name;

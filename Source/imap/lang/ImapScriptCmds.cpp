@@ -230,7 +230,7 @@ void ImapTextHandleCmd(ImapScriptPrimitive* c, int s)
     XLOGD("TEXT In Script: %s", frame.c_str());
     // The parser refused texts too long for one record; a refusal here is not looked at.
     imapTPFlush();
-    if (InpService* input = imapCtx().input)
+    if (InpService* input = imapGuestInput())
         inpSendText(*input, frame);
 }
 

@@ -2,7 +2,6 @@
 #include "mns/list/MnsImportExport.h"
 
 #include <QFile>
-#include <QJsonArray>
 
 #include <filesystem>
 
@@ -25,10 +24,9 @@ namespace fs = std::filesystem;
 namespace
 {
 
-// Of one macro's step of the export's progress: read (and flattened) up to the first share, its
-// events made JSON up to the second, the file written in the rest.
+// Of one macro's step of the export's progress: read (and flattened) up to this share, its file
+// made and written in the rest.
 constexpr int kExportReadShare = 450;
-constexpr int kExportConvertedShare = 700;
 
 // Toast codes of the manager window: "Macros exported successfully." and its failure.
 constexpr int kToastExported = 8;
@@ -61,19 +59,18 @@ int mnsConvertMacroToSingleFile(MnsMacroViewModel& list, const QString& name, co
     }
     if (!macro)
         return -1;
-    QJsonObject object = macro->info->toJson();
-    QJsonArray events;
+    QJsonObject record = macro->info->toJson();
+    record.remove("Name");
+    record.insert("MacroSchemaVersion", 3);
+    QByteArray text;
+    MnsStepPart write(kExportReadShare, kMnsStepWhole);
     {
-        MnsStepPart convert(kExportReadShare, kExportConvertedShare);
-        for (const std::unique_ptr<MnsInputEvent>& event : macro->events) {
-            events.append(event->toJson());
-            mnsStepAt(size_t(events.size()), macro->events.size());
-        }
+        MnsStepPart made(0, kMnsWriteTextShare);
+        if (!mnsMacroFileText(record, macro->events, name, &text))
+            return -2;
     }
-    object.insert("Events", events);
-    object.remove("Name");
-    object.insert("MacroSchemaVersion", 3);
-    return mnsWriteUserFile(path, object);
+    MnsStepPart written(kMnsWriteTextShare, kMnsStepWhole);
+    return mnsWriteUserFile(path, text);
 }
 
 void mnsExportMacros(const QUrl& folder, const QStringList& names)

@@ -76,8 +76,9 @@ void storeRecording(std::unique_ptr<MnsMacro> recording, bool full)
         return;
     }
     // Its events are written on the long-work thread; the name is taken when they are in place.
+    // At the player's stop it goes before the work it waits for: nobody can record it again.
     std::shared_ptr<MnsMacro> macro(std::move(recording));
-    mnsQueueLongWork("recording's save", [macro, full]() -> MnsLongWorkFn {
+    mnsQueueLongWorkFirstAtStop("recording's save", [macro, full]() -> MnsLongWorkFn {
         return [macro, full](MnsLongWorkProgress& progress) -> MnsLongWorkDone {
             progress.total = 1;
             auto events = std::make_shared<MnsStagedEvents>();

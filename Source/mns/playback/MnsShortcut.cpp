@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "imap/Imap.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "mns/store/MnsStore.h"
@@ -83,6 +84,12 @@ bool mnsHandleShortcutKey(int keyIndex, bool ctrl, bool alt, bool shift)
         ++row;
     if (row >= list.count())
         return false;
+    // Typed into a modal window over the player: the keys are that window's, and nothing may
+    // start or stop in the game under it.
+    if (imapGuestInputHeld()) {
+        XLOGI("%s: macro shortcut not taken while a modal window is open", __func__);
+        return false;
+    }
     std::string playing;
     {
         std::lock_guard lock(s.mutex);

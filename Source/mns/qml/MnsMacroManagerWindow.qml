@@ -125,7 +125,7 @@ Window {
     // The import scan is done: the loading screen goes; rows to rename or files that cannot be
     // imported are shown to the user, otherwise everything valid is imported at once. With the
     // window closed meanwhile (by the user, or by Play) an import that needs the user's choice is
-    // dropped and told so.
+    // dropped and told so: a file that cannot be imported by its name, else as nothing done.
     function fImportMacros() {
         if (pLoadingScreen) {
             pLoadingScreen.close()
@@ -139,8 +139,9 @@ Window {
                 fOpenChildWindow("MnsMacroImportWindow.qml", {})
                 return
             }
+            var unreadable = invalid && invalid.rowCount() > 0
             mnsBackend.clearImportMacroModels()
-            fShowMacroMessageToast(5)
+            fShowMacroMessageToast(unreadable ? 9 : 5)
         } else {
             mnsBackend.importMacros()
             mnsBackend.clearImportMacroModels()

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
+#include "mns/MnsStepProgress.h"
 #include "mns/store/MnsModel.h"
 #include "xpl/Xerr.h"
 #include "xpl/Xlog.h"
@@ -32,6 +34,21 @@ constexpr size_t kValuesAroundItems = 256;
 // The deepest real file, the index, nests six levels: its object, "Macros", a record, its merge
 // steps, a step, the step's names.
 constexpr size_t kMaxDepth = 8;
+// A file's capped array is parsed in about this many pieces, each of at least that many bytes of
+// its text, and its scan tells its place as often: the share of a step moves in small steps
+// while a file of tens of MB is read, and a small file is parsed in one piece.
+constexpr int kPieces = 100;
+constexpr int kMinPieceBytes = 16 * 1024;
+// Of a read's parse: the scan that counts the capped array, then the parse of its pieces.
+constexpr int kScanShare = 200;
+
+// Where the top-level array under a key lies, as one scan found it.
+struct ArrayLayout {
+    int keys = 0; // members of the top-level object of that name, whatever their value
+    int open = -1; // the '[' of its array
+    int close = -1; // its ']'
+    std::vector<int> cuts; // the commas between its elements that end a piece, in order
+};
 
 const char* typeName(QJsonValue::Type type)
 {
@@ -244,7 +261,12 @@ bool mnsJsonAcceleration(MnsJsonSite site, const QJsonObject& object, const char
     return true;
 }
 
-size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t stopAfter)
+namespace
+{
+
+// The count of the elements of the arrays under key (no further than stopAfter + 1), and where
+// the array lies when layout is given; then its place is told kPieces times.
+size_t scanArrays(const QByteArray& text, const char* key, size_t stopAfter, ArrayLayout* layout)
 {
     // Depth 1 is the top-level object; the counted arrays' elements start at depth 2. Every
     // array under the key counts, since the parser keeps one of several under the same key
@@ -257,9 +279,17 @@ size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t sto
     bool counting = false;
     bool elementOpen = false;
     size_t count = 0;
+    const int pieceBytes = std::max(kMinPieceBytes, text.size() / kPieces);
+    const int reportBytes = std::max(1, text.size() / kPieces);
+    int lastCut = 0;
+    int nextReport = 0;
     const char* const bytes = text.constData();
     for (int i = 0; i < text.size(); ++i) {
         const char c = bytes[i];
+        if (layout && i >= nextReport) {
+            mnsStepAt(size_t(i), size_t(text.size()));
+            nextReport = i + reportBytes;
+        }
         if (stringStart >= 0) {
             if (c == '\\')
                 ++i;
@@ -283,18 +313,104 @@ size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t sto
             if (c == '[' && depth == 1 && previous == ':' && lastKey == wanted) {
                 counting = true;
                 elementOpen = false;
+                if (layout) {
+                    layout->open = lastCut = i;
+                    layout->cuts.clear();
+                }
             }
             ++depth;
         } else if (c == '}' || c == ']') {
             --depth;
-            if (counting && depth == 1)
+            if (counting && depth == 1) {
                 counting = false;
+                if (layout)
+                    layout->close = i;
+            }
         } else if (c == ',' && counting && depth == 2) {
             elementOpen = false;
+            if (layout && i - lastCut >= pieceBytes)
+                layout->cuts.push_back(lastCut = i);
+        } else if (c == ':' && depth == 1 && layout && lastKey == wanted) {
+            ++layout->keys;
         }
         previous = c;
     }
     return count;
+}
+
+bool blank(const QByteArray& text, int from, int to)
+{
+    for (int i = from; i < to; ++i)
+        if (!std::isspace(uchar(text[i])))
+            return false;
+    return true;
+}
+
+// The document read with its capped array parsed a piece at a time, so that its parse tells its
+// place: the document without the array's elements, then runs of them between the cuts, each as
+// an array of its own, checked against one budget as the whole text would be. False (nothing
+// logged) where any doubt is left: the key named twice, a piece that does not fit or parse, a
+// document the parser's store cannot hold; the whole read then gives its verdict and its reason.
+bool readInPieces(
+    const QByteArray& text, const char* key, const ArrayLayout& layout, size_t count, QJsonObject* out)
+{
+    if (layout.keys != 1 || layout.open < 0 || layout.close <= layout.open)
+        return false;
+    XjsonLimits budget = mnsJsonLimits();
+    const QByteArray outline = text.left(layout.open + 1) + text.mid(layout.close);
+    if (xjsonScanFrom(std::string_view(outline.constData(), size_t(outline.size())), &budget).verdict
+        != XjsonVerdict::Fits)
+        return false;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(outline, &error);
+    QJsonObject object = document.object();
+    const QJsonValue hollow = object.value(QLatin1String(key));
+    if (error.error != QJsonParseError::NoError || !document.isObject() || !hollow.isArray()
+        || !hollow.toArray().isEmpty())
+        return false;
+    // A piece sits one level higher than its elements do in the document, and its own array is
+    // none of the document's: the budget of the pieces allows for both.
+    budget.depth -= 1;
+    QJsonArray elements;
+    size_t appended = 0;
+    int from = layout.open + 1;
+    for (size_t at = 0; at <= layout.cuts.size(); ++at) {
+        const int to = at < layout.cuts.size() ? layout.cuts[at] : layout.close;
+        if (blank(text, from, to)) {
+            if (layout.cuts.empty())
+                break; // an empty array
+            return false;
+        }
+        const QByteArray piece = '[' + text.mid(from, to - from) + ']';
+        from = to + 1;
+        if (xjsonScanFrom(std::string_view(piece.constData(), size_t(piece.size())), &budget).verdict
+            != XjsonVerdict::Fits)
+            return false;
+        budget.containers += 1;
+        budget.values += 1;
+        const QJsonDocument parsed = QJsonDocument::fromJson(piece, &error);
+        if (error.error != QJsonParseError::NoError || !parsed.isArray())
+            return false;
+        for (const QJsonValue element : parsed.array()) {
+            elements.append(element);
+            ++appended;
+        }
+        mnsStepAt(size_t(to - layout.open), size_t(layout.close - layout.open));
+    }
+    object.insert(QLatin1String(key), elements);
+    // The parser's store refuses what it cannot hold without a word: the sizes tell.
+    if (appended != count || size_t(elements.size()) != count
+        || size_t(object.value(QLatin1String(key)).toArray().size()) != count)
+        return false;
+    *out = object;
+    return true;
+}
+
+} // namespace
+
+size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t stopAfter)
+{
+    return scanArrays(text, key, stopAfter, nullptr);
 }
 
 int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappedArray)
@@ -315,9 +431,21 @@ int mnsReadJsonFile(const std::string& path, QJsonObject* out, const char* cappe
         return -1;
     }
     const QByteArray bytes = QByteArray::fromRawData(read.data(), static_cast<int>(read.size()));
-    // Parsing builds several times the text's size in memory: a file past the cap is refused first.
-    if (cappedArray && mnsCountArrayElements(bytes, cappedArray, mnsMaxEvents()) > mnsMaxEvents())
-        return -3;
+    if (cappedArray) {
+        // Parsing builds several times the text's size in memory: a file past the cap is refused
+        // first.
+        ArrayLayout layout;
+        size_t count = 0;
+        {
+            MnsStepPart scan(0, kScanShare);
+            count = scanArrays(bytes, cappedArray, mnsMaxEvents(), &layout);
+        }
+        if (count > mnsMaxEvents())
+            return -3;
+        MnsStepPart parse(kScanShare, kMnsStepWhole);
+        if (readInPieces(bytes, cappedArray, layout, count, out))
+            return 0;
+    }
     if (!xjsonFits(read, mnsJsonLimits(), kXlogModule, path.c_str()))
         return -4;
     QJsonParseError error;
@@ -361,9 +489,9 @@ int mnsWriteFile(const std::string& path, const QByteArray& text)
     return writeCapped(path, text, xfileReplaceAt);
 }
 
-int mnsWriteUserFile(const std::string& path, const QJsonObject& object)
+int mnsWriteUserFile(const std::string& path, const QByteArray& text)
 {
-    return writeCapped(path, QJsonDocument(object).toJson(QJsonDocument::Indented), xfileReplaceUnnamedAt);
+    return writeCapped(path, text, xfileReplaceUnnamedAt);
 }
 
 int mnsWriteJsonFile(const std::string& path, const QJsonObject& object)

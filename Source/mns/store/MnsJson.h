@@ -68,10 +68,10 @@ size_t mnsCountArrayElements(const QByteArray& text, const char* key, size_t sto
 int mnsWriteFile(const std::string& path, const QByteArray& text);
 // mnsWriteFile of the object in the indented layout.
 int mnsWriteJsonFile(const std::string& path, const QJsonObject& object);
-// mnsWriteJsonFile into a folder of the user's (an export), which the store's start never
-// sweeps: the text is written unnamed and named once whole (xfileReplaceUnnamedAt), so a kill
-// leaves no temporary file there.
-int mnsWriteUserFile(const std::string& path, const QJsonObject& object);
+// mnsWriteFile into a folder of the user's (an export), which the store's start never sweeps:
+// the text is written unnamed and named once whole (xfileReplaceUnnamedAt), so a kill leaves no
+// temporary file there.
+int mnsWriteUserFile(const std::string& path, const QByteArray& text);
 // The object as the indented layout writes it at depth levels of four blanks inside a document
 // (an element of a top-level object's array stands at depth 2): its first line without the
 // indentation, its last without the line end.

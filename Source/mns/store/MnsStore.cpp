@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 
 #include <filesystem>
 #include <mutex>
@@ -35,6 +36,11 @@ constexpr char kStartupMacroKey[] = "wyr.startup_macro";
 constexpr char kEventsHead[] = "{\n    \"Events\": [\n";
 constexpr char kEventsTail[] = "\n    ]\n}\n";
 constexpr size_t kEventsFrameBytes = sizeof kEventsHead - 1 + sizeof kEventsTail - 1;
+// An empty "Events" member of the top-level object as the indented layout writes it (only a
+// member of that object stands four blanks in; a string's line end is written escaped), and
+// the part of it that opens the array.
+constexpr char kEmptyEvents[] = "\n    \"Events\": [\n    ]";
+constexpr char kEventsOpen[] = "\n    \"Events\": [\n";
 
 // Guarded by g_folderMutex.
 std::mutex g_folderMutex;
@@ -68,26 +74,42 @@ bool readEventsFile(const std::string& path, QJsonArray* out)
     return mnsJsonArray({ "mnsLoadMacroEvents", __LINE__ }, object, "Events", out);
 }
 
-// The events file's text in the indented layout, made event by event: a macro past the byte cap
-// is refused as soon as its text passes it, never costing more than the cap. False (logged) when
-// it does not fit.
-bool eventsText(const MnsEventList& events, const QString& name, QByteArray* text)
+} // namespace
+
+bool mnsMacroFileText(
+    const QJsonObject& record, const MnsEventList& events, const QString& name, QByteArray* text)
 {
     if (events.size() > mnsMaxEvents()) {
         XLOGE("%s: %s not written: its %zu events are more than a macro may hold (%zu)",
             "mnsSaveMacroEventsFile", name.toUtf8().constData(), events.size(), mnsMaxEvents());
         return false;
     }
-    const int64_t cap = mnsMaxFileBytes();
-    *text = kEventsHead;
-    for (size_t at = 0; at < events.size() && text->size() <= cap; ++at) {
-        if (at > 0)
-            *text += ",\n";
-        *text += "        ";
-        *text += mnsIndentedText(events[at]->toJson(), 2);
-        mnsStepAt(at + 1, events.size());
+    // The record's text with an empty "Events" at its place among the members, which the events
+    // then fill as the indented layout writes them.
+    QJsonObject outline = record;
+    outline.insert("Events", QJsonArray());
+    const QByteArray around = QJsonDocument(outline).toJson(QJsonDocument::Indented);
+    const int at = around.indexOf(kEmptyEvents);
+    if (at < 0) {
+        XLOGE("%s: %s not written: its layout has no place for its events", "mnsSaveMacroEventsFile",
+            name.toUtf8().constData());
+        return false;
     }
-    *text += events.empty() ? kEventsTail + 1 : kEventsTail;
+    const int64_t cap = mnsMaxFileBytes();
+    if (events.empty()) {
+        *text = around;
+    } else {
+        *text = around.left(at + int(sizeof kEventsOpen) - 1);
+        for (size_t one = 0; one < events.size() && text->size() <= cap; ++one) {
+            if (one > 0)
+                *text += ",\n";
+            *text += "        ";
+            *text += mnsIndentedText(events[one]->toJson(), 2);
+            mnsStepAt(one + 1, events.size());
+        }
+        *text += "\n    ]";
+        *text += around.mid(at + int(sizeof kEmptyEvents) - 1);
+    }
     if (text->size() > cap) {
         XLOGE("%s: %s not written: its events take more than a macro file may hold (%lld bytes)",
             "mnsSaveMacroEventsFile", name.toUtf8().constData(), static_cast<long long>(cap));
@@ -95,6 +117,9 @@ bool eventsText(const MnsEventList& events, const QString& name, QByteArray* tex
     }
     return true;
 }
+
+namespace
+{
 
 // Every index change goes through this lock, in this process and in every other instance.
 XmutexNamed& indexMutex()
@@ -365,8 +390,12 @@ int mnsSaveMacroEventsFile(const MnsMacro& macro, const QString& name)
 int mnsSaveMacroEventsAt(const MnsMacro& macro, const std::string& path, const QString& name)
 {
     QByteArray text;
-    if (!eventsText(macro.events, name, &text))
-        return -2;
+    {
+        MnsStepPart made(0, kMnsWriteTextShare);
+        if (!mnsMacroFileText(QJsonObject(), macro.events, name, &text))
+            return -2;
+    }
+    MnsStepPart write(kMnsWriteTextShare, kMnsStepWhole);
     ensureFolder();
     return mnsWriteFile(path, text);
 }

@@ -78,6 +78,12 @@ int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJson
 int mnsApplyIndexChangesOver(
     const std::vector<MnsIndexChange>& changes, const std::function<QJsonArray()>& ownRows);
 
+// A macro file's text in the indented layout QJsonDocument writes: the record's members with the
+// events under "Events". Made event by event (the step's progress moves with them), it is
+// refused (false, logged under name) as soon as it passes mnsMaxFileBytes(), or when there are
+// more events than a macro may hold.
+bool mnsMacroFileText(
+    const QJsonObject& record, const MnsEventList& events, const QString& name, QByteArray* text);
 // Writes the macro's events file; 0, -1 (logged; not a macro name), the write's code (logged,
 // mnsWriteFile), or -2 (logged, the file as it was) when the macro holds more events than a
 // macro may or its text would pass mnsMaxFileBytes().

@@ -107,26 +107,24 @@ QString storedMediaFolder()
     return utf8(confGetString(kMediaFolderKey));
 }
 
-// Creates the last level of folder when it is missing (its parent must exist).
-void makeFolder(const QString& folder)
+// Makes folder with every missing folder above it (a home without a Pictures folder has none
+// of the default's); false when it is still no folder.
+bool makeFolder(const QString& folder)
 {
-    if (!QFileInfo::exists(folder))
-        QDir().mkdir(folder);
+    if (QDir().mkpath(folder))
+        return true;
+    XLOGW("%s: the media folder %s cannot be made", "makeFolder", folder.toUtf8().constData());
+    return false;
 }
 
 // The dialog that says where the media folder is while it is open: asked again, it is raised.
 // GUI thread only.
 QPointer<UiDialogWindow> g_whereDialog;
 
-// A desktop that did not show the folder (no file manager, an opener without a handler for
-// folders) leaves the user the whole path in a dialog over the player window that stays until it
-// is closed; one at a time.
-void tellWhereTheMediaFolderIs(const QString& folder)
+// Tells the user about the media folder in a dialog over the player window that stays until it
+// is closed, whole however long its path; one at a time.
+void tellAboutTheMediaFolder(const QString& text)
 {
-    XLOGW("%s: the desktop did not open %s", "openMediaFolder", folder.toUtf8().constData());
-    const QString text = QCoreApplication::translate(
-        "PlrBackendFiles", "This desktop could not open the media folder. Your media is saved in:\n%1")
-                             .arg(folder);
     if (g_whereDialog && g_whereDialog->isVisible()) {
         g_whereDialog->setDescription(text);
         g_whereDialog->raise();
@@ -140,6 +138,16 @@ void tellWhereTheMediaFolderIs(const QString& folder)
     request.image = QStringLiteral("Info");
     request.buttons = { { QCoreApplication::translate("PlrBackendFiles", "Okay"), nullptr } };
     g_whereDialog = plrShowPopupDialog(request);
+}
+
+// A desktop that did not show the folder (no file manager, an opener without a handler for
+// folders) leaves the user the whole path.
+void tellWhereTheMediaFolderIs(const QString& folder)
+{
+    XLOGW("%s: the desktop did not open %s", "openMediaFolder", folder.toUtf8().constData());
+    tellAboutTheMediaFolder(QCoreApplication::translate(
+        "PlrBackendFiles", "This desktop could not open the media folder. Your media is saved in:\n%1")
+                                .arg(folder));
 }
 
 // ---- Screen translation ------------------------------------------------------------------
@@ -323,11 +331,16 @@ void PlrBackend::openMediaFolder(const QString& filename)
         folder = defaultMediaFolder();
         XLOGD("media folder is empty. creating folder if not exists : %s", folder.toUtf8().constData());
     }
-    makeFolder(folder);
+    const QString native = QDir::toNativeSeparators(folder);
+    if (!makeFolder(folder)) {
+        tellAboutTheMediaFolder(
+            QCoreApplication::translate("PlrBackendFiles", "The media folder could not be created:\n%1")
+                .arg(native));
+        return;
+    }
     QString selected;
     if (!filename.isEmpty())
         selected = QDir::toNativeSeparators(QDir::cleanPath(folder + QDir::separator() + filename));
-    const QString native = QDir::toNativeSeparators(folder);
     host().showFolder(native, selected, [native] { tellWhereTheMediaFolderIs(native); });
 }
 
@@ -356,10 +369,15 @@ void PlrBackend::onInstallApkClicked(const QUrl& apkFile)
     xthrStart("plr-installapk", plrInstallApk, path).detach();
 }
 
+bool plrIsDirWritable(const QString& folder)
+{
+    QTemporaryFile probe(folder + "/qt_temp.XXXXXX");
+    return probe.open();
+}
+
 bool PlrBackend::isDirWritable(const QString& dirPath)
 {
-    QTemporaryFile probe(dirPath + "/qt_temp.XXXXXX");
-    return probe.open();
+    return plrIsDirWritable(dirPath);
 }
 
 // ---- Host folders shared with the guest ------------------------------------------------------

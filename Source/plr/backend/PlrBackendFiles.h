@@ -23,6 +23,9 @@ PlrBackendFilesHost plrSetBackendFilesHost(PlrBackendFilesHost host);
 // Shows folder in the desktop's file manager through the host's services; a folder the desktop
 // did not show is logged.
 void plrShowFolder(const QString& folder);
+// Whether a file can be made in folder, found by making one (removed again): permission bits do
+// not tell for root or a read-only mount. Any thread.
+bool plrIsDirWritable(const QString& folder);
 
 // The body of the memory-trim thread: trims, logs, and shows the toast for a megabyte or more.
 void plrTrimMemoryThread();

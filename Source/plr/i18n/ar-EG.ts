@@ -1213,6 +1213,12 @@
         <source>Okay</source>
         <translation>حسنًا</translation>
     </message>
+    <message>
+        <source>The media folder could not be created:
+%1</source>
+        <translation>تعذّر إنشاء مجلد الوسائط:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrBootProgressBar</name>
@@ -1342,6 +1348,12 @@
     <message>
         <source>Report problem</source>
         <translation>الإبلاغ عن المشكلة</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>لا يمكن الكتابة في المجلد:
+%1</translation>
     </message>
 </context>
 <context>

@@ -1213,6 +1213,12 @@
         <source>Okay</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>The media folder could not be created:
+%1</source>
+        <translation>No se pudo crear la carpeta multimedia:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrBootProgressBar</name>
@@ -1342,6 +1348,12 @@
     <message>
         <source>Report problem</source>
         <translation>Informar del problema</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>No se puede escribir en la carpeta:
+%1</translation>
     </message>
 </context>
 <context>

@@ -1213,6 +1213,12 @@
         <source>Okay</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The media folder could not be created:
+%1</source>
+        <translation>Le dossier multimédia n&apos;a pas pu être créé :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrBootProgressBar</name>
@@ -1342,6 +1348,12 @@
     <message>
         <source>Report problem</source>
         <translation>Signaler le problème</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>Impossible d&apos;écrire dans le dossier :
+%1</translation>
     </message>
 </context>
 <context>

@@ -1213,6 +1213,12 @@
         <source>Okay</source>
         <translation>Oke</translation>
     </message>
+    <message>
+        <source>The media folder could not be created:
+%1</source>
+        <translation>Folder media tidak dapat dibuat:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrBootProgressBar</name>
@@ -1342,6 +1348,12 @@
     <message>
         <source>Report problem</source>
         <translation>Laporkan masalah</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>Folder tidak dapat ditulisi:
+%1</translation>
     </message>
 </context>
 <context>

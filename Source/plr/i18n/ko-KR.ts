@@ -1213,6 +1213,12 @@
         <source>Okay</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>The media folder could not be created:
+%1</source>
+        <translation>미디어 폴더를 만들 수 없습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrBootProgressBar</name>
@@ -1342,6 +1348,12 @@
     <message>
         <source>Report problem</source>
         <translation>문제 신고</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>폴더에 쓸 수 없습니다:
+%1</translation>
     </message>
 </context>
 <context>

@@ -1213,6 +1213,12 @@
         <source>Okay</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The media folder could not be created:
+%1</source>
+        <translation>Não foi possível criar a pasta de mídia:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrBootProgressBar</name>
@@ -1342,6 +1348,12 @@
     <message>
         <source>Report problem</source>
         <translation>Relatar problema</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>Não é possível gravar na pasta:
+%1</translation>
     </message>
 </context>
 <context>

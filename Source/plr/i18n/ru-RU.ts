@@ -1213,6 +1213,12 @@
         <source>Okay</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>The media folder could not be created:
+%1</source>
+        <translation>Не удалось создать папку мультимедиа:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrBootProgressBar</name>
@@ -1342,6 +1348,12 @@
     <message>
         <source>Report problem</source>
         <translation>Сообщить о проблеме</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>В папку нельзя записать:
+%1</translation>
     </message>
 </context>
 <context>

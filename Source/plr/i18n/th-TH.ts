@@ -1213,6 +1213,12 @@
         <source>Okay</source>
         <translation>ตกลง</translation>
     </message>
+    <message>
+        <source>The media folder could not be created:
+%1</source>
+        <translation>ไม่สามารถสร้างโฟลเดอร์สื่อได้:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrBootProgressBar</name>
@@ -1342,6 +1348,12 @@
     <message>
         <source>Report problem</source>
         <translation>รายงานปัญหา</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>ไม่สามารถเขียนลงในโฟลเดอร์ได้:
+%1</translation>
     </message>
 </context>
 <context>

@@ -1213,6 +1213,12 @@
         <source>Okay</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>The media folder could not be created:
+%1</source>
+        <translation>Medya klasörü oluşturulamadı:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrBootProgressBar</name>
@@ -1342,6 +1348,12 @@
     <message>
         <source>Report problem</source>
         <translation>Sorunu bildir</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>Klasöre yazılamıyor:
+%1</translation>
     </message>
 </context>
 <context>

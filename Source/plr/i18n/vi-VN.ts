@@ -1213,6 +1213,12 @@
         <source>Okay</source>
         <translation>Đồng ý</translation>
     </message>
+    <message>
+        <source>The media folder could not be created:
+%1</source>
+        <translation>Không thể tạo thư mục phương tiện:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrBootProgressBar</name>
@@ -1342,6 +1348,12 @@
     <message>
         <source>Report problem</source>
         <translation>Báo cáo sự cố</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>Không thể ghi vào thư mục:
+%1</translation>
     </message>
 </context>
 <context>

@@ -1213,6 +1213,12 @@
         <source>Okay</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>The media folder could not be created:
+%1</source>
+        <translation>無法建立媒體資料夾：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PlrBootProgressBar</name>
@@ -1342,6 +1348,12 @@
     <message>
         <source>Report problem</source>
         <translation>回報問題</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written:
+%1</source>
+        <translation>無法寫入資料夾：
+%1</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "plr/main/PlrCoreSvc.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QTcpServer>
@@ -21,9 +23,11 @@
 #include "gr/Gr.h"
 #include "hcall/Hcall.h"
 #include "hst/Hst.h"
+#include "plr/backend/PlrBackendFiles.h"
 #include "plr/core/PlrContext.h"
 #include "plr/core/PlrGuiThread.h"
 #include "plr/core/PlrImage.h"
+#include "plr/core/PlrMainWindowCall.h"
 #include "plr/core/PlrStop.h"
 #include "plr/guest/PlrHcall.h"
 #include "plr/main/PlrConvert.h"
@@ -79,8 +83,16 @@ PlrPopupAction openHelpArticleAndQuit(const QString& article)
 
 // ---- Popups ------------------------------------------------------------------------------
 
+// A start that failed is not shown as still starting behind its popup. Queued behind the
+// start-up, so the window is there unless its own step failed.
+void endBootScreen()
+{
+    plrPostToGui([] { plrCallMainWindow("fUiEndBootOnFailure"); });
+}
+
 void showGenericPopup()
 {
+    endBootScreen();
     plrShowPopup(0, QString(),
         QCoreApplication::translate("PlrCoreSvc", "Cannot start Tallowmers. Please send a problem report."),
         QString(), QCoreApplication::translate("PlrCoreSvc", "Okay"), quitApplication, quitApplication,
@@ -90,6 +102,7 @@ void showGenericPopup()
 void showTwoButtonPopup(const QString& title, const QString& description, const QString& firstText,
     PlrPopupAction firstAction, const QString& secondText)
 {
+    endBootScreen();
     plrShowTwoButtonPopup(0, title, description, QString(), firstText, std::move(firstAction), secondText,
         quitApplication, quitApplication, QString(), nullptr);
 }
@@ -137,6 +150,7 @@ void showHypervInaccessiblePopup()
 
 void showMismatchPopup()
 {
+    endBootScreen();
     plrShowPopup(2, QCoreApplication::translate("PlrCoreSvc", "Incompatible Windows settings"),
         QCoreApplication::translate("PlrCoreSvc",
             "To launch Tallowmers, you may either change your Windows settings or install a new version of "
@@ -147,6 +161,7 @@ void showMismatchPopup()
 
 void showUnexpectedShutdownPopup()
 {
+    endBootScreen();
     plrShowTwoButtonPopup(
         0, QString(),
         QCoreApplication::translate("PlrCoreSvc", "Unexpected shutdown. Please send a problem report."),
@@ -159,7 +174,30 @@ void showUnexpectedShutdownPopup()
         quitApplication, QString(), nullptr);
 }
 
+void showFolderNotWritablePopup(const QString& folder)
+{
+    endBootScreen();
+    plrShowPopup(0, QCoreApplication::translate("PlrCoreSvc", "Cannot start Tallowmers"),
+        QCoreApplication::translate("PlrCoreSvc", "The folder cannot be written:\n%1").arg(folder), QString(),
+        QCoreApplication::translate("PlrCoreSvc", "Okay"), quitApplication, quitApplication, QString(),
+        nullptr);
+}
+
 // ---- Steps -------------------------------------------------------------------------------
+
+// The hypervisor keeps the machine's lock, settings and disks in the instance's folder: one that
+// takes no write is named to the user, as no problem report would mend it. False then. A folder
+// that is missing is left to the machine's open, which says what it misses.
+bool instanceFolderWritable()
+{
+    const QString folder = QString::fromStdString(utlGetDataDir() + "Engine/" + plrCtx().start.instanceName);
+    if (!QFileInfo(folder).isDir() || plrIsDirWritable(folder))
+        return true;
+    XLOGE("FATAL: the instance folder %s cannot be written", qUtf8Printable(folder));
+    plrSetCoreSvcErr(-1);
+    showFolderNotWritablePopup(QDir::toNativeSeparators(folder));
+    return false;
+}
 
 // Refuses an image that the back end cannot run; an instance without an image record cannot
 // be checked and is refused the same way.
@@ -325,6 +363,8 @@ void runCoreService()
     confSetString("wyr.status.hypervisor", name);
     XLOGFI("Selected hypervisor {}", name);
     checkImage(name);
+    if (!instanceFolderWritable())
+        return;
     if (!plrConvertDataDiskIfNeeded(
             name, [](const QString& article) { invokeUiBackend("openHelpArticle", &article); }))
         return;

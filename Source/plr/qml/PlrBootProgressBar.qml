@@ -18,6 +18,8 @@ Rectangle {
     property string pPromotionClickMessage: qsTr("Action will resume after boot up")
     property bool pPromotionClicked: false
     property bool pLoadingTextVisible: true
+    // The start failed: nothing says it is starting, nothing moves and nothing is offered.
+    property bool pFailed: false
     property string pBannerIcon: ""
     property string pBannerTitle: ""
     property string pBannerDetails: ""
@@ -70,6 +72,16 @@ Rectangle {
         visible = false
         uiBackend.confSetInstanceI32("boot_duration", Math.round(Date.now() - pStartMs))
         uiBackend.confCommit()
+    }
+
+    // Nothing is stored: a failed start is no boot's duration.
+    function fBootFailed() {
+        progressTimer.stop()
+        tipTimer.stop()
+        pFailed = true
+        pLoadingTextVisible = false
+        pBannerTitle = ""
+        pPromotionButtonText = ""
     }
 
     function fStep() {
@@ -160,7 +172,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: band.top
         anchors.bottomMargin: 24
-        visible: boot.pPromotionClicked && boot.pPromotionClickMessage !== "" && boot.height > 225
+        visible: boot.pPromotionClicked && !boot.pFailed && boot.pPromotionClickMessage !== "" && boot.height > 225
         text: boot.pPromotionClickMessage
         font: UiTheme.fonts.bodyExtraLarge
         color: UiTheme.colors.primary10
@@ -172,6 +184,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 100
+        visible: !boot.pFailed
         color: UiTheme.colors.overlayPrimary
 
         ColumnLayout {

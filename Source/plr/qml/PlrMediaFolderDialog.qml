@@ -1,5 +1,6 @@
 // Asked on the first screenshot while no media folder is set: keep the current folder (shown
-// as the notice) or choose another one, which must be writable.
+// as the notice, which "Use current" means whatever was refused meanwhile) or choose another one,
+// which must be writable.
 import QtQuick 2.15
 import DialogButtonModelList 1.0
 import DialogButtonModel 1.0
@@ -15,16 +16,18 @@ UiMessageDialog {
     pNotice: plrBackend.getMediaFolder()
 
     // The chooser's answer: a writable folder the settings file takes is kept (and the screenshot
-    // made there); another one leaves the prompt open with the reason, the stored folder in use.
+    // made there); another one leaves the prompt open with the reason in the description's place
+    // (the prompt keeps the size it opened with), the stored folder in use and still shown.
     function fFolderChosen(folderUrl) {
         var err = choice.useFolder(folderUrl)
-        if (err === 0)
+        if (err === 0) {
             close()
-        else if (err < 0)
-            pNotice = qsTranslate("PlrPreferencesSetting",
-                                  "Tallowmers does not have the required permissions to store in the folder you have selected")
-        else
-            pNotice = uiBackend.confNotSavedText(err)
+            return
+        }
+        pSubtitle = err < 0 ? qsTranslate("PlrPreferencesSetting",
+                                          "Tallowmers does not have the required permissions to store in the folder you have selected")
+                            : uiBackend.confNotSavedText(err)
+        pDescription = ""
     }
 
     function fChooseCustom() {

@@ -164,6 +164,12 @@ Window {
             fGamepadDetectionMessage()
     }
 
+    // A start that failed stops the boot screen where it stands: it no longer says it starts.
+    function fUiEndBootOnFailure() {
+        if (!pIsBootComplete && bootLoader.item)
+            bootLoader.item.fBootFailed()
+    }
+
     // The windows the shortcuts open compile their types on the loader thread once the guest
     // booted, off the user's way, so their first opening only makes objects.
     property var pPreloadedWindows: []

@@ -1,6 +1,7 @@
 // The five UI actions (back, home, recent apps, volume up and down) and volume settings as
 // they reach the guest.
 #include "gcall/Gcall.h"
+#include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "mns/Mns.h"
 #include "plr/core/PlrContext.h"
@@ -43,6 +44,16 @@ void stepVolume(int delta)
     mnsHandleUiVolumeSet(false, level + delta, max);
 }
 
+// Macro playback and mirrored input reach the guest here too: nothing while a modal window
+// holds guest input.
+bool heldBack(const char* what)
+{
+    if (!imapGuestInputHeld())
+        return false;
+    XLOGI("%s: not sent to the guest while a modal window is open", what);
+    return true;
+}
+
 } // namespace
 
 const char* plrUiActionName(int action)
@@ -53,6 +64,8 @@ const char* plrUiActionName(int action)
 
 void plrInjectUiEvent(int action)
 {
+    if (heldBack(__func__))
+        return;
     switch (action) {
     case PLR_UI_BACK:
         pressAndRelease(kScanBack);
@@ -84,6 +97,8 @@ int plrScaleVolume(int level, int maxLevel, int guestMax)
 
 void plrInjectUiVolumeSetEvent(bool mute, int level, int maxLevel)
 {
+    if (heldBack(__func__))
+        return;
     const int volume = plrScaleVolume(level, maxLevel, plrCtx().shared.maxVolume);
     gcallPost(__func__, [mute, volume] { return gcallSetVolumeRpc(mute, volume); });
 }

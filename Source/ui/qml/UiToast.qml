@@ -1,6 +1,9 @@
 // A short message that fades in, stays and fades out; fShow(text, duration). A message wider than
-// pMaxWidth wraps inside it.
+// pMaxWidth wraps inside it. Its time counts from the first frame its window shows after fShow,
+// as a toast window's does: a busy window's next frame can come late, and the time until then
+// would be lost to the reader.
 import QtQuick 2.15
+import QtQuick.Window 2.15
 
 Rectangle {
     id: toast
@@ -10,16 +13,36 @@ Rectangle {
     property real pMaxWidth: Infinity
     readonly property int fadeDuration: 300
 
+    // fShow was called and its window has not shown a frame since.
+    property bool pAwaitingFrame: false
+
     function fShow(text, duration) {
         message.text = text
         var total = Math.max(duration === undefined ? 3000 : duration, 2 * fadeDuration)
         stay.duration = total - 2 * fadeDuration
-        show.restart()
+        var window = toast.Window.window
+        if (!window) {
+            show.restart()
+            return
+        }
+        show.stop()
+        pAwaitingFrame = true
+        window.update()
     }
 
     function fHide() {
         show.stop()
+        pAwaitingFrame = false
         opacity = 0
+    }
+
+    // The signal comes from the render thread; QML runs the handler on this one.
+    Connections {
+        target: toast.pAwaitingFrame ? toast.Window.window : null
+        function onFrameSwapped() {
+            toast.pAwaitingFrame = false
+            show.restart()
+        }
     }
 
     visible: opacity > 0

@@ -9,7 +9,7 @@
 //   open | close <window>           the macro manager opened as the side bar does; a window closed
 //   click <window>:<path>           a real click on the item of that path of object names
 //   click-if-shown <window>:<path>  the same where the window still shows it (a window may close
-//                                   when what it was opened on goes)
+//                                   when what it was opened on goes, and then tells the user why)
 //   set <window>:<path> <text>      text put into a field
 //   toggle <window>:<path>          a check box ticked or unticked
 //   press <window>:<path>           a button pressed once it is enabled
@@ -17,11 +17,14 @@
 //   export <name> | export-full <name>   an export into a folder, or into one on a full disk
 //   importfile <name> <presses>     a macro file to import is made; import <name> imports it
 //   record | stoprec                a recording started (with one click on the game) and stopped
-//   hold                            long work: the export of the large macro "Big" starts and is
-//                                   held at its read of the macro until "held"
+//   hold                            long work: the export of the macro "Big" starts and is held
+//                                   at its read of the macro until "held" (the hold keeps it
+//                                   running, whatever the macro's size)
 //   hold-write                      the same, held where it opens the file it writes
 //   hold-scan <name>                the import scan of that file (asked for later) will be held
 //                                   at its read of the file until "held"
+//   hold-store                      the next long work (asked for later) will be held at its
+//                                   first write in the macro folder until "held"
 //   holding                         the held work began: it waits at its read
 //   held                            it still waits (else the case would show nothing); it goes on
 //   wait <log line>                 the line came since the start
@@ -33,6 +36,12 @@
 //   plain <name>                    the macro is no merged macro, in the index and in the list
 //   one <name>                      the index and the list hold the name once each
 //   told [<text>]                   the user was told (something holding text) since the last look
+//   told-on-screen <text>           the same in the player window's toast, its text drawn on the
+//                                   screen
+//   rows-on-screen                  each row of the manager's list draws its name on the screen
+//   exported <name> <presses>       the export folder holds the macro's file, whole and readable,
+//                                   with the events of that many key presses
+//   checked <window>:<path> <0|1>   a check box is unticked or ticked
 //   index-has | index-lacks <name>  the index names the macro or does not
 //   no-temp <folder>                no writer's temporary file is left in the folder
 //   no-window <title>               no window of that title is shown
@@ -84,8 +93,9 @@ LandMacro merged(const char* name, const char* runs)
 {
     return { name, 1, { runs }, 1 };
 }
-// The large macro whose export runs behind the steps of a user (held until the case lets it go).
-const LandMacro kBig { "Big", 1, {}, 60000 };
+// The macro whose export runs behind the steps of a user: held until the case lets it go, so its
+// size does not matter (work queued behind it at a stop must end within the stop's bound).
+const LandMacro kBig { "Big", 1, {}, 2 };
 
 const LandCase kCases[] = {
     // A Settings window keeps what it was opened on: the rows move under it (a flatten-delete
@@ -100,16 +110,17 @@ const LandCase kCases[] = {
         { plain("W"), merged("M", "W"), merged("N", "X"), plain("Y"), plain("X") },
         { "start", "open", "click manager:macroRow_N/macroMergeSettingsButton", "delete W", "idle",
             "click-if-shown child:mergeAdd_X", "click-if-shown child:mergeButton", "idle", "plain Y" } },
-    // The same file imported twice while the first import waits: one row, one record.
+    // The same file imported twice while the first import waits: one row, one record; the second
+    // import is refused and told. The list shows its rows on the screen.
     { "TheSameFileImportedTwiceAtOnce", { kBig },
         { "importfile H 5", "start", "open", "hold", "import H", "wait import waits for export", "import H",
-            "held", "idle", "rows Big 1 1|H 3 1" } },
+            "held", "idle", "rows Big 1 1|H 3 1", "rows-on-screen", "told could not be imported" } },
     // A merged macro made with the name an import brings while the import waits: one of them
     // keeps the name, the other is refused and told (not "1 macro imported successfully").
     { "AMergedMacroMadeWithTheNameAnImportBrings", { plain("X"), kBig },
         { "importfile Macro (1) 5", "start", "open", "hold", "import Macro (1)",
             "wait import waits for export", "click manager:macroMergeButton", "click child:mergeAdd_X",
-            "click child:mergeButton", "held", "idle", "one Macro (1)" } },
+            "click child:mergeButton", "held", "idle", "one Macro (1)", "told could not be imported" } },
     // The launcher's stop while a recording's save waits behind an export: the recording is there
     // at the next start.
     { "StopWhileARecordingWaitsBehindAnExport", { kBig },
@@ -126,7 +137,7 @@ const LandCase kCases[] = {
     // Work that succeeds while the manager is closed is told too.
     { "AnExportEndingWithTheManagerClosedIsTold", { kBig, plain("X") },
         { "start", "open", "hold", "export X", "close manager", "held", "idle",
-            "told exported successfully" } },
+            "told-on-screen exported successfully", "exported X 1" } },
     // A delete refused (the merged macro that runs it cannot be flattened: its events cannot be
     // read) that ends after Play closed the manager is told; the macro stays.
     { "ADeleteRefusedAfterPlayClosedTheManagerIsTold",
@@ -166,14 +177,16 @@ const LandCase kCases[] = {
         { "conf-add wyr.feature.rooting 1", "start", "page deviceProfile",
             "toggle settings:deviceProfile/rootCheck", "press settings:deviceProfile/saveButton",
             "guest-sent rootDevice", "close settings", "guest-answers onRootDeviceCompleted [0]",
-            "conf wyr.instance.Nougat64.enable_root_access 1" } },
-    // The same refused on a read-only folder: the refusal drops its own value only; the run-time
-    // status the guest gets stays whole.
+            "conf wyr.instance.Nougat64.enable_root_access 1", "told Root access changes saved" } },
+    // The same refused on a read-only folder: the user is told, the Device page shows root access
+    // off again, and the refusal drops its own value only: the run-time status the guest gets
+    // stays whole.
     { "RootAccessRefusedAfterTheSettingsWindowClosedOnAReadOnlyFolder", {},
         { "conf-add wyr.feature.rooting 1", "readonly", "start", "page deviceProfile",
             "toggle settings:deviceProfile/rootCheck", "press settings:deviceProfile/saveButton",
             "guest-sent rootDevice", "close settings", "guest-answers onRootDeviceCompleted [1]",
-            "conf wyr.instance.Nougat64.enable_root_access 0",
+            "told Failed to enable root access", "page deviceProfile",
+            "checked settings:deviceProfile/rootCheck 0",
             "guest-props wyr.status.hypervisor status.adb_port" } },
     // The controls editor closed while its Save runs, then a scheme chosen in the game-controls
     // popup: the later choice wins, in the file and in the game alike, and the save is told in
@@ -188,14 +201,15 @@ const LandCase kCases[] = {
         { "controls", "start", "game", "editor", "hold-save", "editor-save", "holding", "close editor",
             "controls-readonly", "held", "wait Told in the player window: Your changes could not be saved",
             "told the folder cannot be written", "controls-selected Second", "taps 25 75" } },
-    // kill -9 in the middle of long work: the next start finds the index and the folder agreeing,
-    // with no writer's leftover, in the macro folder and in the export folder.
+    // kill -9 in the middle of long work (held where it writes, so the kill lands inside it): the
+    // next start finds the index and the folder agreeing, with no writer's leftover, in the macro
+    // folder and in the export folder.
     { "KilledDuringAnExport", { kBig },
         { "start", "open", "hold-write", "kill", "start", "idle", "no-temp exports" } },
     { "KilledDuringAUnify", { kBig, merged("M", "Big") },
-        { "start", "open", "unify M", "wait mnsQueueLongWork: unify started", "kill", "start", "idle" } },
+        { "start", "open", "hold-store", "unify M", "holding", "kill", "start", "idle" } },
     { "KilledDuringAFlattenDelete", { kBig, merged("M", "Big") },
-        { "start", "open", "delete Big", "wait mnsQueueLongWork: delete started", "kill", "start", "idle" } },
+        { "start", "open", "hold-store", "delete Big", "holding", "kill", "start", "idle" } },
 };
 
 void PrintTo(const LandCase& c, std::ostream* out)

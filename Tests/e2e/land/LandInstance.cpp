@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <csignal>
 #include <vector>
 
 #include "common/TestUtil.h"
+#include "land/OpenGate.h"
 
 namespace e2e
 {
@@ -35,6 +37,7 @@ LandInstance::LandInstance(PlayerEnv& env, std::string instance, int stepBase)
     text.replace(text.find("COMMANDS"), 8, commands_);
     probeFile_ = env_.dataDir() + "-probe-" + instance_ + ".qml";
     zqtest::writeFile(probeFile_, text);
+    holdRule_ = env_.dataDir() + "-open-hold-" + instance_ + ".txt";
 }
 
 LandInstance::~LandInstance()
@@ -52,14 +55,18 @@ void LandInstance::start(bool onScreen)
     runStart_ = env_.log().size();
     // The environment is the test's: what this player takes of its own is put back after the start.
     const QProcessEnvironment before = env_.environment();
-    env_.setEnv("WYR_QML_PROBE", QString::fromStdString(probeFile_));
-    env_.setEnv("QML_XHR_ALLOW_FILE_READ", "1");
-    env_.setEnv("WYR_GUEST_CONTROL", QString::fromStdString(guestSocket()));
+    QProcessEnvironment own = before;
+    own.insert("WYR_QML_PROBE", QString::fromStdString(probeFile_));
+    own.insert("QML_XHR_ALLOW_FILE_READ", "1");
+    own.insert("WYR_GUEST_CONTROL", QString::fromStdString(guestSocket()));
     if (!onScreen)
-        env_.setEnv("QT_QPA_PLATFORM", "offscreen");
+        own.insert("QT_QPA_PLATFORM", "offscreen");
+    OpenGate::prepare(own, holdRule_);
+    const QStringList names = own.keys();
+    for (const QString& name : names)
+        env_.setEnv(name, own.value(name));
     player_ = env_.start({ "--instance", QString::fromStdString(instance_) });
-    for (const QString& name :
-        { "WYR_QML_PROBE", "QML_XHR_ALLOW_FILE_READ", "WYR_GUEST_CONTROL", "QT_QPA_PLATFORM" })
+    for (const QString& name : names)
         if (before.contains(name))
             env_.setEnv(name, before.value(name));
         else

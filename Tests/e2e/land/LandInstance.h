@@ -25,6 +25,9 @@ public:
 
     const std::string& instance() const { return instance_; }
     bool running() const { return player_ != nullptr; }
+    // The rule file of the open gates that hold this player's work (land/OpenGate.h): a gate
+    // made for it once it runs (a start clears the rule).
+    const std::string& holdRule() const { return holdRule_; }
     // Starts the player (shown on the desktop, or offscreen where windows of another player would
     // cover its own) and waits until its list was read and its guest booted.
     void start(bool onScreen);
@@ -67,6 +70,7 @@ private:
     std::string instance_;
     std::string commands_;
     std::string probeFile_;
+    std::string holdRule_;
     int step_;
     std::unique_ptr<QProcess> player_;
     std::string pid_;

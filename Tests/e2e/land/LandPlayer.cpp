@@ -15,9 +15,10 @@
 #include <filesystem>
 #include <map>
 #include <signal.h>
-#include <sys/mount.h>
 
 #include "common/TestUtil.h"
+#include "common/screen/Screen.h"
+#include "common/screen/ScreenFrames.h"
 #include "ipc/IpcClient.h"
 #include "plr/client/PlrEnc.h"
 
@@ -107,6 +108,47 @@ std::string confValue(const std::string& conf, const std::string& key)
     return value;
 }
 
+// How many pixels of part show ink: text drawn with smoothing (grey or coloured fringes) reaches
+// the ink's exact colour in few pixels, so a pixel counts whose brightness lies past the middle
+// between the box's ground (its most frequent colour) and the ink.
+int inkPixels(const QImage& screen, const QRect& box, const QRect& part, const QColor& ink)
+{
+    const auto brightness = [](QRgb pixel) { return qRed(pixel) + qGreen(pixel) + qBlue(pixel); };
+    std::map<QRgb, int> colours;
+    const QRect inBox = box.intersected(screen.rect());
+    for (int y = inBox.top(); y <= inBox.bottom(); ++y)
+        for (int x = inBox.left(); x <= inBox.right(); ++x)
+            ++colours[screen.pixel(x, y) & RGB_MASK];
+    if (colours.empty())
+        return 0;
+    const QRgb ground = std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+    })->first;
+    const int from = brightness(ground), to = brightness(ink.rgb());
+    const int middle = (from + to) / 2;
+    int count = 0;
+    const QRect inPart = part.intersected(inBox);
+    for (int y = inPart.top(); y <= inPart.bottom(); ++y)
+        for (int x = inPart.left(); x <= inPart.right(); ++x) {
+            const int shown = brightness(screen.pixel(x, y));
+            count += to > from ? shown > middle : shown < middle;
+        }
+    return from == to ? 0 : count;
+}
+
+// The probe's rename of "<old> <new>" in a manager that lists rows (the probe's "rows"): the
+// row of old (in the list's order) takes the new name; "" when no row is old.
+std::string renameCommand(const std::string& rows, const std::string& oldAndNew)
+{
+    const std::string old = oldAndNew.substr(0, oldAndNew.find(' '));
+    const std::vector<std::string> listed = split(rows, '|');
+    const auto row = std::find_if(
+        listed.begin(), listed.end(), [&](const std::string& r) { return r.rfind(old + " ", 0) == 0; });
+    return row == listed.end()
+        ? ""
+        : "rename " + std::to_string(row - listed.begin()) + " " + oldAndNew.substr(old.size() + 1);
+}
+
 } // namespace
 
 LandPlayer::LandPlayer()
@@ -131,6 +173,11 @@ LandPlayer::LandPlayer()
     zqtest::writeFile(probeFile, text);
     env_.setEnv("WYR_QML_PROBE", QString::fromStdString(probeFile));
     env_.setEnv("QML_XHR_ALLOW_FILE_READ", "1");
+    holdRule_ = env_.dataDir() + "-open-hold.txt";
+    QProcessEnvironment environment = env_.environment();
+    OpenGate::prepare(environment, holdRule_);
+    for (const char* name : { "LD_PRELOAD", "ZQ_OPEN_HOLD" })
+        env_.setEnv(name, environment.value(name));
 }
 
 LandPlayer::~LandPlayer()
@@ -145,32 +192,16 @@ LandPlayer::~LandPlayer()
             if (line.find("probe ") != std::string::npos || line.find(" MNS ") != std::string::npos
                 || line.find("KMM ") != std::string::npos)
                 std::fprintf(stderr, "%s\n", line.c_str());
-    for (auto mounted = writable_.rbegin(); mounted != writable_.rend(); ++mounted)
-        umount2(mounted->c_str(), MNT_DETACH);
 }
 
-// The data folder read-only, as its own files are: its folders the player keeps apart (the
-// machine's, the log) stay writable, as a folder whose own write bits are off keeps them. Each is
-// mounted first on a side path (its writable self), then over its place in the read-only folder.
+// The data folder read-only: its folders the player keeps apart (the machine's, the log) stay
+// writable, as a folder whose own write bits are off keeps them.
 void LandPlayer::makeReadOnly()
 {
-    for (const char* name : { "Logs", "Engine" }) {
-        const std::string place = env_.dataDir() + "/" + name;
-        const std::string side = env_.dataDir() + "-" + name;
-        std::filesystem::create_directories(place);
-        std::filesystem::create_directories(side);
-        ASSERT_EQ(mount(place.c_str(), side.c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
-        writable_.push_back(side);
-    }
-    readOnly_ = std::make_unique<zqtest::ReadOnlyDir>(env_.dataDir());
-    if (!readOnly_->done())
-        GTEST_SKIP() << readOnly_->why();
-    const std::vector<std::string> sides = writable_;
-    for (const std::string& side : sides) {
-        const std::string place = env_.dataDir() + "/" + side.substr(env_.dataDir().size() + 1);
-        ASSERT_EQ(mount(side.c_str(), place.c_str(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
-        writable_.push_back(place);
-    }
+    readOnly_.push_back(
+        std::make_unique<zqtest::ReadOnlyDir>(env_.dataDir(), std::vector<std::string> { "Logs", "Engine" }));
+    if (!readOnly_.back()->done())
+        GTEST_SKIP() << "the data folder cannot be made read-only here: " << readOnly_.back()->why();
 }
 
 std::vector<std::string> landIndexRows(const std::string& folder, std::vector<std::string>* names)
@@ -243,6 +274,8 @@ void LandPlayer::kill()
     ::kill(static_cast<pid_t>(player_->processId()), SIGKILL);
     player_->waitForFinished(zqtest::hangBoundMs());
     player_.reset();
+    // The work it held died with it; the next player's is not held.
+    gate_.reset();
 }
 
 bool LandPlayer::probe(const std::string& command)
@@ -254,12 +287,16 @@ bool LandPlayer::probe(const std::string& command)
     });
 }
 
-bool LandPlayer::clickOn(const std::string& spec, bool onlyIfShown)
+bool LandPlayer::clickOn(const std::string& spec, bool onlyIfShown, bool* gone)
 {
     if (!probe((onlyIfShown ? "where-now " : "where ") + spec))
         return false;
-    if (env_.log().find("probe at " + std::to_string(probeStep_) + ": none", runStart_) != std::string::npos)
+    if (env_.log().find("probe at " + std::to_string(probeStep_) + ": none", runStart_)
+        != std::string::npos) {
+        if (gone)
+            *gone = true;
         return true;
+    }
     const QRegularExpression at(QString("probe at %1: (-?\\d+) (-?\\d+)").arg(probeStep_));
     const QRegularExpressionMatch match = at.match(QString::fromStdString(env_.log().substr(runStart_)));
     if (!match.hasMatch())
@@ -376,13 +413,9 @@ void LandPlayer::siblingChange(const std::string& verb, const std::string& rest)
         ASSERT_NO_FATAL_FAILURE(sibling_->start(false));
     ASSERT_TRUE(sibling_->probe("open"));
     if (verb == "sibling-rename") {
-        const std::string old = rest.substr(0, rest.find(' '));
-        const std::vector<std::string> rows = split(sibling_->answer("rows", "rows"), '|');
-        const auto row = std::find_if(
-            rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(old + " ", 0) == 0; });
-        ASSERT_NE(row, rows.end()) << "the other instance lists no " << old;
-        ASSERT_TRUE(sibling_->probe(
-            "rename " + std::to_string(row - rows.begin()) + " " + rest.substr(old.size() + 1)));
+        const std::string rename = renameCommand(sibling_->answer("rows", "rows"), rest);
+        ASSERT_NE(rename, "") << "the other instance lists no " << rest;
+        ASSERT_TRUE(sibling_->probe(rename));
     } else {
         ASSERT_TRUE(sibling_->probe("press manager:macroRow_" + rest + "/macroSettingsButton"));
         ASSERT_TRUE(sibling_->probe("toggle child:macroPlayOnStartCheck"));
@@ -420,7 +453,13 @@ void LandPlayer::doProbe(const std::string& verb, const std::string& rest)
 
 void LandPlayer::doClick(const std::string& verb, const std::string& rest)
 {
-    ASSERT_TRUE(clickOn(rest, verb == "click-if-shown")) << env_.log().substr(runStart_);
+    bool gone = false;
+    ASSERT_TRUE(clickOn(rest, verb == "click-if-shown", &gone)) << env_.log().substr(runStart_);
+    // A window that closed under the user's hand says why: its edits do not go without a word.
+    if (gone) {
+        SCOPED_TRACE("the window was gone before this click: " + rest);
+        expectTold("");
+    }
 }
 
 void LandPlayer::doExport(const std::string& verb, const std::string& rest)
@@ -429,24 +468,28 @@ void LandPlayer::doExport(const std::string& verb, const std::string& rest)
     if (verb == "export-full") {
         disk_ = std::make_unique<zqtest::FullDisk>();
         if (!disk_->mounted())
-            GTEST_SKIP() << disk_->why();
+            GTEST_SKIP()
+                << "no full disk can be made here (a file system of the test's own needs the right to "
+                   "mount): "
+                << disk_->why();
         ASSERT_TRUE(disk_->fill());
         folder = disk_->path();
     }
     ASSERT_TRUE(probe("export " + folder + " " + rest)) << env_.log().substr(runStart_);
 }
 
-// Long work held at its first read until the test lets it go: "hold" starts the export of the
-// large macro "Big" and finds it holding at the read of its events ("hold-write": at the open of
-// the file it writes in the export folder); "hold-scan <name>" holds the
-// import scan's read of that file to import (the import is asked for by a later step);
-// "holding" waits until the work holds; "held" finds it still holding, then lets it go.
+// Long work held at an open until the test lets it go: "hold" starts the export of the macro
+// "Big" and finds it holding at the read of its events ("hold-write": at the open of the file it
+// writes in the export folder); "hold-scan <name>" holds the import scan's read of that file to
+// import, "hold-store" the next long work's first write in the macro folder, "hold-save" the
+// editor's next Save at its first open in the controls folder (the work is asked for by a later
+// step); "holding" waits until the work holds; "held" finds it still holding, then lets it go.
 void LandPlayer::doHold(const std::string& verb, const std::string& rest)
 {
     if (verb == "holding" || verb == "held") {
         ASSERT_TRUE(gate_) << "nothing was held";
         if (verb == "holding")
-            ASSERT_TRUE(gate_->waitHeld()) << "the work never read its file\n"
+            ASSERT_TRUE(gate_->waitHeld()) << "the work never opened its file\n"
                                            << env_.log().substr(runStart_);
         else
             ASSERT_TRUE(gate_->holding()) << "the work was not held: the case shows nothing";
@@ -454,23 +497,26 @@ void LandPlayer::doHold(const std::string& verb, const std::string& rest)
             gate_->release();
         return;
     }
-    if (verb == "hold-save") {
-        gate_ = std::make_unique<OpenGate>(controlsFolder(), "kmm-save", true);
-        if (!gate_->why().empty())
-            GTEST_SKIP() << gate_->why();
-        return;
-    }
-    const bool scan = verb == "hold-scan";
-    const std::string watched = scan ? env_.dataDir() + "/to-import/" + rest + ".json"
-        : verb == "hold-write"       ? bigExportFolder()
-                                     : folder_ + "/Big.json";
-    gate_ = std::make_unique<OpenGate>(watched, scan ? "mns-import" : "mns-longwork", verb == "hold-write");
-    if (!gate_->why().empty())
-        GTEST_SKIP() << gate_->why();
-    if (scan)
-        return;
+    if (verb == "hold-save")
+        return arm(controlsFolder(), "kmm-save", true, OpenGate::Opens::any);
+    if (verb == "hold-store")
+        return arm(folder_, "mns-longwork", true, OpenGate::Opens::writes);
+    if (verb == "hold-scan")
+        return arm(
+            env_.dataDir() + "/to-import/" + rest + ".json", "mns-import", false, OpenGate::Opens::any);
+    if (verb == "hold-write")
+        ASSERT_NO_FATAL_FAILURE(arm(bigExportFolder(), "mns-longwork", true, OpenGate::Opens::writes));
+    else
+        ASSERT_NO_FATAL_FAILURE(arm(folder_ + "/Big.json", "mns-longwork", false, OpenGate::Opens::any));
     ASSERT_TRUE(probe("export " + bigExportFolder() + " Big")) << env_.log().substr(runStart_);
-    ASSERT_TRUE(gate_->waitHeld()) << "the export never read its macro\n" << env_.log().substr(runStart_);
+    ASSERT_TRUE(gate_->waitHeld()) << "the export never opened its file\n" << env_.log().substr(runStart_);
+}
+
+void LandPlayer::arm(const std::string& path, const std::string& thread, bool inFolder, OpenGate::Opens opens)
+{
+    gate_.reset(); // its rule goes before the new one is written
+    gate_ = std::make_unique<OpenGate>(holdRule_, path, thread, inFolder, opens);
+    ASSERT_EQ(gate_->why(), "");
 }
 
 // A recording started in the manager with one click on the game, or stopped in the top bar.
@@ -515,12 +561,9 @@ void LandPlayer::doSibling(const std::string& verb, const std::string& rest)
 // "rename <old> <new>": the row of old (in the list's order) takes the new name.
 void LandPlayer::doRename(const std::string&, const std::string& rest)
 {
-    const std::string old = rest.substr(0, rest.find(' '));
-    const std::vector<std::string> rows = split(probeAnswer("rows", "rows"), '|');
-    const auto row = std::find_if(
-        rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(old + " ", 0) == 0; });
-    ASSERT_NE(row, rows.end()) << "no row " << old;
-    ASSERT_TRUE(probe("rename " + std::to_string(row - rows.begin()) + " " + rest.substr(old.size() + 1)));
+    const std::string rename = renameCommand(probeAnswer("rows", "rows"), rest);
+    ASSERT_NE(rename, "") << "no row for " << rest;
+    ASSERT_TRUE(probe(rename));
 }
 
 // The start-up choice the list shows is the one the settings file holds.
@@ -648,12 +691,9 @@ void LandPlayer::doControls(const std::string& verb, const std::string& rest)
         ASSERT_TRUE(showApp(env_, "com.example.game"));
         waitFor("Active package com.example.game:", before + 1);
     } else if (verb == "controls-readonly") {
-        const std::string folder = controlsFolder();
-        ASSERT_EQ(mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr), 0)
-            << std::strerror(errno);
-        writable_.push_back(folder);
-        ASSERT_EQ(mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0)
-            << std::strerror(errno);
+        readOnly_.push_back(std::make_unique<zqtest::ReadOnlyDir>(controlsFolder()));
+        if (!readOnly_.back()->done())
+            GTEST_SKIP() << "the controls folder cannot be made read-only here: " << readOnly_.back()->why();
     } else if (verb == "played") {
         waitFor("kmmPopup: a choice's store ended, " + rest + " is played", 1);
     } else if (verb == "controls-selected") {
@@ -678,6 +718,93 @@ void LandPlayer::doControls(const std::string& verb, const std::string& rest)
             = pressAndLift(std::stoi(at[0]) * 32767 / 100, std::stoi(at[1]) * 32767 / 100);
         EXPECT_TRUE(guest.replyHolds("touches", expected))
             << "the game plays another scheme: " << guest.command("touches");
+    }
+}
+
+// "exported <name> <presses>": the export folder holds the macro's file, whole and readable: its
+// record's settings and the events of that many key presses.
+void LandPlayer::doExported(const std::string&, const std::string& rest)
+{
+    const size_t space = rest.rfind(' ');
+    ASSERT_NE(space, std::string::npos);
+    const std::string path = bigExportFolder() + "/" + rest.substr(0, space) + ".json";
+    QJsonParseError error {};
+    const QJsonObject exported
+        = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(path)), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << path << ": " << error.errorString().toStdString();
+    const QJsonArray events = exported.value("Events").toArray();
+    const QJsonArray wanted
+        = QJsonDocument::fromJson(QByteArray::fromStdString(eventsText(std::stoi(rest.substr(space + 1)))))
+              .object()
+              .value("Events")
+              .toArray();
+    ASSERT_EQ(events.size(), wanted.size()) << path;
+    for (int i = 0; i < events.size(); ++i)
+        for (const char* field : { "EventType", "KeyName", "Timestamp" })
+            EXPECT_EQ(events[i].toObject().value(field), wanted[i].toObject().value(field))
+                << path << ": event " << i << " " << field;
+    EXPECT_EQ(exported.value("LoopIterations").toInt(), 1) << path;
+}
+
+// "checked <window>:<path> <0|1>": the check box is unticked or ticked.
+void LandPlayer::doChecked(const std::string&, const std::string& rest)
+{
+    const size_t space = rest.rfind(' ');
+    ASSERT_NE(space, std::string::npos);
+    EXPECT_EQ(probeAnswer("checked " + rest.substr(0, space), "checked"),
+        rest.substr(space + 1) == "1" ? "true" : "false")
+        << rest.substr(0, space);
+}
+
+// What the user sees, read from the screen itself: "told-on-screen <text>" the player window's
+// toast telling it shows its text; "rows-on-screen" each row of the manager's list shows its name.
+void LandPlayer::doOnScreen(const std::string& verb, const std::string& rest)
+{
+    if (verb == "rows-on-screen")
+        return expectInkOnScreen("the rows' names", probeAnswer("row-boxes", "boxes"));
+    ASSERT_NO_FATAL_FAILURE(expectTold(rest));
+    expectInkOnScreen("the toast's text", probeAnswer("toast-box", "boxes"));
+    ASSERT_TRUE(probe("toast-close"));
+}
+
+// Each text box ("<x> <y> <width> <height>|<colour>", ";" between two) shows ink in both of its
+// halves on the screen: the text is drawn where it lies, from its start to its end.
+void LandPlayer::expectInkOnScreen(const std::string& what, const std::string& boxes)
+{
+    ASSERT_FALSE(boxes.empty() || boxes[0] == '(') << what << ": " << boxes;
+    struct Ink {
+        QRect box, first, last;
+        QColor colour;
+    };
+    std::vector<Ink> inks;
+    for (const std::string& box : split(boxes, ';')) {
+        const std::vector<std::string> parts = split(box, '|');
+        const std::vector<std::string> place = split(parts.at(0), ' ');
+        ASSERT_EQ(place.size(), 4u) << box;
+        const QRect text(std::stoi(place[0]), std::stoi(place[1]), std::stoi(place[2]), std::stoi(place[3]));
+        ASSERT_GT(text.width(), 0) << what << ": nothing drawn in " << box;
+        // Halves, not narrower ends: a letter's side bearing can fill a narrow end.
+        const int half = std::max(1, text.width() / 2);
+        inks.push_back({ text, QRect(text.topLeft(), QSize(half, text.height())),
+            QRect(QPoint(text.right() + 1 - half, text.top()), text.bottomRight()),
+            QColor(QString::fromStdString(parts.at(1))) });
+    }
+    zqtest::ScreenFrames frames;
+    ASSERT_TRUE(frames.ok());
+    const bool drawn = frames.watch([&](const QImage& screen) {
+        return std::all_of(inks.begin(), inks.end(), [&](const Ink& ink) {
+            return inkPixels(screen, ink.box, ink.first, ink.colour) > 0
+                && inkPixels(screen, ink.box, ink.last, ink.colour) > 0;
+        });
+    });
+    if (!drawn) {
+        // The screen as it was, for a look at what it showed instead.
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        const std::string picture = std::string(ZQ_TESTS_DIR) + "/land-" + name + ".png";
+        zqtest::grabScreen().save(QString::fromStdString(picture));
+        ADD_FAILURE() << what << " not drawn on the screen at " << boxes << " (the screen: " << picture
+                      << ")";
     }
 }
 
@@ -748,6 +875,11 @@ void LandPlayer::step(const std::string& line)
         { "one", &LandPlayer::doOneMacro },
         { "no-temp", &LandPlayer::doNoTemp },
         { "no-window", &LandPlayer::doNoWindow },
+        { "hold-store", &LandPlayer::doHold },
+        { "exported", &LandPlayer::doExported },
+        { "checked", &LandPlayer::doChecked },
+        { "told-on-screen", &LandPlayer::doOnScreen },
+        { "rows-on-screen", &LandPlayer::doOnScreen },
     };
     SCOPED_TRACE(line);
     const std::string verb = line.substr(0, line.find(' '));

@@ -77,6 +77,9 @@ private:
     void doNoTemp(const std::string& verb, const std::string& rest);
     void doNoWindow(const std::string& verb, const std::string& rest);
     void doControls(const std::string& verb, const std::string& rest);
+    void doExported(const std::string& verb, const std::string& rest);
+    void doChecked(const std::string& verb, const std::string& rest);
+    void doOnScreen(const std::string& verb, const std::string& rest);
 
     void start();
     void stop();
@@ -84,7 +87,7 @@ private:
     void makeReadOnly();
     bool probe(const std::string& command);
     std::string probeAnswer(const std::string& command, const std::string& label);
-    bool clickOn(const std::string& spec, bool onlyIfShown = false);
+    bool clickOn(const std::string& spec, bool onlyIfShown = false, bool* gone = nullptr);
     std::string probeRows();
     size_t countSinceStart(const std::string& text) const;
     void waitFor(const std::string& text, size_t times);
@@ -92,6 +95,8 @@ private:
     void expectAgree();
     void expectRows(const std::string& rows);
     void expectTold(const std::string& text);
+    void expectInkOnScreen(const std::string& what, const std::string& boxes);
+    void arm(const std::string& path, const std::string& thread, bool inFolder, OpenGate::Opens opens);
     std::string rowOf(const std::string& name);
     void expectLoops(const std::vector<std::string>& words, bool orTold);
     void siblingChange(const std::string& verb, const std::string& rest);
@@ -105,14 +110,15 @@ private:
     std::string commands_;
     std::unique_ptr<QProcess> player_;
     std::unique_ptr<zqtest::FullDisk> disk_;
-    // What holds the long work of the case at its read until the case lets it go.
+    // The rule file of the case's open gates, beside the data folder.
+    std::string holdRule_;
+    // What holds the long work of the case at an open until the case lets it go.
     std::unique_ptr<OpenGate> gate_;
-    std::unique_ptr<zqtest::ReadOnlyDir> readOnly_;
-    // The other instance of the data folder ("sibling"), started at its first change.
+    // The folders the case made read-only (the data folder, the controls folder).
+    std::vector<std::unique_ptr<zqtest::ReadOnlyDir>> readOnly_;
+    // The other instance of the data folder ("sibling"), started at its first change; it stops
+    // before the folders are writable again.
     std::unique_ptr<LandInstance> sibling_;
-    // The mounts the case made (the folders of a read-only data folder kept writable, a folder
-    // made read-only), in the order made: undone in the reverse order at the end.
-    std::vector<std::string> writable_;
     int probeStep_ = 0;
     // Where the log of the player that runs now begins, and where the told check looks from.
     size_t runStart_ = 0;

@@ -34,6 +34,13 @@
 //   now <command>             the command done at once, or "probe none <n>" when it cannot be
 //                             done now (its item is not there): a window another player's change
 //                             closed answers instead of being waited for
+//   checked <window>:<path>   logs "probe checked <n>: " and whether the check box is ticked
+//   toast-box                 keeps the player window's toast up once its first frame is shown,
+//                             and logs "probe boxes <n>: " and where its text is drawn
+//   toast-close               closes that toast
+//   row-boxes                 logs "probe boxes <n>: " and where each row of the manager's list
+//                             draws its name
+// A place a text is drawn in: "<x> <y> <width> <height>|<colour>" on the screen, ";" between two.
 // Windows: "manager", "child" (the window the manager opened last), "dialog" (the manager's
 // question), "main" (the player window), "settings" (the settings window), "editor" (the controls
 // editor). Whatever tells the user something is logged: the
@@ -110,6 +117,28 @@ Item {
         for (var i = 0; found && i < names.length; ++i)
             found = names[i] === "first" ? find(found, "dialogButtons").contentItem.children[0] : find(found, names[i])
         return found
+    }
+    // Where item (a text) draws its text on the screen, and in which colour.
+    function textBox(text) {
+        var width = Math.min(text.paintedWidth, text.width)
+        var x = text.horizontalAlignment === Text.AlignHCenter ? (text.width - width) / 2
+              : text.horizontalAlignment === Text.AlignRight ? text.width - width : 0
+        var at = text.mapToGlobal(x, (text.height - text.paintedHeight) / 2)
+        return Math.round(at.x) + " " + Math.round(at.y) + " " + Math.round(width) + " "
+                + Math.round(Math.min(text.paintedHeight, text.height)) + "|" + text.color
+    }
+    // The first item below under (itself too) whose text is text.
+    function textItem(under, text) {
+        if (!under)
+            return null
+        if (under.text === text && under.paintedWidth !== undefined)
+            return under
+        for (var i = 0; i < under.children.length; ++i) {
+            var found = textItem(under.children[i], text)
+            if (found)
+                return found
+        }
+        return null
     }
     function rows() {
         var model = mnsBackend.pMacroViewModel
@@ -251,6 +280,32 @@ Item {
             var schemeNames = active[1] ? Array.from(active[1]) : []
             console.info("probe schemes " + parts[0] + ": " + (active[0] >= 0 ? schemeNames[active[0]] : "")
                          + "|" + schemeNames.join(","))
+        } else if (verb === "checked") {
+            var check = probe.item(parts[2])
+            if (!check)
+                return false
+            console.info("probe checked " + parts[0] + ": " + check.checked)
+        } else if (verb === "toast-box") {
+            var shownToast = probe.pRoot.pToast
+            if (!shownToast || !shownToast.pShown)
+                return false
+            shownToast.pDuration = 600000
+            var toastText = textItem(shownToast.contentItem, shownToast.pToastMessage)
+            console.info("probe boxes " + parts[0] + ": " + (toastText ? textBox(toastText) : ""))
+        } else if (verb === "toast-close") {
+            if (probe.pRoot.pToast)
+                probe.pRoot.pToast.fClosePopup()
+        } else if (verb === "row-boxes") {
+            var listed = probe.windowOf("manager")
+            var rowModel = mnsBackend.pMacroViewModel
+            var boxes = []
+            for (var b = 0; listed && b < rowModel.rowCount(); ++b) {
+                var rowItem = find(listed.contentItem, "macroRow_" + rowModel.data(rowModel.index(b, 0), 2))
+                var nameText = rowItem ? find(rowItem, "macroName") : null
+                if (nameText)
+                    boxes.push(textBox(nameText))
+            }
+            console.info("probe boxes " + parts[0] + ": " + boxes.join(";"))
         } else if (verb === "import") {
             var manager = probe.windowOf("manager")
             if (!manager)

@@ -1,13 +1,18 @@
-// The open gate: one thread answers the kernel's questions, holding the one open it waits for.
+// The open gate: one thread takes the held thread's call on an abstract socket and keeps it until
+// the gate lets go.
 #include "land/OpenGate.h"
 
-#include <fcntl.h>
+#include <QStringList>
+
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/fanotify.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 
 #include "common/HangBound.h"
@@ -17,21 +22,54 @@
 namespace e2e
 {
 
-OpenGate::OpenGate(const std::string& path, const std::string& thread, bool inFolder)
-    : thread_(thread)
+namespace
 {
-    fanotify_ = fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC | FAN_REPORT_TID, O_RDONLY);
-    if (fanotify_ < 0) {
-        why_ = std::string("no open permission events here: ") + std::strerror(errno);
-        return;
-    }
-    const uint64_t mask = FAN_OPEN_PERM | (inFolder ? FAN_EVENT_ON_CHILD : 0);
-    if (fanotify_mark(fanotify_, FAN_MARK_ADD, mask, AT_FDCWD, path.c_str()) != 0) {
-        why_ = "cannot watch " + path + ": " + std::strerror(errno);
+
+// Each gate's rule a later one than any before in this test program (a player takes a rule's
+// generation once). Any thread, atomic.
+std::atomic<long> gGeneration { 0 };
+
+void tellGo(int fd)
+{
+    (void)!send(fd, "go\n", 3, MSG_NOSIGNAL);
+    close(fd);
+}
+
+} // namespace
+
+void OpenGate::prepare(QProcessEnvironment& environment, const std::string& ruleFile)
+{
+    // An environment prepared before (the test's, for another player's rule file) preloads the
+    // library once still.
+    QStringList preload = environment.value("LD_PRELOAD").split(':', Qt::SkipEmptyParts);
+    preload.removeAll(ZQ_OPEN_HOLD_LIBRARY);
+    preload.append(ZQ_OPEN_HOLD_LIBRARY);
+    environment.insert("LD_PRELOAD", preload.join(':'));
+    environment.insert("ZQ_OPEN_HOLD", QString::fromStdString(ruleFile));
+    zqtest::writeFile(ruleFile, "");
+}
+
+OpenGate::OpenGate(const std::string& ruleFile, const std::string& path, const std::string& thread,
+    bool inFolder, Opens opens)
+    : ruleFile_(ruleFile)
+{
+    const long generation = ++gGeneration;
+    const std::string name = "zq-open-gate-" + std::to_string(getpid()) + "-" + std::to_string(generation);
+    listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.data(), name.size());
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0
+        || listen(listener_, 4) != 0) {
+        why_ = std::string("no socket for the held thread's call: ") + std::strerror(errno);
         return;
     }
     stop_ = eventfd(0, EFD_CLOEXEC);
     loop_ = xthrStart("land-opengate", [this] { loop(); });
+    zqtest::writeFile(ruleFile_,
+        std::to_string(generation) + (opens == Opens::writes ? " 1 " : " 0 ") + (inFolder ? "1 " : "0 ")
+            + thread + " " + name + " " + path + "\n");
 }
 
 OpenGate::~OpenGate()
@@ -42,48 +80,35 @@ OpenGate::~OpenGate()
         (void)!write(stop_, &one, sizeof one);
         loop_.join();
     }
-    for (const int fd : { fanotify_, stop_ })
+    for (const int fd : { listener_, stop_ })
         if (fd >= 0)
             close(fd);
 }
 
-void OpenGate::answer(int fd, bool allow) const
-{
-    const fanotify_response response { fd, allow ? uint32_t(FAN_ALLOW) : uint32_t(FAN_DENY) };
-    (void)!write(fanotify_, &response, sizeof response);
-    close(fd);
-}
-
 void OpenGate::loop()
 {
-    alignas(fanotify_event_metadata) char buffer[4096];
     for (;;) {
-        pollfd fds[2] = { { fanotify_, POLLIN, 0 }, { stop_, POLLIN, 0 } };
+        pollfd fds[2] = { { listener_, POLLIN, 0 }, { stop_, POLLIN, 0 } };
         if (poll(fds, 2, -1) < 0 && errno != EINTR)
             return;
         if (fds[1].revents != 0)
             return;
         if (fds[0].revents == 0)
             continue;
-        const ssize_t got = read(fanotify_, buffer, sizeof buffer);
-        if (got <= 0)
+        const int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0)
             continue;
-        ssize_t left = got;
-        for (auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer); FAN_EVENT_OK(event, left);
-             event = FAN_EVENT_NEXT(event, left)) {
-            if (event->fd < 0)
-                continue;
-            // The opener's thread by its name (the event names the thread itself).
-            std::string name = zqtest::readFile("/proc/" + std::to_string(event->pid) + "/comm");
-            while (!name.empty() && name.back() == '\n')
-                name.pop_back();
-            std::lock_guard lock(mutex_);
-            if (name == thread_ && held_ < 0 && !released_) {
-                held_ = event->fd;
-                changed_.notify_all();
-            } else {
-                answer(event->fd, true);
-            }
+        // The thread holds once it said so: "held <path>\n".
+        std::string said;
+        char byte = 0;
+        while (said.find('\n') == std::string::npos && read(fd, &byte, 1) == 1)
+            said += byte;
+        std::lock_guard lock(mutex_);
+        if (said.rfind("held ", 0) == 0 && held_ < 0 && !released_) {
+            held_ = fd;
+            changed_.notify_all();
+        } else {
+            tellGo(fd);
         }
     }
 }
@@ -104,9 +129,13 @@ bool OpenGate::holding() const
 void OpenGate::release()
 {
     std::lock_guard lock(mutex_);
+    if (released_)
+        return;
     released_ = true;
+    // The rule goes before the held open does: no later open is held by it.
+    zqtest::writeFile(ruleFile_, "");
     if (held_ >= 0)
-        answer(held_, true);
+        tellGo(held_);
     held_ = -1;
     changed_.notify_all();
 }

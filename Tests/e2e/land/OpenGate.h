@@ -1,8 +1,12 @@
-// Holds the player's long work at a file it opens until the test lets it go: the kernel asks this
-// gate before the open completes (fanotify's open permission), so the work is known to have begun
-// and stays where it is whatever the machine's speed. Only one thread of the player, named as the
-// work's thread is, is held, and only its first open of the file; every other open passes at once.
+// Holds the player's work at a file it opens until the test lets it go, so the work is known to
+// have begun and stays where it is whatever the machine's speed. The player runs with the hold
+// library preloaded (OpenHoldPreload.cpp, environment()); a gate writes the rule that library
+// reads at each open, and the held thread says so on the gate's socket and waits for its word.
+// Only one thread of the player, named as the work's thread is, is held, and only its first
+// matching open; every other open passes at once. No right beyond the user's own is needed.
 #pragma once
+
+#include <QProcessEnvironment>
 
 #include <condition_variable>
 #include <mutex>
@@ -15,9 +19,18 @@ namespace e2e
 class OpenGate
 {
 public:
-    // Watches the opens of path (a file, or a folder's files with inFolder) by threads named
-    // thread; "" in why() when it could (it needs the right to watch opens: root).
-    OpenGate(const std::string& path, const std::string& thread, bool inFolder = false);
+    // Which opens of the path are held: any, or only one that may write (a read passes).
+    enum class Opens { any, writes };
+
+    // Adds to environment what a player needs for gates of ruleFile (a file of the test's,
+    // outside any folder a case makes read-only): the library preloaded and the file's name. Each
+    // player has a rule file of its own: a gate holds only the player it was made for.
+    static void prepare(QProcessEnvironment& environment, const std::string& ruleFile);
+
+    // Holds the first open of path (a file, or the folder and all below it with inFolder) by a
+    // thread named thread in a player prepared for ruleFile; "" in why() when it could.
+    OpenGate(const std::string& ruleFile, const std::string& path, const std::string& thread,
+        bool inFolder = false, Opens opens = Opens::any);
     ~OpenGate();
     OpenGate(const OpenGate&) = delete;
     OpenGate& operator=(const OpenGate&) = delete;
@@ -26,20 +39,19 @@ public:
     // Waits until the thread's open is held (false: it never came within the hang bound).
     bool waitHeld();
     bool holding() const;
-    // The held open completes; later opens pass.
+    // The held open completes; later opens pass (the rule is gone, in a player started later too).
     void release();
 
 private:
-    void answer(int fd, bool allow) const;
     void loop();
 
-    std::string thread_;
+    std::string ruleFile_;
     std::string why_;
-    int fanotify_ = -1;
+    int listener_ = -1;
     int stop_ = -1;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
-    // The held open's descriptor (-1: none yet) and whether one was held and let go (mutex_).
+    // The held thread's connection (-1: none yet) and whether the gate let go (mutex_).
     int held_ = -1;
     bool released_ = false;
     std::thread loop_;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "E2eHarness.h"
+#include "common/disk/ReadOnlyDir.h"
 #include "common/screen/Xvfb.h"
 
 using namespace std::chrono_literals;
@@ -77,6 +78,42 @@ QRect areaOfColour(const QImage& image, QRgb colour)
 }
 
 constexpr QRgb kAccentButton = 0x1A90FF;
+
+// Loaded in the player: once its boot screen stops, logs whether a shown text still says the
+// player starts.
+constexpr const char* kBootScreenProbe = R"(import QtQuick 2.15
+Item {
+    property var pRoot: null
+    property var boot: null
+    function find(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = find(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    }
+    function saysStarting(item) {
+        if (item.visible && item.text !== undefined && String(item.text).indexOf("Starting") === 0)
+            return true
+        for (var i = 0; i < item.children.length; ++i)
+            if (saysStarting(item.children[i]))
+                return true
+        return false
+    }
+    onPRootChanged: boot = find(pRoot.contentItem, "bootProgressBar")
+    Connections {
+        target: boot
+        function onPFailedChanged() {
+            console.info("probe boot screen stopped: says it starts: " + saysStarting(boot))
+        }
+    }
+}
+)";
 
 } // namespace
 
@@ -181,4 +218,31 @@ TEST(PlayerFailingStart, OnAnXServerWithoutOpenGlAClickOnThePopupEndsThePlayer)
         std::string::npos)
         << log;
     EXPECT_NE(log.find("Player state : Exiting err: -1"), std::string::npos) << log;
+}
+
+// An instance folder that takes no write (the hypervisor keeps the machine's lock there): the
+// popup names the folder instead of asking for a problem report, and the boot screen behind it
+// stops saying the player starts. Without root the folder loses its write bits; root, whom they
+// do not stop, needs a read-only mount.
+TEST(PlayerFailingStart, AnInstanceFolderThatTakesNoWriteIsNamedAndTheBootScreenStops)
+{
+    PlayerEnv env;
+    ASSERT_TRUE(env.prepareDemo());
+    zqtest::TempDir probeDir;
+    zqtest::writeFile(probeDir.file("BootProbe.qml"), kBootScreenProbe);
+    env.setEnv("WYR_QML_PROBE", QString::fromStdString(probeDir.file("BootProbe.qml")));
+    const std::string folder = env.dataDir() + "/Engine/Nougat64";
+    zqtest::ReadOnlyDir readOnly(folder);
+    if (!readOnly.done())
+        GTEST_SKIP() << readOnly.why();
+
+    EXPECT_EQ(env.run({ "--instance", "Nougat64" }), hostExit(-1)) << env.log();
+    const std::string log = env.log();
+    // The log writes the line break as "\n".
+    EXPECT_NE(log.find("Popup: title 'Cannot start Tallowmers', text 'The folder cannot be written:\\n"
+                  + folder + "'"),
+        std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("Please send a problem report"), std::string::npos) << log;
+    EXPECT_NE(log.find("probe boot screen stopped: says it starts: false"), std::string::npos) << log;
 }

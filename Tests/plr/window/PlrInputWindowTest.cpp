@@ -57,6 +57,7 @@ protected:
         ctx.gui.imeCandidateX = 0.3;
         ctx.gui.imeCandidateY = 0.7;
         setState(Initializing);
+        plrInputWindowLetGo(); // no button left held for the next test
         imapLibFini();
         uiHostSetKeyDown(VK_CONTROL, false);
         uiHostSetKeyDown(VK_MENU, false);
@@ -299,6 +300,40 @@ TEST_F(ModalQuestion, KeysHeldForTheGuestSkipThoseTypedUnderTheQuestion)
     EXPECT_TRUE(plrFilterMainWindowMessage(typed)) << "taken, and dropped";
     toMain(WM_ENABLE, 1);
     plrInputWindowSendHeldKeys();
+    EXPECT_TRUE(nothingReached());
+}
+
+// A button held on the game when the question comes is let go where the pointer was last, as
+// the user would have: the guest lifts its touch, and the next click is a press of its own. A
+// button already released is not released again, and the user's own release under the question
+// reaches nothing.
+TEST_F(ModalQuestion, ButtonsHeldWhenTheQuestionComesAreLetGoWhereThePointerWas)
+{
+    setState(Ready);
+    plrInputWindowProc(mouse(WM_LBUTTONDOWN, 100, 100, MK_LBUTTON));
+    plrInputWindowProc(mouse(WM_MOUSEMOVE, 150, 120, MK_LBUTTON));
+    plrInputWindowProc(mouse(WM_RBUTTONDOWN, 150, 120, MK_LBUTTON | MK_RBUTTON));
+    plrInputWindowProc(mouse(WM_XBUTTONDOWN, 160, 130, uintptr_t(XBUTTON2) << 16 | MK_XBUTTON2));
+    plrInputWindowProc(mouse(WM_XBUTTONUP, 160, 130, uintptr_t(XBUTTON2) << 16 | MK_LBUTTON));
+    forget();
+    toMain(WM_ENABLE, 0);
+    {
+        std::lock_guard lock(taps.mutex);
+        ASSERT_EQ(taps.mice.size(), 2u);
+        EXPECT_EQ(taps.mice[0].message, int(WM_LBUTTONUP));
+        EXPECT_EQ(taps.mice[1].message, int(WM_RBUTTONUP));
+        for (const auto& release : taps.mice) {
+            EXPECT_EQ(release.x, 160);
+            EXPECT_EQ(release.y, 130);
+        }
+    }
+    EXPECT_EQ(uiHostGetCapture(), 0u);
+    EXPECT_TRUE(imapGuestInputHeld());
+    forget();
+    plrInputWindowProc(mouse(WM_LBUTTONUP, 170, 130));
+    toMain(WM_ENABLE, 1);
+    EXPECT_FALSE(imapGuestInputHeld());
+    toMain(WM_ENABLE, 0);
     EXPECT_TRUE(nothingReached());
 }
 

@@ -111,15 +111,51 @@ void mouse(const UiMsg& msg)
     mnsHandleMouse(code, x, y, percentOf(x, rect.width()), percentOf(y, rect.height()), 0);
 }
 
+// The buttons pressed on the game and not yet released (their release messages), and the
+// client point of the last press or move, where a let-go releases them.
+struct HeldButtons {
+    std::vector<UiMsg> releases;
+    intptr_t at = 0;
+};
+// GUI thread only.
+HeldButtons g_heldButtons;
+
+UiMsg releaseOf(const UiMsg& press)
+{
+    UiMsg release = press;
+    release.message = press.message + 1; // each WM_*BUTTONUP follows its WM_*BUTTONDOWN
+    return release;
+}
+
+bool sameButton(const UiMsg& a, const UiMsg& b)
+{
+    return a.message == b.message && (a.message != WM_XBUTTONUP || uiHiWord(a.wParam) == uiHiWord(b.wParam));
+}
+
+void noteButton(const UiMsg& msg, bool down)
+{
+    HeldButtons& held = g_heldButtons;
+    held.at = msg.lParam;
+    const UiMsg release = down ? releaseOf(msg) : msg;
+    std::erase_if(held.releases, [&](const UiMsg& r) { return sameButton(r, release); });
+    if (down)
+        held.releases.push_back(release);
+}
+
 void buttonDown(const UiMsg& msg)
 {
     uiHostSetCapture(msg.hwnd);
+    noteButton(msg, true);
     mouse(msg);
 }
 
 // The capture ends with the first move or release that comes with nothing held.
 void moveOrButtonUp(const UiMsg& msg)
 {
+    if (msg.message == WM_MOUSEMOVE)
+        g_heldButtons.at = msg.lParam;
+    else
+        noteButton(msg, false);
     if (uiHostGetCapture() == msg.hwnd
         && (msg.wParam
                & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2 | MK_SHIFT | MK_CONTROL))
@@ -296,6 +332,19 @@ bool plrInputWindowTakeKey(const UiMsg& msg)
         XLOGW("%s: %zu keys held for the guest already: later ones are dropped", __func__, kHeldKeysMax);
     }
     return true;
+}
+
+void plrInputWindowLetGo()
+{
+    std::vector<UiMsg> releases;
+    releases.swap(g_heldButtons.releases);
+    for (UiMsg& release : releases) {
+        release.lParam = g_heldButtons.at;
+        release.wParam &= ~uintptr_t(MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2);
+        XLOGI("Input window: button released for the guest (message 0x%04X)", release.message);
+        moveOrButtonUp(release);
+    }
+    uiHostReleaseCapture();
 }
 
 void plrInputWindowSendHeldKeys()

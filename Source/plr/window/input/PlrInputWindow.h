@@ -49,6 +49,10 @@ bool plrInputWindowProc(const UiMsg& msg);
 // held, in their order and at most a few dozen; then they go through the procedure at once.
 // True when taken (any key message, once this window exists).
 bool plrInputWindowTakeKey(const UiMsg& msg);
+// A modal window came: every mouse button still held on the window is released where the
+// pointer was last, as if the user had let go there (the guest lifts its touch, a recording and
+// synchronised instances see the release), and the capture ends.
+void plrInputWindowLetGo();
 // Sends the held keys through the procedure (once the guest's input is up or the window shows).
 void plrInputWindowSendHeldKeys();
 

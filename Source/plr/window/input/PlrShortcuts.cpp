@@ -8,6 +8,7 @@
 
 #include "conf/Conf.h"
 #include "gr/Gr.h"
+#include "imap/Imap.h"
 #include "kmm/Kmm.h"
 #include "kmm/KmmBackend.h"
 #include "mns/Mns.h"
@@ -16,7 +17,6 @@
 #include "plr/window/PlrBackendCall.h"
 #include "plr/window/PlrUi.h"
 #include "plr/window/input/PlrCursor.h"
-#include "plr/window/input/PlrUiFilter.h"
 #include "ui/Ui.h"
 #include "xpl/Xlog.h"
 #include "xpl/kbd/Xkbd.h"
@@ -61,7 +61,7 @@ void mainWindow(const char* function)
 std::function<void()> guestInput(const char* name, std::function<void()> action)
 {
     return [name, action = std::move(action)] {
-        if (plrMainWindowBlocked()) {
+        if (imapGuestInputHeld()) {
             XLOGI("Shortcut %s: not sent to the guest while a modal window is open", name);
             return;
         }

@@ -13,7 +13,6 @@
 #include "plr/window/PlrFrontEnd.h"
 #include "plr/window/PlrUi.h"
 #include "plr/window/input/PlrInputWindow.h"
-#include "ui/host/UiHost.h"
 #include "xpl/Xlog.h"
 
 XLOG_MODULE(XLOG_MOD_PLR);
@@ -59,13 +58,17 @@ struct MainWindowInput {
 };
 MainWindowInput g_mainInput; // GUI thread only
 
-// Key mapping pauses while the window is in the background or blocked, unless a macro plays or
-// input is synchronised: those feed the mapping without the window.
+void unlockMouseCursor()
+{
+    if (plrCtx().gui.mouseCursorLocked)
+        plrToggleMouseCursorLock();
+}
+
+// Key mapping pauses while the window is in the background, unless a macro plays or input is
+// synchronised: those feed the mapping without the window.
 void pauseKeyMapping(const char* why)
 {
-    PlrMainContext& ctx = plrCtx();
-    if (ctx.gui.mouseCursorLocked)
-        plrToggleMouseCursorLock();
+    unlockMouseCursor();
     const bool pause = !mnsIsPlayingOrSyncing();
     // Paused already (the window blocked, then left, or the reverse): a second pause would make
     // the paused state the one to resume.
@@ -97,12 +100,18 @@ void onEnable(bool enabled)
         return;
     g_mainInput.blocked = !enabled;
     if (!enabled) {
-        // Buttons and keys held when the question came are let go, and none of its input follows.
-        uiHostReleaseCapture();
-        pauseKeyMapping("Main window blocked by a modal window");
+        // Buttons held on the game when the question came are let go as the user would, then
+        // the engine holds back everything meant for the guest (the user's input, macros,
+        // mirrored input, pads, the controls' timers) until the question goes; held keys and
+        // every touch the guest holds are let go with it.
+        plrInputWindowLetGo();
+        imapHoldGuestInput(true);
+        unlockMouseCursor();
+        XLOGI("Main window blocked by a modal window: key mapping paused, guest input held");
         return;
     }
-    if (!g_mainInput.active) {
+    imapHoldGuestInput(false);
+    if (!g_mainInput.active && !mnsIsPlayingOrSyncing()) {
         XLOGI("Main window no longer blocked: key mapping waits for the window to be active");
         return;
     }

@@ -23,5 +23,6 @@ bool plrFilterMainWindowMessage(const UiMsg& msg);
 
 // Whether a modal window blocks the main window (its last WM_ENABLE disabled it): from the
 // moment a modal question shows until it is answered, none of the user's input may reach the
-// guest, whatever the focus does meanwhile. GUI thread.
+// guest, whatever the focus does meanwhile. GUI thread. Senders ask the engine's hold that the
+// blocking sets (imapGuestInputHeld), on any thread.
 bool plrMainWindowBlocked();

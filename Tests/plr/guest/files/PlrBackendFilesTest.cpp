@@ -120,6 +120,38 @@ TEST_F(PlrBackendFilesTest, OpenMediaFolderShowsTheFolderWithTheCleanedFilePicke
     EXPECT_TRUE(uitest::shownDialogs().empty()) << "a folder the desktop showed needs no word";
 }
 
+// A home without a Pictures folder: the default media folder is made with every folder above it,
+// then shown. One that cannot be made (a file stands where a folder of its path should be) is told
+// as such, and the desktop is not asked to show it.
+TEST_F(PlrBackendFilesTest, TheMediaFolderIsMadeWholeBeforeItIsShownOrToldThatItCannotBe)
+{
+    zqtest::EnvScope home("HOME", dir.path().c_str());
+    zqtest::EnvScope xdg("XDG_CONFIG_HOME", dir.file("config").c_str());
+    std::vector<std::string> shown;
+    plrSetBackendFilesHost({ {}, [&](const QString& folder, const QString&, std::function<void()>) {
+                                shown.push_back(folder.toStdString());
+                            } });
+    confSetString("wyr.media_folder", "");
+    backend.openMediaFolder(QString());
+    const std::string made = dir.file("Pictures/Tallowmers");
+    EXPECT_TRUE(fs::is_directory(made));
+    EXPECT_EQ(shown, std::vector<std::string> { made });
+    EXPECT_TRUE(uitest::shownDialogs().empty());
+
+    zqtest::writeFile(dir.file("taken"), "a file");
+    const std::string blocked = dir.file("taken/media");
+    confSetString("wyr.media_folder", blocked);
+    backend.openMediaFolder("shot.png");
+    EXPECT_EQ(shown, std::vector<std::string> { made });
+    const std::vector<UiDialogWindow*> dialogs = uitest::shownDialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]->title(), "Open media folder");
+    EXPECT_EQ(dialogs[0]->description().toStdString(), "The media folder could not be created:\n" + blocked);
+    QPointer<UiDialogWindow> guard(dialogs[0]);
+    dialogs[0]->close();
+    EXPECT_TRUE(uitest::waitFor([&] { return !guard; }));
+}
+
 // A desktop that cannot show the folder leaves the user a dialog naming the whole folder, however
 // long its path, until it is closed: whether the desktop says so at once (no file manager) or
 // its opener ends with an error later (no handler for folders). Asked again, the open dialog is

@@ -76,6 +76,7 @@ TEST(PlrWindow, EveryNameNativeCodeCallsExists)
     // clang-format off
     const std::vector<std::pair<const char*, int>> windowFunctions = {
         {"fUiShowNormal", 0}, {"fUiShowMaximized", 0}, {"fUiShowFullscreen", 0}, {"fUiHideBootProgressBar", 0},
+        {"fUiEndBootOnFailure", 0},
         {"fUpdateForRawMode", 0}, {"fUiShowPanControlTooltip", 1}, {"fChangeBootPromotion", 3},
         {"fSetDefaultAppSpecificBootBanner", 3}, {"fUiEnableMouseCursorLock", 1}, {"fToggleEcoMode", 1},
         {"fShowInstallingApp", 0}, {"fShowInstallApkFailureMsg", 0}, {"fShowImportSuccessPopup", 0},

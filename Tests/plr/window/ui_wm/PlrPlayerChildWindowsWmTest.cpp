@@ -381,8 +381,8 @@ TEST(PlrChildWindowsUnderWm, TheScreenshotNoticeLeadsToTheFolderOrTheGallery)
 }
 
 // A screenshot without a media folder asks first. "Choose custom" keeps a writable folder (one
-// whose name holds "#" and "?") and refuses another with the reason; "Use current" takes the
-// Pictures folder's.
+// whose name holds "#" and "?") and refuses another with the reason, the prompt still naming the
+// folder "Use current" means; "Use current" takes the Pictures folder's.
 TEST(PlrChildWindowsUnderWm, TheMediaFolderPromptKeepsOnlyAWritableFolder)
 {
     confSetString("wyr.media_folder", "");
@@ -392,6 +392,8 @@ TEST(PlrChildWindowsUnderWm, TheMediaFolderPromptKeepsOnlyAWritableFolder)
     QMetaObject::invokeMethod(sidebar, "fHandleScreenshotBtnClicked");
     QWindow* prompt = waitForWindow("mediaFolderDialog");
     ASSERT_TRUE(prompt);
+    const QString current = prompt->property("pNotice").toString();
+    EXPECT_EQ(current, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + "/Tallowmers");
     expectScreen(wholeScreen(), "wm-media-folder-prompt");
     // Another press while it is open opens no second prompt.
     QMetaObject::invokeMethod(sidebar, "fHandleScreenshotBtnClicked");
@@ -435,7 +437,8 @@ TEST(PlrChildWindowsUnderWm, TheMediaFolderPromptKeepsOnlyAWritableFolder)
         EXPECT_EQ(confGetString("wyr.media_folder"), a.kept ? a.folder : "");
         if (a.notice) {
             EXPECT_TRUE(prompt->isVisible());
-            EXPECT_EQ(prompt->property("pNotice").toString(), a.notice);
+            EXPECT_EQ(prompt->property("pSubtitle").toString(), a.notice);
+            EXPECT_EQ(prompt->property("pNotice").toString(), current);
         }
         if (a.picture)
             expectScreen(wholeScreen(), a.picture);
@@ -517,6 +520,8 @@ TEST(PlrChildWindowsUnderWm, EveryLanguageFitsTheNewWindows)
         QMetaObject::invokeMethod(prompt, "fFolderChosen",
             Q_ARG(QVariant,
                 QUrl::fromLocalFile(QString::fromStdString(::testing::TempDir() + "missing/folder"))));
+        // The reason takes the description's place: the lines are laid out anew.
+        ASSERT_TRUE(uitest::waitForFrameSwap(qobject_cast<QQuickWindow*>(prompt)));
         EXPECT_TRUE(faultsOf(prompt).isEmpty()) << faultsOf(prompt).join("\n").toStdString();
         prompt->close();
         ASSERT_TRUE(waitUntilGone("mediaFolderDialog"));
