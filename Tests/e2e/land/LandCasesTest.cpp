@@ -52,10 +52,11 @@
 //   readonly                        the data folder is read-only from here on (its log folder not)
 //   guest-props <name>...           the guest's property request answers each with a value
 //   rename <old> <new>              a rename typed into the row of old
-//   sibling-rename <old> <new>      another instance of the data folder renames the macro (and the
-//                                   start-up choice with it) and tells this one
-//   sibling-startup <name>          another instance chooses the start-up macro in a Settings
-//                                   window (which writes the index too) and tells this one
+//   sibling                         another instance of the data folder is made (before the start)
+//   sibling-rename <old> <new>      its player (started at its first change) renames the macro in
+//                                   its manager; this one hears of it
+//   sibling-startup <name>          its player ticks "play on start" in the macro's Settings window
+//                                   and saves it; this one hears of it
 //   conf <key> [<value>]            the settings file holds the value (none: none)
 //   startup-agrees                  the list marks the start-up macro the settings file names
 //   controls                        the game's controls file before the start: schemes "First"
@@ -151,7 +152,7 @@ const LandCase kCases[] = {
     // The other instance renames the start-up macro; this one then deletes it and gives its name
     // to another macro: nobody chose that one to play at the start.
     { "TheStartupMacroRenamedByTheOtherInstanceThenDeletedHere", { plain("S"), plain("C") },
-        { "start", "open", "click manager:macroRow_S/macroSettingsButton",
+        { "sibling", "start", "open", "click manager:macroRow_S/macroSettingsButton",
             "click child:macroPlayOnStartCheck", "click child:macroSettingsSaveButton", "idle",
             "conf wyr.startup_macro S", "sibling-rename S T", "rows C 1 1|T 1 1", "startup-agrees",
             "delete T", "idle", "conf wyr.startup_macro", "rename C T", "idle", "conf wyr.startup_macro",
@@ -159,7 +160,7 @@ const LandCase kCases[] = {
     // The other instance chose another start-up macro meanwhile: what a Settings window saves
     // afterwards agrees with the file (the list shows the file's choice, or saves its own).
     { "TheStartupChoiceMadeAgainAfterTheOtherInstancesChoice", { plain("S"), plain("C") },
-        { "start", "open", "click manager:macroRow_S/macroSettingsButton",
+        { "sibling", "start", "open", "click manager:macroRow_S/macroSettingsButton",
             "click child:macroPlayOnStartCheck", "click child:macroSettingsSaveButton", "idle",
             "conf wyr.startup_macro S", "sibling-startup C", "conf wyr.startup_macro C", "startup-agrees",
             "click manager:macroRow_S/macroSettingsButton", "set child:macroCountField 2",

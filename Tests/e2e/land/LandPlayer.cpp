@@ -136,6 +136,19 @@ int inkPixels(const QImage& screen, const QRect& box, const QRect& part, const Q
     return from == to ? 0 : count;
 }
 
+// The probe's rename of "<old> <new>" in a manager that lists rows (the probe's "rows"): the
+// row of old (in the list's order) takes the new name; "" when no row is old.
+std::string renameCommand(const std::string& rows, const std::string& oldAndNew)
+{
+    const std::string old = oldAndNew.substr(0, oldAndNew.find(' '));
+    const std::vector<std::string> listed = split(rows, '|');
+    const auto row = std::find_if(
+        listed.begin(), listed.end(), [&](const std::string& r) { return r.rfind(old + " ", 0) == 0; });
+    return row == listed.end()
+        ? ""
+        : "rename " + std::to_string(row - listed.begin()) + " " + oldAndNew.substr(old.size() + 1);
+}
+
 } // namespace
 
 LandPlayer::LandPlayer()
@@ -191,16 +204,37 @@ void LandPlayer::makeReadOnly()
         GTEST_SKIP() << "the data folder cannot be made read-only here: " << readOnly_.back()->why();
 }
 
-void LandPlayer::storeMacros(const std::vector<LandMacro>& macros)
+std::vector<std::string> landIndexRows(const std::string& folder, std::vector<std::string>* names)
+{
+    return indexRows(folder, names);
+}
+
+void storeLandMacros(const std::string& folder, const std::vector<LandMacro>& macros)
 {
     QJsonArray records;
     for (const LandMacro& macro : macros) {
         records.append(indexRecord(macro, records.size()));
         zqtest::writeFile(
-            folder_ + "/" + macro.name + ".json", macro.presses < 0 ? "{" : eventsText(macro.presses));
+            folder + "/" + macro.name + ".json", macro.presses < 0 ? "{" : eventsText(macro.presses));
     }
     const QJsonObject index { { "MacroSchemaVersion", 3 }, { "Macros", records } };
-    zqtest::writeFile(folder_ + "/MetaData.json", QJsonDocument(index).toJson().toStdString());
+    zqtest::writeFile(folder + "/MetaData.json", QJsonDocument(index).toJson().toStdString());
+}
+
+std::string landImportText(int presses)
+{
+    std::string text = eventsText(presses);
+    text.replace(0, 1,
+        R"({"MacroSchemaVersion": 3, "Shortcut": "", "CreationTime": "20240306T070809",)"
+        R"( "LoopType": "TillLoopNumber", "LoopIterations": 3, "LoopDuration": 0, "LoopInterval": 0,)"
+        R"( "Acceleration": 1, "DoNotShowWindowOnFinish": true, "RestartPlayer": false,)"
+        R"( "RestartPlayerAfterMinutes": 60, "MergeConfigurations": [], )");
+    return text;
+}
+
+void LandPlayer::storeMacros(const std::vector<LandMacro>& macros)
+{
+    storeLandMacros(folder_, macros);
 }
 
 size_t LandPlayer::countSinceStart(const std::string& text) const
@@ -371,38 +405,23 @@ void LandPlayer::expectLoops(const std::vector<std::string>& words, bool orTold)
     EXPECT_EQ(fields[1], words[1]) << row;
 }
 
-// What another instance of the data folder commits and then tells this one: the macro renamed in
-// the index and the folder (the start-up choice follows the name), or another start-up choice.
-void LandPlayer::siblingChange(const std::string& verb, const std::vector<std::string>& words)
+// What the other instance's player does in its manager, as its user would: renames the macro
+// (in its list's order), or ticks "play on start" in the macro's Settings window and saves it.
+void LandPlayer::siblingChange(const std::string& verb, const std::string& rest)
 {
-    const std::string confPath = env_.dataDir() + "/tallowmers.conf";
-    std::string conf = zqtest::readFile(confPath);
-    const std::string key = "wyr.startup_macro";
+    if (!sibling_->running())
+        ASSERT_NO_FATAL_FAILURE(sibling_->start(false));
+    ASSERT_TRUE(sibling_->probe("open"));
     if (verb == "sibling-rename") {
-        const std::string index = folder_ + "/MetaData.json";
-        QJsonObject object
-            = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(index))).object();
-        QJsonArray records = object.value("Macros").toArray();
-        for (int i = 0; i < records.size(); ++i) {
-            QJsonObject record = records[i].toObject();
-            if (record.value("Name").toString().toStdString() == words.at(0)) {
-                record.insert("Name", QString::fromStdString(words.at(1)));
-                records[i] = record;
-            }
-        }
-        object.insert("Macros", records);
-        zqtest::writeFile(index, QJsonDocument(object).toJson().toStdString());
-        std::filesystem::rename(folder_ + "/" + words.at(0) + ".json", folder_ + "/" + words.at(1) + ".json");
-        if (confValue(conf, key) == words.at(0))
-            conf += key + "=\"" + words.at(1) + "\"\n";
+        const std::string rename = renameCommand(sibling_->answer("rows", "rows"), rest);
+        ASSERT_NE(rename, "") << "the other instance lists no " << rest;
+        ASSERT_TRUE(sibling_->probe(rename));
     } else {
-        conf += key + "=\"" + words.at(0) + "\"\n";
+        ASSERT_TRUE(sibling_->probe("press manager:macroRow_" + rest + "/macroSettingsButton"));
+        ASSERT_TRUE(sibling_->probe("toggle child:macroPlayOnStartCheck"));
+        ASSERT_TRUE(sibling_->probe("press child:macroSettingsSaveButton"));
     }
-    zqtest::writeFile(confPath, conf);
-    // Its Settings window's save writes the index too: either way it tells the macros changed.
-    IpcClient client;
-    ipcClientInit(&client, env_.socketPath());
-    plrMnsOnAnyMacroChangedRpc(&client);
+    ASSERT_NO_FATAL_FAILURE(sibling_->waitIdle());
 }
 
 std::string LandPlayer::bigExportFolder()
@@ -520,31 +539,31 @@ void LandPlayer::doImportFile(const std::string&, const std::string& rest)
 {
     const size_t space = rest.rfind(' ');
     ASSERT_NE(space, std::string::npos);
-    std::string text = eventsText(std::stoi(rest.substr(space + 1)));
-    text.replace(0, 1,
-        R"({"MacroSchemaVersion": 3, "Shortcut": "", "CreationTime": "20240306T070809",)"
-        R"( "LoopType": "TillLoopNumber", "LoopIterations": 3, "LoopDuration": 0, "LoopInterval": 0,)"
-        R"( "Acceleration": 1, "DoNotShowWindowOnFinish": true, "RestartPlayer": false,)"
-        R"( "RestartPlayerAfterMinutes": 60, "MergeConfigurations": [], )");
-    zqtest::writeFile(env_.dataDir() + "/to-import/" + rest.substr(0, space) + ".json", text);
+    zqtest::writeFile(env_.dataDir() + "/to-import/" + rest.substr(0, space) + ".json",
+        landImportText(std::stoi(rest.substr(space + 1))));
 }
 
+// "sibling": the other instance is made (before the start); "sibling-..." its player changes the
+// macros, and this one hears of it.
 void LandPlayer::doSibling(const std::string& verb, const std::string& rest)
 {
+    if (verb == "sibling") {
+        ASSERT_TRUE(env_.makeInstance("Pie64"));
+        sibling_ = std::make_unique<LandInstance>(env_, "Pie64", 100000);
+        return;
+    }
+    ASSERT_TRUE(sibling_) << "no \"sibling\" step made the other instance";
     const size_t before = countSinceStart("another instance changed the macros");
-    siblingChange(verb, split(rest, ' '));
+    ASSERT_NO_FATAL_FAILURE(siblingChange(verb, rest));
     waitFor("another instance changed the macros", before + 1);
 }
 
 // "rename <old> <new>": the row of old (in the list's order) takes the new name.
 void LandPlayer::doRename(const std::string&, const std::string& rest)
 {
-    const std::string old = rest.substr(0, rest.find(' '));
-    const std::vector<std::string> rows = split(probeAnswer("rows", "rows"), '|');
-    const auto row = std::find_if(
-        rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(old + " ", 0) == 0; });
-    ASSERT_NE(row, rows.end()) << "no row " << old;
-    ASSERT_TRUE(probe("rename " + std::to_string(row - rows.begin()) + " " + rest.substr(old.size() + 1)));
+    const std::string rename = renameCommand(probeAnswer("rows", "rows"), rest);
+    ASSERT_NE(rename, "") << "no row for " << rest;
+    ASSERT_TRUE(probe(rename));
 }
 
 // The start-up choice the list shows is the one the settings file holds.
@@ -833,6 +852,7 @@ void LandPlayer::step(const std::string& line)
         { "record", &LandPlayer::doRecord },
         { "stoprec", &LandPlayer::doRecord },
         { "importfile", &LandPlayer::doImportFile },
+        { "sibling", &LandPlayer::doSibling },
         { "sibling-rename", &LandPlayer::doSibling },
         { "sibling-startup", &LandPlayer::doSibling },
         { "rename", &LandPlayer::doRename },

@@ -14,6 +14,7 @@
 #include "common/disk/FullDisk.h"
 #include "common/disk/ReadOnlyDir.h"
 #include "common/screen/Xvfb.h"
+#include "land/LandInstance.h"
 #include "land/OpenGate.h"
 
 namespace e2e
@@ -28,6 +29,15 @@ struct LandMacro {
     std::vector<std::string> runs;
     int presses = 1;
 };
+
+// A case's macros stored in folder as the store leaves them (index and events files, in this order
+// of creation).
+void storeLandMacros(const std::string& folder, const std::vector<LandMacro>& macros);
+// A macro exported as one file, to import: presses key presses, 3 loops.
+std::string landImportText(int presses);
+// The index's records as the probe shows the manager's rows ("<name> <loops> <speed>[ merged]"),
+// sorted; the names in *names in the index's order.
+std::vector<std::string> landIndexRows(const std::string& folder, std::vector<std::string>* names = nullptr);
 
 class LandPlayer
 {
@@ -89,7 +99,7 @@ private:
     void arm(const std::string& path, const std::string& thread, bool inFolder, OpenGate::Opens opens);
     std::string rowOf(const std::string& name);
     void expectLoops(const std::vector<std::string>& words, bool orTold);
-    void siblingChange(const std::string& verb, const std::vector<std::string>& words);
+    void siblingChange(const std::string& verb, const std::string& rest);
     std::string bigExportFolder();
     std::string controlsFolder() const;
 
@@ -106,6 +116,9 @@ private:
     std::unique_ptr<OpenGate> gate_;
     // The folders the case made read-only (the data folder, the controls folder).
     std::vector<std::unique_ptr<zqtest::ReadOnlyDir>> readOnly_;
+    // The other instance of the data folder ("sibling"), started at its first change; it stops
+    // before the folders are writable again.
+    std::unique_ptr<LandInstance> sibling_;
     int probeStep_ = 0;
     // Where the log of the player that runs now begins, and where the told check looks from.
     size_t runStart_ = 0;

@@ -11,7 +11,8 @@
 //   where-now <window>:<path> the same, or "probe at <n>: none" when it is not there now
 //   set <window>:<path> <text>  puts text into a field, as typing it does
 //   toggle <window>:<path>    ticks or unticks a check box, as a click on it does
-//   press <window>:<path>     presses a button once it is enabled, as a click on it does
+//   press <window>:<path>     presses a button once it is enabled, as a click on it does (an
+//                             item that is no button: the mouse area it holds)
 //   rows                      logs "probe rows <n>: " and the manager's list, one row a "|":
 //                             name, loop count and speed, "merged" for a merged macro
 //   marked                    logs "probe marked <n>: " and the macros the list marks to play
@@ -19,11 +20,20 @@
 //   delete <name>             the delete a user confirmed in the manager's question
 //   unify <name>              the unify a user confirmed in the merge window
 //   rename <row> <name>       the rename a user typed into a row's name field
+//   rename-typed <row> <name> the same with the field's own check of the name first (a name the
+//                             list holds is refused and told there)
 //   export <folder> <name>    the manager's export of one macro into the folder
 //   import <file>             the manager's import of one file, as its file dialog hands it on
 //   editor                    opens the controls editor as the side bar does
 //   editor-save               the editor's Save, once the editor shows the game's controls
 //   pick <scheme>             the scheme chosen in the game-controls popup
+//   editor-idle               waits until the controls editor shows and no step of its own runs
+//   schemes                   logs "probe schemes <n>: " and the active controls as the
+//                             game-controls popup opens on them: the selected scheme, "|", the
+//                             schemes ("," between them)
+//   now <command>             the command done at once, or "probe none <n>" when it cannot be
+//                             done now (its item is not there): a window another player's change
+//                             closed answers instead of being waited for
 //   checked <window>:<path>   logs "probe checked <n>: " and whether the check box is ticked
 //   toast-box                 keeps the player window's toast up once its first frame is shown,
 //                             and logs "probe boxes <n>: " and where its text is drawn
@@ -53,6 +63,22 @@ Item {
             var found = find(item.children[i], name)
             if (found)
                 return found
+        }
+        return null
+    }
+    // The mouse area nearest to item's top among what it holds (a row made clickable by one).
+    function mouseArea(item) {
+        var level = [item]
+        while (level.length > 0) {
+            var next = []
+            for (var i = 0; i < level.length; ++i)
+                for (var j = 0; j < level[i].children.length; ++j) {
+                    var child = level[i].children[j]
+                    if (child.pressAndHoldInterval !== undefined)
+                        return child
+                    next.push(child)
+                }
+            level = next
         }
         return null
     }
@@ -199,6 +225,13 @@ Item {
         } else if (verb === "press") {
             // a button pressed, as a click on it does (only an enabled one)
             var button = probe.item(parts[2])
+            if (button && button.clicked === undefined) {
+                var area = probe.mouseArea(button)
+                if (!area || !area.enabled)
+                    return false
+                area.clicked(null)
+                return true
+            }
             if (!button || !button.enabled)
                 return false
             button.clicked()
@@ -216,6 +249,13 @@ Item {
         } else if (verb === "rename") {
             // "rename <row> <new name>", as the row's name field takes it
             mnsBackend.renameMacroWhenIdle(parts.slice(3).join(" "), Number(parts[2]))
+        } else if (verb === "rename-typed") {
+            var renaming = probe.windowOf("manager")
+            if (!renaming)
+                return false
+            var renamed = mnsBackend.pMacroViewModel
+            renaming.fRename(Number(parts[2]), renamed.data(renamed.index(Number(parts[2]), 0), 2),
+                             parts.slice(3).join(" "))
         } else if (verb === "unify") {
             mnsBackend.onMacroUnify(rest, false)
         } else if (verb === "export") {
@@ -231,6 +271,15 @@ Item {
         } else if (verb === "pick") {
             kmmBackend.kmmPopupStart()
             kmmBackend.setActiveScheme(rest)
+        } else if (verb === "editor-idle") {
+            var idleEditor = probe.windowOf("editor")
+            return idleEditor !== null && idleEditor.pBusy === ""
+        } else if (verb === "schemes") {
+            kmmBackend.kmmPopupStart()
+            var active = kmmBackend.popupSchemes
+            var schemeNames = active[1] ? Array.from(active[1]) : []
+            console.info("probe schemes " + parts[0] + ": " + (active[0] >= 0 ? schemeNames[active[0]] : "")
+                         + "|" + schemeNames.join(","))
         } else if (verb === "checked") {
             var check = probe.item(parts[2])
             if (!check)
@@ -278,8 +327,15 @@ Item {
                 var text = xhr.responseText.trim()
                 if (text === "" || text === probe.last)
                     return
-                if (!probe.perform(text.split(" ")))
+                var parts = text.split(" ")
+                var now = parts[1] === "now"
+                if (now)
+                    parts.splice(1, 1)
+                var performed = probe.perform(parts)
+                if (!performed && !now)
                     return
+                if (!performed)
+                    console.info("probe none " + parts[0])
                 probe.last = text
                 console.info("probe done: " + text)
             }

@@ -2,6 +2,8 @@
 // the gate lets go.
 #include "land/OpenGate.h"
 
+#include <QStringList>
+
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -37,8 +39,12 @@ void tellGo(int fd)
 
 void OpenGate::prepare(QProcessEnvironment& environment, const std::string& ruleFile)
 {
-    const QString preload = environment.value("LD_PRELOAD");
-    environment.insert("LD_PRELOAD", (preload.isEmpty() ? "" : preload + ":") + ZQ_OPEN_HOLD_LIBRARY);
+    // An environment prepared before (the test's, for another player's rule file) preloads the
+    // library once still.
+    QStringList preload = environment.value("LD_PRELOAD").split(':', Qt::SkipEmptyParts);
+    preload.removeAll(ZQ_OPEN_HOLD_LIBRARY);
+    preload.append(ZQ_OPEN_HOLD_LIBRARY);
+    environment.insert("LD_PRELOAD", preload.join(':'));
     environment.insert("ZQ_OPEN_HOLD", QString::fromStdString(ruleFile));
     zqtest::writeFile(ruleFile, "");
 }

@@ -23,7 +23,8 @@ public:
     enum class Opens { any, writes };
 
     // Adds to environment what a player needs for gates of ruleFile (a file of the test's,
-    // outside any folder a case makes read-only): the library preloaded and the file's name.
+    // outside any folder a case makes read-only): the library preloaded and the file's name. Each
+    // player has a rule file of its own: a gate holds only the player it was made for.
     static void prepare(QProcessEnvironment& environment, const std::string& ruleFile);
 
     // Holds the first open of path (a file, or the folder and all below it with inFolder) by a
