@@ -78,22 +78,13 @@ QString imagesOf(const std::shared_ptr<KmmCfg>& c, const QString& name)
     return "(none)";
 }
 
-// What the player window was told. GUI thread (the test's).
-QStringList g_playerToasts;
-
-void recordPlayerToast(const QString& text)
-{
-    g_playerToasts << text;
-}
-
 class KmmCloud : public kmmtest::KmmTest
 {
 protected:
     void SetUp() override
     {
         KmmTest::SetUp();
-        g_playerToasts.clear();
-        kmmSetPlayerWindowCalls({ nullptr, nullptr, recordPlayerToast });
+        kmmtest::listenToPlayerWindow();
     }
     void TearDown() override
     {
@@ -401,7 +392,7 @@ TEST_F(KmmCloud, AMergePastTheSchemeLimitIsRefusedAndTheLimitTold)
 
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kPackage)), userBefore);
     EXPECT_EQ(kmmGetActiveCfg()->schemes.size(), kImapMaxSchemesPerFile);
-    EXPECT_EQ(g_playerToasts,
+    EXPECT_EQ(kmmtest::playerToasts(),
         QStringList(
             { "The game controls of an app can hold at most 32 control schemes. Delete one before you "
               "add another." }));

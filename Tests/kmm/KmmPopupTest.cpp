@@ -58,22 +58,13 @@ PanView selectedPan(const std::shared_ptr<KmmCfg>& cfg)
     return { cfg->selected->Name, cfg->selected->BuiltIn, 0, 0 };
 }
 
-// What the player window was told. GUI thread (the test's).
-QStringList g_playerToasts;
-
-void recordPlayerToast(const QString& text)
-{
-    g_playerToasts << text;
-}
-
 class KmmPopup : public kmmtest::KmmTest
 {
 protected:
     void SetUp() override
     {
         KmmTest::SetUp();
-        g_playerToasts.clear();
-        kmmSetPlayerWindowCalls({ nullptr, nullptr, recordPlayerToast });
+        kmmtest::listenToPlayerWindow();
     }
     void TearDown() override
     {
@@ -162,7 +153,7 @@ TEST_F(KmmPopup, ChoosingASchemeActivatesItAtOnceAndAUserSchemeWinsItsName)
     EXPECT_FALSE(pan.builtIn);
     EXPECT_EQ(pan.sensitivity, 4);
     EXPECT_EQ(selectedPan(kmmLoadCfgForPackage(kPackage)).sensitivity, 4);
-    EXPECT_TRUE(g_playerToasts.isEmpty());
+    EXPECT_TRUE(kmmtest::playerToasts().isEmpty());
     kmmPopupCommit();
 }
 
@@ -236,7 +227,7 @@ TEST_F(KmmPopup, AChoiceTheFileDoesNotTakeIsNeitherPlayedNorShown)
         kmmLibFini();
         kmmPopupSetChangedListener([&reloads] { ++reloads; });
         reloads = 0;
-        g_playerToasts.clear();
+        kmmtest::playerToasts().clear();
         std::filesystem::remove_all(userFolder);
         activateWith(file({ panScheme("A", false, true, 1, 1), panScheme("B", false, false, 3, 1) }));
         const QByteArray stored = fileBytes(userFile);
@@ -253,7 +244,7 @@ TEST_F(KmmPopup, AChoiceTheFileDoesNotTakeIsNeitherPlayedNorShown)
                 ASSERT_TRUE(readOnly->done()) << readOnly->why();
             }
             choose(c.choice);
-            EXPECT_EQ(g_playerToasts, QStringList({ c.told }));
+            EXPECT_EQ(kmmtest::playerToasts(), QStringList({ c.told }));
             EXPECT_EQ(kmmGetActiveGeneration(), generation) << "nothing else became active";
             const PanView played = selectedPan(kmmGetActiveCfg());
             EXPECT_EQ(played.scheme, "A");
@@ -264,7 +255,8 @@ TEST_F(KmmPopup, AChoiceTheFileDoesNotTakeIsNeitherPlayedNorShown)
                 EXPECT_EQ(reloads, 1);
                 kmmPopupCommit();
                 landChoices();
-                EXPECT_EQ(g_playerToasts.size(), 1) << "nothing of the refused choice is left to commit";
+                EXPECT_EQ(kmmtest::playerToasts().size(), 1)
+                    << "nothing of the refused choice is left to commit";
             }
             EXPECT_EQ(fileBytes(userFile), stored);
         }
@@ -272,9 +264,9 @@ TEST_F(KmmPopup, AChoiceTheFileDoesNotTakeIsNeitherPlayedNorShown)
         EXPECT_EQ(next.scheme, "A") << "the next start";
         EXPECT_EQ(next.sensitivity, 1);
 
-        g_playerToasts.clear();
+        kmmtest::playerToasts().clear();
         choose(c.choice);
-        EXPECT_TRUE(g_playerToasts.isEmpty());
+        EXPECT_TRUE(kmmtest::playerToasts().isEmpty());
         const PanView played = selectedPan(kmmGetActiveCfg());
         EXPECT_EQ(played.scheme, c.choice == Choice::Scheme ? "B" : "A");
         EXPECT_EQ(played.sensitivity, c.choice == Choice::Scheme ? 3 : 2);

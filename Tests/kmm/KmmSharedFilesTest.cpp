@@ -68,22 +68,13 @@ std::string fileText(const std::string& path)
     return text.str();
 }
 
-// What the player window was told. GUI thread (the test's).
-QStringList g_playerToasts;
-
-void recordPlayerToast(const QString& text)
-{
-    g_playerToasts << text;
-}
-
 class KmmSharedFiles : public kmmtest::KmmTest
 {
 protected:
     void SetUp() override
     {
         KmmTest::SetUp();
-        g_playerToasts.clear();
-        kmmSetPlayerWindowCalls({ nullptr, nullptr, recordPlayerToast });
+        kmmtest::listenToPlayerWindow();
     }
     void TearDown() override
     {
@@ -144,7 +135,7 @@ TEST_F(KmmSharedFiles, APickOnAViewTheFileLeftLandsOnWhatItHoldsNow)
     EXPECT_EQ(namesOf(kmmLoadCfgForPackage(kPackage)), expected) << "the file";
     EXPECT_EQ(namesOf(kmmGetActiveCfg()), expected) << "the layer";
     EXPECT_EQ(imapprobe::firstTapX(), 20) << "the engine";
-    EXPECT_TRUE(g_playerToasts.isEmpty());
+    EXPECT_TRUE(kmmtest::playerToasts().isEmpty());
     EXPECT_TRUE(log_.has(XLOG_LEVEL_I, "changed in their files")) << log_.text();
 }
 
@@ -159,8 +150,8 @@ TEST_F(KmmSharedFiles, APickOfASchemeTheFileNoLongerHasIsRefusedAndTold)
 
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kPackage)), theirs);
     EXPECT_EQ(namesOf(kmmGetActiveCfg()), QStringList({ "A!", "C" }));
-    EXPECT_EQ(
-        g_playerToasts, QStringList({ "Your choice was not saved: the game controls changed meanwhile." }));
+    EXPECT_EQ(kmmtest::playerToasts(),
+        QStringList({ "Your choice was not saved: the game controls changed meanwhile." }));
 }
 
 // While the other instance holds the files' lock, a pick here waits for it, then decides on what the

@@ -153,4 +153,18 @@ ConfOnFullDisk::ConfOnFullDisk()
         conf_.emplace(path);
 }
 
+// What the player window was told. GUI thread (the test's).
+static QStringList g_playerToasts;
+
+QStringList& playerToasts()
+{
+    return g_playerToasts;
+}
+
+void listenToPlayerWindow()
+{
+    g_playerToasts.clear();
+    kmmSetPlayerWindowCalls({ nullptr, nullptr, [](const QString& text) { g_playerToasts << text; } });
+}
+
 } // namespace kmmtest

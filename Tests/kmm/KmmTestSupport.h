@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QJsonDocument>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -44,6 +45,11 @@ void shapeUserFolder(const std::string& folder, UserFolder shape);
 // cannot be done.
 testing::AssertionResult lockUserFolder(
     std::optional<zqtest::ReadOnlyDir>& mount, const std::string& folder, UserFolder shape);
+
+// What the player window was told since listenToPlayerWindow (GUI thread, the test's).
+QStringList& playerToasts();
+// Hands the module a player window that only keeps what it is told, told nothing yet.
+void listenToPlayerWindow();
 
 // Every test starts with the module and the engine as at process start, an empty data
 // directory and a log capture.

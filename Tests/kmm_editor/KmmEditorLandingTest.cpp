@@ -22,14 +22,6 @@ using namespace kmmtest;
 namespace
 {
 
-// What the player window was told. GUI thread (the test's).
-QStringList g_playerToasts;
-
-void recordPlayerToast(const QString& text)
-{
-    g_playerToasts << text;
-}
-
 // The selected scheme and the x of scheme A's Tap, as a file, the layer or the popup hold them.
 struct Controls {
     QString scheme;
@@ -70,8 +62,7 @@ protected:
     void SetUp() override
     {
         KmmEditorTest::SetUp();
-        g_playerToasts.clear();
-        kmmSetPlayerWindowCalls({ nullptr, nullptr, recordPlayerToast });
+        kmmtest::listenToPlayerWindow();
     }
     void TearDown() override
     {
@@ -142,7 +133,7 @@ TEST_F(KmmLanding, TheSaveAndAChoiceMeanwhileLandInTheOrderTheUserActed)
         SCOPED_TRACE(c.what);
         activate(cfgText({ { "A", false, true, { 10 } }, { "B", false, false, { 20 } } }));
         const Controls before { "A", 10 };
-        g_playerToasts.clear();
+        kmmtest::playerToasts().clear();
         openEditor();
         clearCalls();
         std::optional<zqtest::ReadOnlyDir> mount;
@@ -172,12 +163,12 @@ TEST_F(KmmLanding, TheSaveAndAChoiceMeanwhileLandInTheOrderTheUserActed)
                 EXPECT_EQ(controlsOf(kmmPopupCfg()).scheme, "B") << "shown at once";
             }
             expectAgree(before, "B");
-            EXPECT_TRUE(g_playerToasts.isEmpty());
+            EXPECT_TRUE(kmmtest::playerToasts().isEmpty());
             EXPECT_TRUE(calls().filter("toast:").isEmpty());
         }
         landAll();
         expectAgree(c.landed, c.landed.scheme);
-        EXPECT_EQ(g_playerToasts, c.playerToasts);
+        EXPECT_EQ(kmmtest::playerToasts(), c.playerToasts);
         EXPECT_EQ(calls().filter("toast:"), c.editorToasts);
         if (!c.closeEditor)
             EXPECT_EQ(busy(), "");
@@ -210,7 +201,7 @@ TEST_F(KmmLanding, ASaveEndingInTheEditorOpenedAgainIsToldThereAndShown)
     expectAgree({ "A", 70 }, "A");
     EXPECT_EQ(controlsOf(kmmEditorGetEditingCfg()), (Controls { "A", 70 }));
     EXPECT_EQ(calls().filter("toast:"), QStringList({ "toast:Changes saved" }));
-    EXPECT_TRUE(g_playerToasts.isEmpty());
+    EXPECT_TRUE(kmmtest::playerToasts().isEmpty());
 }
 
 // Two choices in a row land in their order, the later last; a popup opened while they are being
@@ -234,7 +225,7 @@ TEST_F(KmmLanding, ChoicesInARowLandInTheirOrder)
     }
     landAll();
     expectAgree({ "B", 10 }, "B");
-    EXPECT_TRUE(g_playerToasts.isEmpty());
+    EXPECT_TRUE(kmmtest::playerToasts().isEmpty());
 }
 
 // A choice whose app is no longer the active one when its turn comes is refused and told.
@@ -253,8 +244,8 @@ TEST_F(KmmLanding, AChoiceForAnAppNoLongerActiveIsRefusedAndTold)
         imapUnlock();
     }
     landAll();
-    EXPECT_EQ(
-        g_playerToasts, QStringList({ "Your choice was not saved: the game controls changed meanwhile." }));
+    EXPECT_EQ(kmmtest::playerToasts(),
+        QStringList({ "Your choice was not saved: the game controls changed meanwhile." }));
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), stored);
     EXPECT_EQ(kmmGetActivePackage(), "com.example.other");
 }

@@ -497,16 +497,9 @@ private:
         EXPECT_TRUE(std::adjacent_find(names.begin(), names.end()) == names.end())
             << "a macro name twice in the index:\n"
             << zqtest::readFile(folder_ + "/MetaData.json");
-        std::vector<std::string> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
-            if (!entry.is_directory() && entry.path().filename() != "MetaData.json")
-                files.push_back(std::filesystem::relative(entry.path(), folder_).string());
-        std::sort(files.begin(), files.end());
-        std::vector<std::string> named;
-        for (const std::string& name : names)
-            named.push_back(name + ".json");
-        EXPECT_EQ(files, named) << "the events files and the index's records differ:\n"
-                                << zqtest::readFile(folder_ + "/MetaData.json");
+        EXPECT_EQ(e2e::landFolderFiles(folder_), e2e::landEventsFilesOf(names))
+            << "the events files and the index's records differ:\n"
+            << zqtest::readFile(folder_ + "/MetaData.json");
         for (const Record& record : records)
             for (const std::string& run : record.runs)
                 EXPECT_NE(findRecord(records, run), nullptr)

@@ -209,6 +209,25 @@ std::vector<std::string> landIndexRows(const std::string& folder, std::vector<st
     return indexRows(folder, names);
 }
 
+std::vector<std::string> landFolderFiles(const std::string& folder)
+{
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (!entry.is_directory() && entry.path().filename() != "MetaData.json")
+            files.push_back(std::filesystem::relative(entry.path(), folder).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<std::string> landEventsFilesOf(const std::vector<std::string>& names)
+{
+    std::vector<std::string> files;
+    for (const std::string& name : names)
+        files.push_back(name + ".json");
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 void storeLandMacros(const std::string& folder, const std::vector<LandMacro>& macros)
 {
     QJsonArray records;
@@ -339,17 +358,9 @@ void LandPlayer::expectAgree()
     std::vector<std::string> names;
     const std::vector<std::string> index = indexRows(folder_, &names);
     EXPECT_EQ(probeRows(), joined(index)) << "the list and the index differ";
-    std::vector<std::string> files;
     // The folders the store keeps its staged files in are empty once no work runs.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
-        if (!entry.is_directory() && entry.path().filename() != "MetaData.json")
-            files.push_back(std::filesystem::relative(entry.path(), folder_).string());
-    std::sort(files.begin(), files.end());
-    std::vector<std::string> named;
-    for (const std::string& name : names)
-        named.push_back(name + ".json");
-    std::sort(named.begin(), named.end());
-    EXPECT_EQ(joined(files), joined(named)) << "the folder's files and the index's records differ";
+    EXPECT_EQ(joined(landFolderFiles(folder_)), joined(landEventsFilesOf(names)))
+        << "the folder's files and the index's records differ";
 }
 
 void LandPlayer::expectRows(const std::string& rows)

@@ -38,6 +38,10 @@ std::string landImportText(int presses);
 // The index's records as the probe shows the manager's rows ("<name> <loops> <speed>[ merged]"),
 // sorted; the names in *names in the index's order.
 std::vector<std::string> landIndexRows(const std::string& folder, std::vector<std::string>* names = nullptr);
+// Every file below the macro folder but the index, relative to it, sorted; and the file names the
+// index's records want (names: the records' names), sorted.
+std::vector<std::string> landFolderFiles(const std::string& folder);
+std::vector<std::string> landEventsFilesOf(const std::vector<std::string>& names);
 
 class LandPlayer
 {
