@@ -604,4 +604,25 @@ size_t occurrences(const std::string& log, const std::string& text)
     return count;
 }
 
+std::string withQmlFind(std::string probe)
+{
+    static const std::string find = R"(function find(item, name) {
+        if (!item)
+            return null
+        if (item.objectName === name)
+            return item
+        for (var i = 0; i < item.children.length; ++i) {
+            var found = find(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
+    })";
+    const std::string token = "FIND_FUNCTION";
+    const size_t at = probe.find(token);
+    if (at != std::string::npos)
+        probe.replace(at, token.size(), find);
+    return probe;
+}
+
 } // namespace e2e

@@ -205,4 +205,8 @@ size_t expectInOrder(const std::string& log, const std::vector<std::string>& lin
 // How often text occurs in log.
 size_t occurrences(const std::string& log, const std::string& text);
 
+// A QML probe's text with "FIND_FUNCTION" replaced by the function find(item, name): the item of
+// that objectName among item and its descendants, else null.
+std::string withQmlFind(std::string probe);
+
 } // namespace e2e

@@ -10,7 +10,7 @@
 #include <future>
 #include <regex>
 
-#include "MnsFakeRoot.h"
+#include "MnsFourMacros.h"
 #include "MnsTestSupport.h"
 #include "common/LogCapture.h"
 #include "conf/Conf.h"
@@ -50,29 +50,9 @@ QStringList listedRows()
 
 } // namespace
 
-class MnsLanding : public MnsTest
+class MnsLanding : public MnsFourMacros
 {
 protected:
-    void SetUp() override
-    {
-        MnsTest::SetUp();
-        for (const char* name : { "A", "X", "N", "Y" })
-            put(std::string(name) + ".json", mnsKeyEventsFile({ 0, 10 }));
-        put("MetaData.json",
-            mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("X"),
-                mnsIndexRecord("N", { mnsMergeStep({ "A" }, 2, 0, 0, 1.0) }), mnsIndexRecord("Y") }));
-        mnsInit("Nougat64", nullptr);
-        mnsState().qmlRoot = &root_;
-        root_.clear();
-    }
-    void TearDown() override
-    {
-        mnsState().qmlRoot = nullptr;
-        MnsTest::TearDown();
-    }
-    MnsBackend& backend() { return *mnsState().backend; }
-    MnsMacroViewModel& list() { return *mnsState().macroList; }
-    int rowOf(const QString& name) { return list().indexOfMacro(name); }
     // What another instance's commit leaves in the settings file: its start-up macro.
     void siblingStores(const std::string& startup) const
     {
@@ -105,8 +85,6 @@ protected:
         });
         return release;
     }
-
-    MnsFakeRoot root_;
 };
 
 // A Settings or Merge window opened on a macro saves onto that macro when it is saved after

@@ -10,7 +10,7 @@
 #include <functional>
 #include <future>
 
-#include "MnsFakeRoot.h"
+#include "MnsFourMacros.h"
 #include "MnsTestSupport.h"
 #include "common/HangBound.h"
 #include "mns/MnsBackend.h"
@@ -56,31 +56,19 @@ std::string readLine(QProcess& child)
 
 } // namespace
 
-class MnsSharedFolder : public MnsTest
+class MnsSharedFolder : public MnsFourMacros
 {
 protected:
-    void SetUp() override
+    std::vector<int64_t> keyTimes(const std::string& name) const override
     {
-        MnsTest::SetUp();
-        put("A.json", mnsKeyEventsFile({ 0, 10 }));
-        put("X.json", mnsKeyEventsFile({ 0, 20, 30 }));
-        put("N.json", mnsKeyEventsFile({}));
-        put("Y.json", mnsKeyEventsFile({ 5 }));
-        put("MetaData.json",
-            mnsIndexFile({ mnsIndexRecord("A"), mnsIndexRecord("X"),
-                mnsIndexRecord("N", { mnsMergeStep({ "A" }, 2, 0, 0, 1.0) }), mnsIndexRecord("Y") }));
-        mnsInit("Nougat64", nullptr);
-        mnsState().qmlRoot = &root_;
-        root_.clear();
+        if (name == "X")
+            return { 0, 20, 30 };
+        if (name == "N")
+            return {};
+        if (name == "Y")
+            return { 5 };
+        return { 0, 10 };
     }
-    void TearDown() override
-    {
-        mnsState().qmlRoot = nullptr;
-        MnsTest::TearDown();
-    }
-    MnsBackend& backend() { return *mnsState().backend; }
-    MnsMacroViewModel& list() { return *mnsState().macroList; }
-    int rowOf(const QString& name) { return list().indexOfMacro(name); }
     size_t eventsOf(const char* name) { return mnsLoadMacroEvents(name).size(); }
 
     // What the other instance does to the folder.
@@ -151,8 +139,6 @@ protected:
                 << info->Name.toStdString() << " has no events file";
         }
     }
-
-    MnsFakeRoot root_;
 };
 
 // A change made on a list the index has left lands by the macro's identity: on another record or

@@ -43,18 +43,7 @@ Item {
     property string last: ""
     property var hooked: null
     property var toastHooked: null
-    function find(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = find(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
+    FIND_FUNCTION
     function windowOf(kind) {
         var manager = probe.pRoot.pMacroManagerWindow
         var window = kind === "main" ? probe.pRoot : kind === "sync" ? probe.pRoot.pSyncWindow
@@ -135,7 +124,7 @@ protected:
         commands = env.dataDir() + "/probe-commands.txt";
         zqtest::writeFile(commands, "");
         const std::string probe = env.dataDir() + "/probe.qml";
-        std::string text = kProbe;
+        std::string text = e2e::withQmlFind(kProbe);
         text.replace(text.find("COMMANDS"), 8, commands);
         zqtest::writeFile(probe, text);
         env.setEnv("WYR_QML_PROBE", QString::fromStdString(probe));

@@ -85,18 +85,7 @@ constexpr const char* kBootScreenProbe = R"(import QtQuick 2.15
 Item {
     property var pRoot: null
     property var boot: null
-    function find(item, name) {
-        if (!item)
-            return null
-        if (item.objectName === name)
-            return item
-        for (var i = 0; i < item.children.length; ++i) {
-            var found = find(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
+    FIND_FUNCTION
     function saysStarting(item) {
         if (item.visible && item.text !== undefined && String(item.text).indexOf("Starting") === 0)
             return true
@@ -229,7 +218,7 @@ TEST(PlayerFailingStart, AnInstanceFolderThatTakesNoWriteIsNamedAndTheBootScreen
     PlayerEnv env;
     ASSERT_TRUE(env.prepareDemo());
     zqtest::TempDir probeDir;
-    zqtest::writeFile(probeDir.file("BootProbe.qml"), kBootScreenProbe);
+    zqtest::writeFile(probeDir.file("BootProbe.qml"), e2e::withQmlFind(kBootScreenProbe));
     env.setEnv("WYR_QML_PROBE", QString::fromStdString(probeDir.file("BootProbe.qml")));
     const std::string folder = env.dataDir() + "/Engine/Nougat64";
     zqtest::ReadOnlyDir readOnly(folder);
