@@ -1,7 +1,9 @@
 // The module's state, its start-up, and the active package and configuration.
 #include <QCoreApplication>
+#include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 #include "imap/Imap.h"
 #include "imap/load/ImapLoad.h"
@@ -37,6 +39,16 @@ public:
 QString selectedName(const KmmCfg& cfg)
 {
     return cfg.selected ? cfg.selected->Name : QStringLiteral("(none)");
+}
+
+// A configuration the state lets go holds controls the overlay and the editor may still show, and
+// QML's wrappers of them live on the GUI thread: let go anywhere else, it ends there.
+void letGoOnGui(std::shared_ptr<KmmCfg> cfg)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!cfg || !app || QThread::currentThread() == app->thread())
+        return;
+    kmmEditorPostToGui([cfg = std::move(cfg)] {});
 }
 
 } // namespace
@@ -200,7 +212,7 @@ int kmmSetActivePackage(const std::string& package)
     state.activePackage = package;
     // A package's first visit takes the gamepad state of the moment; later visits keep it.
     state.gamepadControlsSelected.try_emplace(package, kmmGamepadConnected.load());
-    state.activeCfg = std::move(cfg);
+    letGoOnGui(std::exchange(state.activeCfg, std::move(cfg)));
     state.activeCfg->generation = ++state.lastGeneration;
     XLOGI("Active package %s: %d schemes, selected %s", package.c_str(), int(state.activeCfg->schemes.size()),
         qUtf8Printable(selectedName(*state.activeCfg)));
@@ -258,7 +270,7 @@ int kmmActivateInTurn(
         XLOGI("%s: %s was loaded again meanwhile (generation %llu, now %llu): its file holds these controls",
             kLogName, cfg->package.c_str(), static_cast<unsigned long long>(basedOn),
             static_cast<unsigned long long>(active));
-    state.activeCfg = cfg;
+    letGoOnGui(std::exchange(state.activeCfg, cfg));
     cfg->generation = ++state.lastGeneration;
     cfg->fileStamp = stamp;
     cfg->dirty = false;
@@ -280,14 +292,10 @@ bool kmmSyncActiveInTurn()
     if (kmmPackageFilesStamp(package) == held)
         return false;
     std::shared_ptr<KmmCfg> now = kmmLoadCfgForPackage(package);
-    std::shared_ptr<KmmCfg> before = kmmGetActiveCfg();
     XLOGI("%s: the controls of %s changed in their files (another instance stored them): %d schemes, "
           "selected %s, made active",
         __func__, package.c_str(), int(now->schemes.size()), qUtf8Printable(selectedName(*now)));
-    const bool changed = kmmActivateInTurn(now, false, 0) == 0;
-    // The configuration let go holds Qt objects others may still show: they go on the GUI thread.
-    kmmEditorPostToGui([before = std::move(before)] {});
-    return changed;
+    return kmmActivateInTurn(now, false, 0) == 0;
 }
 
 int kmmSetActiveCfg(const std::shared_ptr<KmmCfg>& cfg, bool save)

@@ -2,8 +2,10 @@
 // hostile answer changes (nothing), the naming rule for copies, and a popup commit that meets a
 // merge.
 #include <QCoreApplication>
+#include <QThread>
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <limits>
 #include <thread>
@@ -168,6 +170,43 @@ TEST_F(KmmCloud, OnlyANewerAnswerIsTaken)
         EXPECT_EQ(merged, c.taken) << c.what;
         EXPECT_EQ(fileBytes(kmmUserCfgPath(kPackage)) != userBefore, c.taken) << c.what;
         EXPECT_TRUE(kmmIsPackageFetched(kPackage)) << c.what;
+    }
+}
+
+// The controls of a configuration the state lets go are shown by QML, whose wrappers live on the
+// GUI thread: a merge in the answer's worker turn, or an app shown on the guest's thread, lets the
+// old configuration go there, never on its own thread.
+TEST_F(KmmCloud, ControlsLetGoOffTheGuiThreadEndOnIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> landing;
+    };
+    const Case cases[] = {
+        { "a cloud answer merged in its turn",
+            [] { answer(cfg("2024-01-02 03:04:05", { scheme("Cloud", true, false, "", 20) })); } },
+        { "another app shown on another thread",
+            [] {
+                std::thread([] { activate(kOther); }).join();
+                landStores();
+            } },
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(kmmtest::dataDir() + "Engine");
+        kmmLibFini();
+        writeBytes(kmmUserCfgPath(kPackage), cfg("2024-01-01 00:00:00", { scheme("Mine", false, true, "", 10) }));
+        activate(kPackage);
+        kmmMarkPackageFetched(kOther);
+        ASSERT_TRUE(kmmGetActiveCfg()->selected) << c.what;
+        ASSERT_FALSE(kmmGetActiveCfg()->selected->GameControls.empty()) << c.what;
+        QObject* control = kmmGetActiveCfg()->selected->GameControls.front();
+        QThread* endedOn = nullptr;
+        QObject::connect(
+            control, &QObject::destroyed, QCoreApplication::instance(),
+            [&endedOn] { endedOn = QThread::currentThread(); }, Qt::DirectConnection);
+        c.landing();
+        ASSERT_NE(endedOn, nullptr) << c.what << ": the old controls are still held";
+        EXPECT_EQ(endedOn, QCoreApplication::instance()->thread()) << c.what;
     }
 }
 
