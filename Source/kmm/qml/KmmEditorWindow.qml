@@ -482,6 +482,7 @@ Window {
                     width: parent.width
                     spacing: 6
                     UiButton {
+                        objectName: "updateControlsButton"
                         pSize: UiTheme.buttons.sizes.small
                         text: qsTranslate("KmmEditor", "Update controls")
                         visible: !editorWin.pUpdateCfgInProgress
@@ -716,6 +717,7 @@ Window {
                     Repeater {
                         model: dialog.pButtons
                         UiButton {
+                            objectName: "dialogButton" + index
                             pSize: UiTheme.buttons.sizes.small
                             text: modelData.text
                             // The model's copy of an entry loses its functions: the action

@@ -185,6 +185,7 @@ void kmmOnPackageCfgReply(const std::string& package, int status, const QByteArr
     // the answer is read, merged and written off the GUI thread.
     kmmStoreQueue("kmm-merge", [package, body] {
         const QString told = answerInTurn(package, body);
+        XLOGI("%s: the cloud's answer for %s is decided", "kmmOnPackageCfgReply", package.c_str());
         QCoreApplication* app = QCoreApplication::instance();
         if (!told.isEmpty() && app)
             QMetaObject::invokeMethod(

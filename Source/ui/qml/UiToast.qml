@@ -16,8 +16,12 @@ Rectangle {
     // fShow was called and its window has not shown a frame since.
     property bool pAwaitingFrame: false
 
+    // Each message as fShow takes it (the same text twice is told twice).
+    signal shown(string text)
+
     function fShow(text, duration) {
         message.text = text
+        shown(text)
         var total = Math.max(duration === undefined ? 3000 : duration, 2 * fadeDuration)
         stay.duration = total - 2 * fadeDuration
         var window = toast.Window.window

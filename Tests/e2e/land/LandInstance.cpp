@@ -191,17 +191,21 @@ QString LandInstance::inputWindow() const
         { "--all", "--pid", QString::fromStdString(pid_), "--name", "^plrNativeInputWindow$" });
 }
 
-// Long work started and ended in pairs ("mnsQueueLongWork: <what> started|done"), and a playback
-// that started ended.
+// Long work started and ended in pairs ("mnsQueueLongWork: <what> started|done"), a playback
+// that started ended, and each request of the game controls to the cloud (at an app's first
+// display) ended: without an answer, with one refused, or with one decided in its store's turn.
 bool LandInstance::idle() const
 {
     static const QRegularExpression started(
         "mnsQueueLongWork: .+ started$", QRegularExpression::MultilineOption);
     static const QRegularExpression done("mnsQueueLongWork: .+ done$", QRegularExpression::MultilineOption);
+    static const QRegularExpression cloudEnded(
+        "no cfg from the cloud for |cloud cfg of \\S+ refused: |the cloud's answer for \\S+ is decided");
     const std::string own = ownLog();
     const QString run = QString::fromStdString(own);
     return run.count(started) == run.count(done)
-        && occurrences(own, "mnsPlayMacro: ") == occurrences(own, "endPlayback: ");
+        && occurrences(own, "mnsPlayMacro: ") == occurrences(own, "endPlayback: ")
+        && static_cast<int>(occurrences(own, ": asking the cloud for its cfg")) == run.count(cloudEnded);
 }
 
 void LandInstance::waitIdle()

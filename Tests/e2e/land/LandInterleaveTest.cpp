@@ -1,11 +1,14 @@
 // Two real players of one data folder, their users' actions interleaved by a seed: renames,
 // deletes, imports, exports, unifies, Settings and Merge windows saved after the other player's
-// action, plays, recordings, the controls editor's Save, the popup's scheme pick and the
-// launcher's stop with the next start; some actions of both players at one moment. After every
-// step, once both players are idle: no macro name twice, every record with its events file and
-// no events file without its record, no merged macro running a missing macro, each player's list
-// and active controls equal to the files, every "done" the user was told true, and every change
-// in the files or refused and told.
+// action, plays, recordings, the controls editor's Save and its update of the controls from the
+// cloud, the popup's scheme pick and the launcher's stop with the next start (whose first display
+// of the game asks the cloud too); some actions of both players at one moment. The cloud is a
+// local server whose answer each update chooses: a few built-in schemes, or so many that beside
+// the user's schemes they pass the readers' limit. After every step, once both players are idle:
+// no macro name twice, every record with its events file and no events file without its record,
+// no merged macro running a missing macro, the user's schemes still in the controls file, each
+// player's list and active controls equal to the files, every "done" the user was told true, and
+// every change in the files or refused and told.
 //
 // A fixed set of seeds runs with the suite; the long run (tools/interleave) runs the disabled
 // test with ZQ_INTERLEAVE_SEEDS (a first seed and a count, "7" or "7+50") and ZQ_INTERLEAVE_STEPS.
@@ -24,12 +27,14 @@
 #include <sstream>
 
 #include "common/TestUtil.h"
+#include "land/LandCloud.h"
 #include "land/LandInstance.h"
 #include "land/LandPlayer.h"
 
 namespace
 {
 
+using e2e::LandCloudAnswer;
 using e2e::LandInstance;
 
 constexpr const char* kGame = "com.example.game";
@@ -62,6 +67,11 @@ struct Step {
 const char* const kMacros[] = { "A", "B", "C", "M" };
 const char* const kNewNames[] = { "A", "D", "E" };
 const char* const kSchemes[] = { "First", "Second" };
+// The most schemes the controls' readers take in one file.
+constexpr size_t kMaxSchemes = 32;
+// The built-in schemes a cloud answer brings: beside the two user schemes, a few, as many as the
+// file takes, and one more.
+const char* const kCloudSchemes[] = { "1", "3", "30", "31" };
 
 template <size_t N> const char* draw(std::mt19937& rng, const char* const (&names)[N])
 {
@@ -71,7 +81,7 @@ template <size_t N> const char* draw(std::mt19937& rng, const char* const (&name
 // An action that ends by itself; at one moment with the other player's, only the short ones.
 std::string simpleAction(std::mt19937& rng, int step, int who, bool moment)
 {
-    const int kinds = moment ? 6 : 10;
+    const int kinds = moment ? 8 : 11;
     switch (std::uniform_int_distribution<int>(0, kinds - 1)(rng)) {
     case 0:
         return std::string("rename ") + draw(rng, kMacros) + " " + draw(rng, kNewNames);
@@ -87,11 +97,13 @@ std::string simpleAction(std::mt19937& rng, int step, int who, bool moment)
     case 5:
         return "unify M";
     case 6:
-        return std::string("play ") + draw(rng, kMacros);
+        return std::string("update-controls ") + draw(rng, kCloudSchemes);
     case 7:
-        return "record";
-    case 8:
         return "editor-save";
+    case 8:
+        return std::string("play ") + draw(rng, kMacros);
+    case 9:
+        return "record";
     default:
         return "restart";
     }
@@ -105,10 +117,15 @@ std::vector<Step> plan(uint32_t seed, int steps)
         const int who = std::uniform_int_distribution<int>(0, 1)(rng);
         Step next;
         switch (std::uniform_int_distribution<int>(0, 3)(rng)) {
-        case 0:
-            next.actions = { { who, simpleAction(rng, step, who, true) },
-                { 1 - who, simpleAction(rng, step, 1 - who, true) } };
+        case 0: {
+            const std::string first = simpleAction(rng, step, who, true);
+            std::string second = simpleAction(rng, step, 1 - who, true);
+            // Both players' updates at one moment get the one answer the cloud gives then.
+            if (first.rfind("update-controls ", 0) == 0 && second.rfind("update-controls ", 0) == 0)
+                second = first;
+            next.actions = { { who, first }, { 1 - who, second } };
             break;
+        }
         case 1: {
             const bool settings = std::uniform_int_distribution<int>(0, 1)(rng) == 0;
             const std::string open = settings
@@ -171,6 +188,34 @@ int pressesOf(const std::string& folder, const std::string& name)
     return static_cast<int>(e2e::occurrences(zqtest::readFile(path), "\"KeyDown\""));
 }
 
+// The package's controls file: its built-in and user schemes' names (sorted), the selected ones
+// ("," between two) and the time of the cloud's answer it holds.
+struct Controls {
+    std::vector<std::string> builtIn;
+    std::vector<std::string> user;
+    std::string selected;
+    std::string cloudTime;
+};
+
+Controls readControls(const std::string& file)
+{
+    const QJsonObject cfg
+        = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(file))).object();
+    Controls controls;
+    controls.cloudTime
+        = cfg.value("MetaData").toObject().value("CloudUpdateTimeUTC").toString().toStdString();
+    for (const QJsonValue value : cfg.value("ControlSchemes").toArray()) {
+        const QJsonObject scheme = value.toObject();
+        const std::string name = scheme.value("Name").toString().toStdString();
+        (scheme.value("BuiltIn").toBool() ? controls.builtIn : controls.user).push_back(name);
+        if (scheme.value("Selected").toBool())
+            controls.selected += (controls.selected.empty() ? "" : ",") + name;
+    }
+    std::sort(controls.builtIn.begin(), controls.builtIn.end());
+    std::sort(controls.user.begin(), controls.user.end());
+    return controls;
+}
+
 // What one action was meant to do and how it went, checked once the step settled.
 struct Outcome {
     Action action;
@@ -183,6 +228,10 @@ struct Outcome {
     bool shown = true; // its window or button was there to press
     size_t toldFrom = 0;
     std::string folder;
+    // An update of the controls, or a start (its app's first display asks the cloud): the cloud's
+    // answer then, and the time of the answer the controls file held when it began.
+    LandCloudAnswer answer;
+    std::string cloudTime;
 };
 
 class InterleaveRun
@@ -204,6 +253,9 @@ public:
     void setUp()
     {
         ASSERT_TRUE(display_.startDesktop(zqtest::Desktop::Plain));
+        // The demo's configuration names the cloud; its first answer brings one built-in scheme.
+        env_.setEnv("ZQ_CLOUD_URL", QString::fromStdString(cloud_.url()));
+        cloud_.answer({ 0, 1 });
         ASSERT_TRUE(env_.prepareDemo());
         ASSERT_TRUE(env_.makeInstance("Pie64"));
         env_.showOn(display_);
@@ -257,6 +309,8 @@ private:
                 outcomes.push_back(begin(action, index));
             for (Outcome& outcome : outcomes)
                 ASSERT_NO_FATAL_FAILURE(act(outcome));
+            for (Outcome& outcome : outcomes)
+                ASSERT_NO_FATAL_FAILURE(finish(outcome));
         } else {
             // A window opens, the other player's action lands and is heard (put off by a playing
             // player), then the window saves.
@@ -272,6 +326,7 @@ private:
                 }
                 outcomes.push_back(begin(action, index));
                 ASSERT_NO_FATAL_FAILURE(act(outcomes.back()));
+                ASSERT_NO_FATAL_FAILURE(finish(outcomes.back()));
                 if (outcomes.back().verb == "settings" || outcomes.back().verb == "merge")
                     window = &outcomes.back();
                 else if (window && action.who != window->action.who)
@@ -280,6 +335,7 @@ private:
         }
         ASSERT_NO_FATAL_FAILURE(settle());
         expectFilesWhole();
+        expectUserSchemesKept();
         for (const Outcome& outcome : outcomes)
             expectLanded(outcome, outcomes);
         // The next action opens the manager anew, as a user does: no toast of before stands in it
@@ -317,6 +373,12 @@ private:
         if (outcome.verb == "export")
             outcome.folder
                 = env_.dataDir() + "/exports/" + std::to_string(index) + "-" + std::to_string(action.who);
+        // An update's answer is new in its step (its word says how many schemes it brings); a start
+        // gets the last one.
+        if (outcome.verb == "update-controls")
+            cloud_.answer({ index + 1, std::stoi(outcome.name) });
+        outcome.answer = cloud_.current();
+        outcome.cloudTime = readControls(controlsFile()).cloudTime;
         outcome.toldFrom = players_[action.who]->mark();
         return outcome;
     }
@@ -329,7 +391,8 @@ private:
         if (o.verb == "restart") {
             ASSERT_NO_FATAL_FAILURE(p.stop());
             ASSERT_NO_FATAL_FAILURE(startPlayer(o.action.who));
-            o.toldFrom = p.mark();
+            // What the new run told from its start: its answer from the cloud may come first.
+            o.toldFrom = 0;
             return;
         }
         ASSERT_TRUE(p.probe("open"));
@@ -354,8 +417,11 @@ private:
         } else if (o.verb == "editor-save") {
             ASSERT_TRUE(p.probe("editor"));
             ASSERT_TRUE(p.probe("editor-save"));
-            ASSERT_TRUE(p.probe("editor-idle"));
-            ASSERT_TRUE(p.probe("close editor"));
+        } else if (o.verb == "update-controls") {
+            // The editor's "Update controls", confirmed in its question.
+            ASSERT_TRUE(p.probe("editor"));
+            ASSERT_TRUE(p.probe("press editor:updateControlsButton"));
+            ASSERT_TRUE(p.probe("press editor:dialogButton0"));
         } else if (o.verb == "play") {
             o.shown = p.probeNow("press manager:macroRow_" + o.name + "/macroPlayButton");
         } else if (o.verb == "record") {
@@ -374,6 +440,16 @@ private:
         } else {
             FAIL() << "no such action: " << o.action.words;
         }
+    }
+
+    // The end of an action the editor runs: once its work ended, the user closes the editor.
+    void finish(const Outcome& o)
+    {
+        if (o.verb != "editor-save" && o.verb != "update-controls")
+            return;
+        LandInstance& p = *players_[o.action.who];
+        ASSERT_TRUE(p.probe("editor-idle"));
+        ASSERT_TRUE(p.probe("close editor"));
     }
 
     // A recording started in the manager, one click on the game where it shows, then stopped.
@@ -462,10 +538,27 @@ private:
             return p.instance() + " lists " + rows + ", the index holds " + file;
         const std::string active = p.schemes();
         const std::string selected = active.substr(0, active.find('|'));
-        if (selected != selectedInFile())
+        const Controls controls = readControls(controlsFile());
+        if (selected != controls.selected)
             return p.instance() + " plays the scheme " + selected + ", the controls file selects "
-                + selectedInFile() + " (" + active + ")";
+                + controls.selected + " (" + active + ")";
+        std::vector<std::string> schemes = controls.builtIn;
+        schemes.insert(schemes.end(), controls.user.begin(), controls.user.end());
+        std::sort(schemes.begin(), schemes.end());
+        if (sortedList(active.substr(active.find('|') + 1)) != schemes)
+            return p.instance() + " plays the schemes " + active + ", the controls file holds others";
         return "";
+    }
+
+    // The names of a list ("," between two), sorted.
+    static std::vector<std::string> sortedList(const std::string& listed)
+    {
+        std::vector<std::string> names;
+        std::istringstream items(listed);
+        for (std::string name; std::getline(items, name, ',');)
+            names.push_back(name);
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     std::string controlsFile() const
@@ -473,16 +566,39 @@ private:
         return env_.dataDir() + "/Engine/UserData/InputMapper/UserFiles/" + kGame + ".cfg";
     }
 
-    std::string selectedInFile() const
+    // The user's schemes are never lost: no action of the steps deletes one, and a cloud's answer
+    // merges beside them.
+    void expectUserSchemesKept()
     {
-        const QJsonObject cfg
-            = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(controlsFile()))).object();
-        std::string selected;
-        for (const QJsonValue scheme : cfg.value("ControlSchemes").toArray())
-            if (scheme.toObject().value("Selected").toBool())
-                selected += (selected.empty() ? "" : ",")
-                    + scheme.toObject().value("Name").toString().toStdString();
-        return selected;
+        const std::vector<std::string> kept(std::begin(kSchemes), std::end(kSchemes));
+        EXPECT_EQ(readControls(controlsFile()).user, kept) << "the user's schemes changed:\n"
+                                                           << zqtest::readFile(controlsFile());
+    }
+
+    // A cloud answer that fits beside the user's schemes is in the controls file, and an update
+    // the user asked for told so; one past the readers' limit is not, and the user was told the
+    // limit (a start's refusal in the player window, once its probe saw the toast).
+    void expectCloudAnswer(const Outcome& o, const std::string& told)
+    {
+        const Controls controls = readControls(controlsFile());
+        const std::string limit = "at most " + std::to_string(kMaxSchemes) + " control schemes";
+        if (controls.user.size() + static_cast<size_t>(o.answer.schemes) <= kMaxSchemes) {
+            EXPECT_EQ(controls.builtIn, o.answer.names())
+                << "the cloud's answer is not in the controls file:\n"
+                << zqtest::readFile(controlsFile());
+            EXPECT_EQ(controls.cloudTime, o.answer.time());
+            if (o.verb == "update-controls")
+                EXPECT_NE(told.find("editor: CFG has been updated"), std::string::npos)
+                    << "the update landed and was not told";
+            return;
+        }
+        EXPECT_NE(controls.builtIn, o.answer.names()) << "an answer past the limit is in the controls file";
+        EXPECT_EQ(told.find("CFG has been updated"), std::string::npos) << "a refused update was told done";
+        const LandInstance& p = *players_[o.action.who];
+        EXPECT_TRUE(env_.waitUntilLog([&](const std::string&) {
+            return p.toldSince(o.toldFrom).find(limit) != std::string::npos;
+        })) << "an answer past the limit was not refused with the limit named:\n"
+            << p.toldSince(o.toldFrom);
     }
 
     // No name twice, each record with its events file and no events file without a record, no
@@ -524,7 +640,9 @@ private:
         const std::vector<Record> records = readIndex(folder_);
         const std::string index = zqtest::readFile(folder_ + "/MetaData.json");
         SCOPED_TRACE(o.action.words + (told.empty() ? " (nothing told)" : " told:\n" + told));
-        if (o.verb == "import") {
+        if (o.verb == "update-controls" || (o.verb == "restart" && o.answer.time() > o.cloudTime)) {
+            expectCloudAnswer(o, told);
+        } else if (o.verb == "import") {
             // Told imported: a record holds the import's presses; else it was refused and told.
             bool landed = false;
             for (const Record& record : records)
@@ -569,6 +687,8 @@ private:
         }
     }
 
+    // It answers until both players stopped.
+    e2e::LandCloud cloud_;
     zqtest::Xvfb display_;
     e2e::PlayerEnv env_;
     std::string folder_;

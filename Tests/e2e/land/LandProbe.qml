@@ -28,6 +28,7 @@
 //   editor-save               the editor's Save, once the editor shows the game's controls
 //   pick <scheme>             the scheme chosen in the game-controls popup
 //   editor-idle               waits until the controls editor shows and no step of its own runs
+//                             (nor its update of the controls from the cloud)
 //   schemes                   logs "probe schemes <n>: " and the active controls as the
 //                             game-controls popup opens on them: the selected scheme, "|", the
 //                             schemes ("," between them)
@@ -45,7 +46,8 @@
 // question), "main" (the player window), "settings" (the settings window), "editor" (the controls
 // editor). Whatever tells the user something is logged: the
 // manager's toasts ("probe told: manager: <text>"), the player window's ("probe told: main:
-// <text>") and the manager's questions ("probe told: dialog: <title>").
+// <text>"), the controls editor's ("probe told: editor: <text>") and the manager's questions
+// ("probe told: dialog: <title>").
 import QtQuick 2.15
 Item {
     id: probe
@@ -54,6 +56,7 @@ Item {
     property var toastHooked: null
     property var mainToast: null
     property var dialogShown: null
+    property var editorHooked: null
     function find(item, name) {
         if (!item)
             return null
@@ -170,6 +173,15 @@ Item {
             console.info("probe told: dialog: " + dialog.title)
         probe.dialogShown = dialog
     }
+    // The controls editor's messages, from its first opening on (its window stays for good).
+    function watchEditor(editor) {
+        if (!editor || probe.editorHooked === editor)
+            return
+        probe.editorHooked = editor
+        find(editor.contentItem, "editorToast").shown.connect(function(text) {
+            console.info("probe told: editor: " + text)
+        })
+    }
     // One command; false when it cannot be done yet (asked again on the next tick).
     function perform(parts) {
         var verb = parts[1]
@@ -262,6 +274,7 @@ Item {
             mnsBackend.onMacroExport("file://" + parts[2], [parts.slice(3).join(" ")])
         } else if (verb === "editor") {
             sidebar(probe.pRoot.contentItem).fOpenControlsEditorWindow()
+            probe.watchEditor(probe.windowOf("editor"))
             return probe.windowOf("editor") !== null
         } else if (verb === "editor-save") {
             var editing = probe.windowOf("editor")
@@ -273,7 +286,7 @@ Item {
             kmmBackend.setActiveScheme(rest)
         } else if (verb === "editor-idle") {
             var idleEditor = probe.windowOf("editor")
-            return idleEditor !== null && idleEditor.pBusy === ""
+            return idleEditor !== null && idleEditor.pBusy === "" && !idleEditor.pUpdateCfgInProgress
         } else if (verb === "schemes") {
             kmmBackend.kmmPopupStart()
             var active = kmmBackend.popupSchemes
