@@ -194,7 +194,8 @@ TEST_F(KmmCloud, ControlsLetGoOffTheGuiThreadEndOnIt)
     for (const Case& c : cases) {
         std::filesystem::remove_all(kmmtest::dataDir() + "Engine");
         kmmLibFini();
-        writeBytes(kmmUserCfgPath(kPackage), cfg("2024-01-01 00:00:00", { scheme("Mine", false, true, "", 10) }));
+        writeBytes(
+            kmmUserCfgPath(kPackage), cfg("2024-01-01 00:00:00", { scheme("Mine", false, true, "", 10) }));
         activate(kPackage);
         kmmMarkPackageFetched(kOther);
         ASSERT_TRUE(kmmGetActiveCfg()->selected) << c.what;
