@@ -2,12 +2,14 @@
 // into the store with a recorded player window.
 #pragma once
 
+#include <future>
 #include <string>
 #include <vector>
 
 #include "MnsFakeRoot.h"
 #include "MnsTestSupport.h"
 #include "mns/MnsBackend.h"
+#include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
 
@@ -37,6 +39,20 @@ protected:
     MnsBackend& backend() { return *mnsState().backend; }
     MnsMacroViewModel& list() { return *mnsState().macroList; }
     int rowOf(const QString& name) { return list().indexOfMacro(name); }
+
+    // Queues a job named "held" that runs until the promise is kept: later work waits its turn.
+    static std::promise<void> holdLongWork()
+    {
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        mnsQueueLongWork("held", [released]() -> MnsLongWorkFn {
+            return [released](MnsLongWorkProgress&) -> MnsLongWorkDone {
+                released.wait();
+                return {};
+            };
+        });
+        return release;
+    }
 
     MnsFakeRoot root_;
 };

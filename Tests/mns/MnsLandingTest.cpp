@@ -71,20 +71,6 @@ protected:
             ? found[1].str()
             : "";
     }
-
-    // Queues a job named "held" that runs until the promise is kept: later work waits its turn.
-    static std::promise<void> holdLongWork()
-    {
-        std::promise<void> release;
-        std::shared_future<void> released = release.get_future().share();
-        mnsQueueLongWork("held", [released]() -> MnsLongWorkFn {
-            return [released](MnsLongWorkProgress&) -> MnsLongWorkDone {
-                released.wait();
-                return {};
-            };
-        });
-        return release;
-    }
 };
 
 // A Settings or Merge window opened on a macro saves onto that macro when it is saved after

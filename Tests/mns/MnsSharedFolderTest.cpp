@@ -265,14 +265,7 @@ TEST_F(MnsSharedFolder, AMacroMadeHereKeepsItsIdAcrossAReload)
     const qint64 id = list().macroIdAt(rowOf("M"));
     const MnsMacroViewModel* before = &list();
     const MnsMacroInfo* untouched = &list().at(rowOf("Y"));
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    mnsQueueLongWork("held", [released]() -> MnsLongWorkFn {
-        return [released](MnsLongWorkProgress&) -> MnsLongWorkDone {
-            released.wait();
-            return {};
-        };
-    });
+    std::promise<void> release = holdLongWork();
     backend().onMacroDeleteClick("M");
     otherSets("X", "LoopIterations", 4);
     mnsReloadMacroList();

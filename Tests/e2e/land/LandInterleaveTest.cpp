@@ -259,12 +259,7 @@ public:
         ASSERT_TRUE(env_.prepareDemo());
         ASSERT_TRUE(env_.makeInstance("Pie64"));
         env_.showOn(display_);
-        const std::string conf = env_.dataDir() + "/tallowmers.conf";
-        zqtest::writeFile(
-            conf, zqtest::readFile(conf) + "wyr.feature.macros=\"1\"\nwyr.show_macro_delete_warning=\"0\"\n");
-        folder_ = env_.dataDir() + "/Engine/UserData/InputMapper/UserScripts";
-        std::filesystem::create_directories(folder_);
-        std::filesystem::create_directories(env_.dataDir() + "/to-import");
+        folder_ = e2e::landReadyDataFolder(env_);
         // Key presses apart: a macro is known by its events wherever its name goes.
         e2e::storeLandMacros(folder_,
             { { "A", 1, {}, 3 }, { "B", 1, {}, 5 }, { "C", 1, {}, 7 }, { "M", 1, { "A" }, 9 },

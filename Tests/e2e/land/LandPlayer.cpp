@@ -151,19 +151,25 @@ std::string renameCommand(const std::string& rows, const std::string& oldAndNew)
 
 } // namespace
 
+std::string landReadyDataFolder(const PlayerEnv& env)
+{
+    const std::string conf = env.dataDir() + "/tallowmers.conf";
+    zqtest::writeFile(
+        conf, zqtest::readFile(conf) + "wyr.feature.macros=\"1\"\nwyr.show_macro_delete_warning=\"0\"\n");
+    const std::string folder = env.dataDir() + "/Engine/UserData/InputMapper/UserScripts";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(env.dataDir() + "/exports");
+    std::filesystem::create_directories(env.dataDir() + "/to-import");
+    return folder;
+}
+
 LandPlayer::LandPlayer()
 {
     desktopUp_ = display_.startDesktop(zqtest::Desktop::Plain);
     if (!desktopUp_ || !env_.prepareDemo())
         return;
     env_.showOn(display_);
-    const std::string conf = env_.dataDir() + "/tallowmers.conf";
-    zqtest::writeFile(
-        conf, zqtest::readFile(conf) + "wyr.feature.macros=\"1\"\nwyr.show_macro_delete_warning=\"0\"\n");
-    folder_ = env_.dataDir() + "/Engine/UserData/InputMapper/UserScripts";
-    std::filesystem::create_directories(folder_);
-    std::filesystem::create_directories(env_.dataDir() + "/exports");
-    std::filesystem::create_directories(env_.dataDir() + "/to-import");
+    folder_ = landReadyDataFolder(env_);
     // Beside the data folder, which a case may make read-only.
     commands_ = env_.dataDir() + "-probe-commands.txt";
     zqtest::writeFile(commands_, "");

@@ -43,6 +43,10 @@ std::vector<std::string> landIndexRows(const std::string& folder, std::vector<st
 std::vector<std::string> landFolderFiles(const std::string& folder);
 std::vector<std::string> landEventsFilesOf(const std::vector<std::string>& names);
 
+// Readies a prepared demo data folder for the landing cases: macros on, no delete warning, the
+// macro folder and the folders exports and imports go to made. Returns the macro folder.
+std::string landReadyDataFolder(const PlayerEnv& env);
+
 class LandPlayer
 {
 public:
