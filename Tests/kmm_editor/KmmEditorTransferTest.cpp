@@ -153,6 +153,8 @@ TEST_F(KmmEditorTransfer, ExportAndImportTakeOnlyWholeLocalFileUrls)
     }
 }
 
+// Names are one scheme's whatever their letter case: a name the editor holds in any case takes a
+// new name, proposed free in any case, and the import takes every row under the name it shows.
 TEST_F(KmmEditorTransfer, ImportRowsNameTheEditedCopyAndProposeFreeNames)
 {
     struct Case {
@@ -160,16 +162,31 @@ TEST_F(KmmEditorTransfer, ImportRowsNameTheEditedCopyAndProposeFreeNames)
         std::vector<SchemeSpec> editing;
         std::vector<SchemeSpec> file;
         QStringList rows;
+        QStringList imported; // the editor's schemes once every row is ticked and imported
     };
     // clang-format off
     const Case cases[] = {
         { "built-in first", { { "Race", false, true } }, { { "Race", true }, { "Race", false } },
-            { "Race|Race|Race (1)|1|1", "Race|Race (Edited)||0|0" } },
+            { "Race|Race|Race (1)|1|1", "Race|Race (Edited)||0|0" },
+            { "Race!", "Race (1)", "Race (Edited)" } },
         { "user copy first", { { "Race", false, true } }, { { "Race", false }, { "Race", true } },
-            { "Race|Race (Edited)||0|0", "Race|Race|Race (1)|1|1" } },
+            { "Race|Race (Edited)||0|0", "Race|Race|Race (1)|1|1" },
+            { "Race!", "Race (1)", "Race (Edited)" } },
+        { "the edited copy's name held in another case", { { "RACE (EDITED)", false, true } },
+            { { "Race", false }, { "Race", true } },
+            { "Race|Race (Edited)|Race (1)|1|0", "Race|Race||0|1" },
+            { "Race", "Race (1)", "RACE (EDITED)!" } },
         { "numbers past the highest in any case", { { "Race", false, true }, { "Race (1)" }, { "race (4)" } },
-            { { "Race" } }, { "Race|Race|Race (5)|1|0" } },
-        { "a free name", { { "Mine", false, true } }, { { "Other" } }, { "Other|Other||0|0" } },
+            { { "Race" } }, { "Race|Race|Race (5)|1|0" },
+            { "Race!", "Race (1)", "race (4)", "Race (5)" } },
+        { "held in the same case", { { "S03", false, true } }, { { "S03" } }, { "S03|S03|S03 (1)|1|0" },
+            { "S03!", "S03 (1)" } },
+        { "held in another case", { { "S03", false, true } }, { { "s03" } }, { "s03|s03|s03 (1)|1|0" },
+            { "S03!", "s03 (1)" } },
+        { "the first proposal held in another case", { { "S03", false, true }, { "S03 (1)" } }, { { "s03" } },
+            { "s03|s03|s03 (2)|1|0" }, { "S03!", "S03 (1)", "s03 (2)" } },
+        { "a free name", { { "Mine", false, true } }, { { "Other" } }, { "Other|Other||0|0" },
+            { "Mine!", "Other" } },
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -179,6 +196,11 @@ TEST_F(KmmEditorTransfer, ImportRowsNameTheEditedCopyAndProposeFreeNames)
         writeBytes(file, cfgText(c.file));
         ASSERT_TRUE(importFile(url(file))) << c.what;
         EXPECT_EQ(rowTexts(), c.rows) << c.what;
+        QVariantList every;
+        for (int i = 0; i < kmmImportRowCount(); ++i)
+            every << i;
+        EXPECT_TRUE(importRows(every)) << c.what;
+        EXPECT_EQ(editingNames(), c.imported) << c.what;
         closeEditor();
     }
 }
@@ -226,9 +248,15 @@ TEST_F(KmmEditorTransfer, ImportWithAClashImportsNothingAndMarksTheClashingRows)
     writeBytes(file, cfgText({ { "Fly" }, { "New" }, { "NEW" } }));
     ASSERT_TRUE(importFile(url(file)));
     EXPECT_FALSE(importRows({ 0, 1, 2 }));
-    EXPECT_FALSE(kmmImportRowAt(0).isUpdatedNameValid) << "Fly clashes with fly";
+    EXPECT_TRUE(kmmImportRowAt(0).isUpdatedNameValid) << "Fly is offered as Fly (1)";
     EXPECT_TRUE(kmmImportRowAt(1).isUpdatedNameValid);
     EXPECT_FALSE(kmmImportRowAt(2).isUpdatedNameValid) << "NEW clashes with the row before";
+    // A new name typed into the field clashes in another case too.
+    KmmImportSchemesViewModel* model = kmmEditor().importModel.data();
+    ASSERT_TRUE(model);
+    model->setData(model->index(0), "RACE", KmmImportSchemesViewModel::UpdatedNameRole);
+    EXPECT_FALSE(importRows({ 0 }));
+    EXPECT_FALSE(kmmImportRowAt(0).isUpdatedNameValid) << "RACE clashes with Race";
     EXPECT_EQ(editing().schemes.size(), 2u);
     EXPECT_EQ(fileBytes(kmmUserCfgPath(kEditorPackage)), original);
     EXPECT_FALSE(importRows({ 7 })) << "a row outside the table";

@@ -18,10 +18,12 @@ bool validRow(int row)
     return row >= 0 && size_t(row) < g_rows.size();
 }
 
+// A name the editor's copy holds in any letter case is taken: the store and the import's check
+// tell schemes apart ignoring case, so the row offers a new name for it.
 void proposeName(KmmImportSchemeRow& row, const QString& shown, const QStringList& existing,
     const QStringList& all, const QString& base)
 {
-    row.isRenameRequired = existing.contains(shown);
+    row.isRenameRequired = existing.contains(shown, Qt::CaseInsensitive);
     row.updatedName = row.isRenameRequired ? kmmMakeUniqueName(all, base) : QString();
 }
 
@@ -133,14 +135,10 @@ void kmmImportModelSetup(KmmImportSchemesViewModel*, const std::shared_ptr<KmmCf
     if (!importCfg)
         return;
     QStringList existing;
-    QStringList all;
-    if (editingCfg) {
-        for (const std::shared_ptr<KmmScheme>& scheme : editingCfg->schemes) {
-            all.append(scheme->Name);
-            if (!existing.contains(scheme->Name))
-                existing.append(scheme->Name);
-        }
-    }
+    if (editingCfg)
+        for (const std::shared_ptr<KmmScheme>& scheme : editingCfg->schemes)
+            existing.append(scheme->Name);
+    QStringList all = existing;
     for (const std::shared_ptr<KmmScheme>& scheme : importCfg->schemes)
         all.append(scheme->Name);
 
