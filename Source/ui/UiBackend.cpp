@@ -14,6 +14,7 @@
 #include "ipc/IpcClient.h"
 #include "ui/Ui.h"
 #include "ui/UiConfEdits.h"
+#include "ui/UiPathText.h"
 #include "ui/UiToastTime.h"
 #include "ui/dialogs/UiFileChooser.h"
 #include "ui/dialogs/UiListProperty.h"
@@ -121,6 +122,11 @@ QString UiBackend::confNotSavedText(int err)
 int UiBackend::toastDurationMs(const QString& text)
 {
     return uiToastDurationMs(text);
+}
+
+QString UiBackend::pathInText(const QString& path)
+{
+    return uiPathInText(path);
 }
 
 QString UiBackend::confInstanceKey(const QString& name)

@@ -80,6 +80,8 @@ public slots:
     // local-file URL): QML never glues or cuts "file://".
     QUrl localFileUrl(const QString& path);
     QString localFilePath(const QUrl& url);
+    // A path as a translated sentence takes it (uiPathInText).
+    QString pathInText(const QString& path);
 
 private:
     QList<UiAndroidImageTrait*> imageTraits_;

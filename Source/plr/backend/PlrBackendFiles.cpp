@@ -45,6 +45,7 @@
 #include "plr/window/input/PlrShortcuts.h"
 #include "ui/Ui.h"
 #include "ui/UiImageDecode.h"
+#include "ui/UiPathText.h"
 #include "ui/dialogs/UiDialogModels.h"
 #include "ui/dialogs/UiFileChooser.h"
 #include "ui/items/UiLiveImage.h"
@@ -147,7 +148,7 @@ void tellWhereTheMediaFolderIs(const QString& folder)
     XLOGW("%s: the desktop did not open %s", "openMediaFolder", folder.toUtf8().constData());
     tellAboutTheMediaFolder(QCoreApplication::translate(
         "PlrBackendFiles", "This desktop could not open the media folder. Your media is saved in:\n%1")
-                                .arg(folder));
+                                .arg(uiPathInText(folder)));
 }
 
 // ---- Screen translation ------------------------------------------------------------------
@@ -335,7 +336,7 @@ void PlrBackend::openMediaFolder(const QString& filename)
     if (!makeFolder(folder)) {
         tellAboutTheMediaFolder(
             QCoreApplication::translate("PlrBackendFiles", "The media folder could not be created:\n%1")
-                .arg(native));
+                .arg(uiPathInText(native)));
         return;
     }
     QString selected;

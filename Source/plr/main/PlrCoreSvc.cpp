@@ -33,6 +33,7 @@
 #include "plr/main/PlrConvert.h"
 #include "plr/window/PlrFrontEnd.h"
 #include "ser/Ser.h"
+#include "ui/UiPathText.h"
 #include "utl/Utl.h"
 #include "vmmgr/Vmmgr.h"
 #include "vmmgr/VmmgrSettings.h"
@@ -178,9 +179,10 @@ void showFolderNotWritablePopup(const QString& folder)
 {
     endBootScreen();
     plrShowPopup(0, QCoreApplication::translate("PlrCoreSvc", "Cannot start Tallowmers"),
-        QCoreApplication::translate("PlrCoreSvc", "The folder cannot be written:\n%1").arg(folder), QString(),
-        QCoreApplication::translate("PlrCoreSvc", "Okay"), quitApplication, quitApplication, QString(),
-        nullptr);
+        QCoreApplication::translate("PlrCoreSvc", "The folder cannot be written:\n%1")
+            .arg(uiPathInText(folder)),
+        QString(), QCoreApplication::translate("PlrCoreSvc", "Okay"), quitApplication, quitApplication,
+        QString(), nullptr);
 }
 
 // ---- Steps -------------------------------------------------------------------------------

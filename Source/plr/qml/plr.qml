@@ -300,7 +300,7 @@ Window {
     function fShowImportFolderUnsupportedPopup() { fShowToast(qsTr("Error: Importing a folder is not supported")) }
     function fShowScreenshotNotSavedPopup(mediaFolder) {
         fShowToast(mediaFolder === "" ? qsTr("The screenshot could not be saved: no media folder is set")
-                                      : qsTr("The screenshot could not be saved to %1").arg(mediaFolder))
+                                      : qsTr("The screenshot could not be saved to %1").arg(uiBackend.pathInText(mediaFolder)))
     }
     function fShowMemoryTrimmedToast(mbMemory) {
         sidebar.fHideTrimMemoryLoader()

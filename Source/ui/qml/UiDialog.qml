@@ -40,6 +40,12 @@ Dialog {
     // Fixed widths, so wrapped texts never feed back into the dialog's size.
     readonly property real innerWidth: pSize.width - 2 * pSize.padding
     readonly property real textWidth: innerWidth - textIndent
+    readonly property bool hasHeaderImage: hasImage && (pDialogType === UiDialog.SimpleNarrow
+                                                        || pDialogType === UiDialog.Simple)
+    // What the header row leaves its title beside the image and the close button.
+    readonly property real headerTitleWidth: innerWidth
+                                             - (hasHeaderImage ? pSize.iconSize + pSize.headerHorizontalSpacing : 0)
+                                             - (pCloseBtnVisible ? closeButton.implicitWidth + pSize.headerHorizontalSpacing : 0)
     readonly property int lineCount: (isTallLayout && pTitle !== "" ? 1 : 0) + (pSubtitle !== "" ? 1 : 0)
                                      + (pDescription !== "" ? 1 : 0) + (pNotice !== "" ? 1 : 0)
                                      + (pHyperlink !== "" ? 1 : 0) + (pCheckBoxText !== "" ? 1 : 0)
@@ -89,8 +95,7 @@ Dialog {
                 spacing: dialog.pSize.headerHorizontalSpacing
 
                 Image {
-                    visible: dialog.hasImage && (dialog.pDialogType === UiDialog.SimpleNarrow
-                                                 || dialog.pDialogType === UiDialog.Simple)
+                    visible: dialog.hasHeaderImage
                     source: visible ? dialog.imageUrl : ""
                     sourceSize.width: dialog.pSize.iconSize
                     sourceSize.height: dialog.pSize.iconSize
@@ -99,14 +104,18 @@ Dialog {
                     Layout.alignment: Qt.AlignVCenter
                     fillMode: Image.PreserveAspectFit
                 }
+                // Wrapped, never cut: a title is whole in every language, however long its
+                // translation. Its width is fixed, so its wrapped lines never feed back into the
+                // row's size.
                 Text {
                     objectName: "dialogTitle"
                     visible: dialog.hasHeaderTitle
                     text: dialog.pTitle
                     font: dialog.pSize.titleFont
                     color: dialog.pColor.title
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignLeft
+                    Layout.preferredWidth: dialog.headerTitleWidth
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
                 }
@@ -115,6 +124,7 @@ Dialog {
                     Layout.fillWidth: true
                 }
                 UiImageButton {
+                    id: closeButton
                     objectName: "dialogCloseButton"
                     visible: dialog.pCloseBtnVisible
                     asset: "CloseIcon"

@@ -227,9 +227,10 @@ TEST(PlayerFailingStart, AnInstanceFolderThatTakesNoWriteIsNamedAndTheBootScreen
 
     EXPECT_EQ(env.run({ "--instance", "Nougat64" }), hostExit(-1)) << env.log();
     const std::string log = env.log();
-    // The log writes the line break as "\n".
-    EXPECT_NE(log.find("Popup: title 'Cannot start Tallowmers', text 'The folder cannot be written:\\n"
-                  + folder + "'"),
+    // The log writes the line break as "\n" and the directional marks round the folder, which
+    // keep it in its order inside a right-to-left sentence, as "\u2066" and "\u2069".
+    EXPECT_NE(log.find("Popup: title 'Cannot start Tallowmers', text 'The folder cannot be written:\\n\\u2066"
+                  + folder + "\\u2069'"),
         std::string::npos)
         << log;
     EXPECT_EQ(log.find("Please send a problem report"), std::string::npos) << log;

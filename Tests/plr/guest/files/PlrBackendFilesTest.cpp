@@ -31,6 +31,7 @@
 #include "plr/core/PlrContext.h"
 #include "plr/promotions/PlrAction.h"
 #include "ui/Ui.h"
+#include "ui/UiPathText.h"
 #include "ui/dialogs/UiDialogModels.h"
 #include "ui/items/UiLiveImage.h"
 
@@ -146,7 +147,8 @@ TEST_F(PlrBackendFilesTest, TheMediaFolderIsMadeWholeBeforeItIsShownOrToldThatIt
     const std::vector<UiDialogWindow*> dialogs = uitest::shownDialogs();
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0]->title(), "Open media folder");
-    EXPECT_EQ(dialogs[0]->description().toStdString(), "The media folder could not be created:\n" + blocked);
+    EXPECT_EQ(dialogs[0]->description(),
+        "The media folder could not be created:\n" + uiPathInText(QString::fromStdString(blocked)));
     QPointer<UiDialogWindow> guard(dialogs[0]);
     dialogs[0]->close();
     EXPECT_TRUE(uitest::waitFor([&] { return !guard; }));
@@ -184,7 +186,7 @@ TEST_F(PlrBackendFilesTest, AFolderTheDesktopCannotOpenIsNamedToTheUserOnce)
         ASSERT_EQ(dialogs.size(), 1u) << "one dialog, however often asked";
         UiDialogWindow* dialog = dialogs[0];
         EXPECT_EQ(dialog->title(), "Open media folder");
-        EXPECT_NE(dialog->description().indexOf(QString::fromStdString(media)), -1)
+        EXPECT_TRUE(dialog->description().endsWith(":\n" + uiPathInText(QString::fromStdString(media))))
             << dialog->description().toStdString();
         ASSERT_TRUE(uitest::waitFor([&] { return dialog->isExposed(); }));
         ASSERT_TRUE(uitest::waitForFrameSwap(dialog));
