@@ -74,10 +74,10 @@ void renameSteps(MnsMacroInfo& record, const QString& oldName, const QString& ne
 {
     for (const MnsMergeConfigrationRef& configuration : record.MergeConfigurations) {
         QStringList names = configuration->names();
-        if (!names.contains(oldName))
+        if (!mnsHasMacroName(names, oldName))
             continue;
         for (QString& name : names)
-            if (name == oldName)
+            if (mnsSameMacroName(name, oldName))
                 name = newName;
         configuration->MacrosToRun->setStringList(names);
     }
@@ -93,6 +93,10 @@ void mnsTellNotSaved(int err, bool settingsFile)
         mnsPostToGuiThread([] { mnsOnAnyMacroChanged(); });
         if (err == kMnsIndexNameTaken) {
             mnsInvokeQml("fShowMacroMessageToast", { int(MnsNameTaken) });
+            return;
+        }
+        if (err == kMnsIndexShortcutTaken) {
+            mnsInvokeQml("fShowMacroMessageToast", { int(MnsBackend::ToastShortcutTaken) });
             return;
         }
     }
@@ -271,9 +275,9 @@ bool MnsBackend::landRename(const MnsRenameWork& work, int err)
         renameSteps(macroList_->at(row), work.oldName, work.newName);
     auto& dependents = macroList_->dependents();
     for (auto& [key, set] : dependents)
-        if (key != work.oldName && set.erase(work.oldName))
+        if (!mnsSameMacroName(key, work.oldName) && set.erase(work.oldName))
             set.insert(work.newName);
-    std::set<QString> own = dependents.count(work.oldName) ? dependents[work.oldName] : std::set<QString> {};
+    MnsMacroNameSet own = dependents.count(work.oldName) ? dependents[work.oldName] : MnsMacroNameSet {};
     dependents.erase(work.oldName);
     dependents[work.newName] = std::move(own);
     if (isRow(index)) {
@@ -300,7 +304,7 @@ int MnsBackend::isMacroNameValid(const QString& macroName, int index)
     if (mnsHasForbiddenChar(macroName) || !mnsIsSafeMacroName(macroName))
         return MnsNameForbiddenChar;
     for (int row = 0; row < macroList_->count(); ++row)
-        if (row != index && macroList_->at(row).Name.compare(macroName, Qt::CaseInsensitive) == 0)
+        if (row != index && mnsSameMacroName(macroList_->at(row).Name, macroName))
             return MnsNameTaken;
     return MnsNameOk;
 }
@@ -430,7 +434,7 @@ int MnsBackend::validateImportMacroName(const QString& macroName)
         names.append(macroList_->at(row).Name);
     int count = 0;
     for (const QString& other : names)
-        count += other.compare(name, Qt::CaseInsensitive) == 0;
+        count += mnsSameMacroName(other, name);
     return count > 1 ? MnsNameTaken : MnsNameOk;
 }
 
@@ -539,7 +543,7 @@ void MnsBackend::resetMergeConfigrations(qint64 macroId)
     const QString macroName = macroList_->at(row).Name;
     macroList_->removeMacro(macroName);
     for (std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata())
-        if (info->Name == macroName) {
+        if (mnsSameMacroName(info->Name, macroName)) {
             info->id = macroId; // the same macro, its steps as stored
             macroList_->addMacro(std::move(info));
             return;

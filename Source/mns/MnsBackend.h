@@ -47,6 +47,7 @@ public:
         ToastImportedOne = 11,
         ToastUnified = 12,
         ToastTooLargeToUnify = 17,
+        ToastShortcutTaken = 19,
     };
 
     MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroList);

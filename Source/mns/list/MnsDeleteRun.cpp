@@ -3,7 +3,6 @@
 #include "mns/list/MnsDeleteRun.h"
 
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "mns/MnsBackend.h"
@@ -30,7 +29,7 @@ void tell(MnsBackend::Toast toast)
 
 struct Delete {
     QString name;
-    std::set<QString> dependents; // the merged macros that ran it when its turn came
+    MnsMacroNameSet dependents; // the merged macros that ran it when its turn came
     std::unique_ptr<MnsMacroViewModel> list; // the copy the worker walks; destroyed on the GUI thread
     std::vector<MnsFlattenedCopy> flattened; // in the order of dependents; the last may be refused
 };

@@ -64,6 +64,7 @@ Window {
         case 16: return qsTranslate("QObject", "The recording was stopped: it reached the largest size a macro can have.")
         case 17: return qsTranslate("QObject", "The macro could not be unified: it would be larger than a macro can be.")
         case 18: return qsTranslate("QObject", "The recording could not be saved.")
+        case 19: return qsTranslate("QObject", "This shortcut is already being used for another macro")
         }
         return ""
     }

@@ -139,8 +139,7 @@ XmutexNamed& indexMutex()
 int findByName(const std::vector<MnsIndexRow>& rows, const QString& name)
 {
     for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].readable
-            && rows[i].object.value("Name").toString().compare(name, Qt::CaseInsensitive) == 0)
+        if (rows[i].readable && mnsSameMacroName(rows[i].object.value("Name").toString(), name))
             return static_cast<int>(i);
     return -1;
 }
@@ -162,7 +161,8 @@ QString nameOf(const MnsIndexRow& row)
     return row.object.value("Name").toString();
 }
 
-// The steps of every merged record run newName where they ran oldName.
+// The steps of every merged record run newName where they ran oldName (in any case: a step runs
+// the macro its name resolves to).
 void renameInSteps(std::vector<MnsIndexRow>& rows, const QString& oldName, const QString& newName)
 {
     for (MnsIndexRow& row : rows) {
@@ -174,7 +174,7 @@ void renameInSteps(std::vector<MnsIndexRow>& rows, const QString& oldName, const
             QJsonObject step = stepRef.toObject();
             QJsonArray names = step.value("MacrosToRun").toArray();
             for (QJsonValueRef name : names)
-                if (name.toString() == oldName) {
+                if (mnsSameMacroName(name.toString(), oldName)) {
                     name = newName;
                     renamed = true;
                 }
@@ -194,7 +194,7 @@ int expectationMet(const std::vector<MnsIndexRow>& rows, const MnsIndexChange& c
 {
     const QByteArray name = change.name.toUtf8();
     const int at = findByName(rows, change.name);
-    if (change.kind == MnsIndexChange::Rename && change.newName.compare(change.name, Qt::CaseInsensitive) != 0
+    if (change.kind == MnsIndexChange::Rename && !mnsSameMacroName(change.newName, change.name)
         && findByName(rows, change.newName) >= 0) {
         XLOGE("%s: %s is not renamed: a macro named %s is stored", "mnsApplyIndexChanges", name.constData(),
             change.newName.toUtf8().constData());
@@ -226,6 +226,24 @@ int expectationMet(const std::vector<MnsIndexRow>& rows, const MnsIndexChange& c
             }
         return 0;
     }
+    return 0;
+}
+
+// A change of a macro's shortcut lands only while no other record holds that shortcut: one key
+// plays one macro, whichever instance gave it. 0, or the refusal (logged).
+int shortcutFree(const std::vector<MnsIndexRow>& rows, const MnsIndexChange& change)
+{
+    const QString shortcut = change.record.value("Shortcut").toString();
+    if (change.kind != MnsIndexChange::Update || !change.fields.contains("Shortcut") || shortcut.isEmpty())
+        return 0;
+    for (const MnsIndexRow& row : rows)
+        if (row.readable && !mnsSameMacroName(nameOf(row), change.name)
+            && row.object.value("Shortcut").toString() == shortcut) {
+            XLOGE("%s: %s does not take the shortcut %s: the macro %s holds it", "mnsApplyIndexChanges",
+                change.name.toUtf8().constData(), shortcut.toUtf8().constData(),
+                nameOf(row).toUtf8().constData());
+            return kMnsIndexShortcutTaken;
+        }
     return 0;
 }
 
@@ -273,15 +291,15 @@ std::map<QString, int> faultsOf(const std::vector<MnsIndexRow>& rows)
     std::map<QString, int> faults;
     std::set<QString> names;
     for (const MnsIndexRow& row : rows)
-        if (row.readable && !names.insert(nameOf(row).toCaseFolded()).second)
-            faults["two " + nameOf(row).toCaseFolded()] = kMnsIndexNameTaken;
+        if (row.readable && !names.insert(mnsMacroNameKey(nameOf(row))).second)
+            faults["two " + mnsMacroNameKey(nameOf(row))] = kMnsIndexNameTaken;
     for (const MnsIndexRow& row : rows) {
         if (!row.readable)
             continue;
         for (const QJsonValue step : row.object.value("MergeConfigurations").toArray())
             for (const QJsonValue run : step.toObject().value("MacrosToRun").toArray())
-                if (!names.count(run.toString().toCaseFolded()))
-                    faults[nameOf(row).toCaseFolded() + " runs " + run.toString().toCaseFolded()]
+                if (!names.count(mnsMacroNameKey(run.toString())))
+                    faults[mnsMacroNameKey(nameOf(row)) + " runs " + mnsMacroNameKey(run.toString())]
                         = kMnsIndexRunsMissing;
     }
     return faults;
@@ -293,6 +311,8 @@ int applyChecked(std::vector<MnsIndexRow>& rows, const std::vector<MnsIndexChang
     const std::map<QString, int> before = faultsOf(rows);
     for (const MnsIndexChange& change : changes) {
         if (const int refused = expectationMet(rows, change); refused != 0)
+            return refused;
+        if (const int refused = shortcutFree(rows, change); refused != 0)
             return refused;
         applyChange(rows, change);
     }
@@ -525,7 +545,7 @@ QStringList mnsIndexedNames()
     QStringList names;
     for (const MnsIndexRow& row : rows)
         if (row.readable)
-            names.append(nameOf(row).toLower());
+            names.append(nameOf(row));
     return names;
 }
 
@@ -540,7 +560,7 @@ MnsIndexChange mnsChangeOn(MnsIndexChange::Kind kind, const MnsMacroInfo& info)
 bool mnsIsIndexRefusal(int err)
 {
     return err == kMnsIndexGone || err == kMnsIndexNameTaken || err == kMnsIndexRunsMissing
-        || err == kMnsIndexChanged;
+        || err == kMnsIndexChanged || err == kMnsIndexShortcutTaken;
 }
 
 MnsIndexLock::MnsIndexLock()
@@ -592,7 +612,7 @@ int mnsRenameStoredMacro(
     const std::string to = mnsMacroFilePath(newName);
     // No other instance's files or index change come between the check, the move and the write.
     std::lock_guard lock(indexMutex());
-    if (newName.compare(oldName, Qt::CaseInsensitive) != 0 && mnsIndexedNames().contains(newName.toLower())) {
+    if (!mnsSameMacroName(newName, oldName) && mnsHasMacroName(mnsIndexedNames(), newName)) {
         XLOGE("%s: %s is not renamed: a macro named %s is stored", __func__, oldName.toUtf8().constData(),
             newName.toUtf8().constData());
         return kMnsIndexNameTaken;

@@ -95,6 +95,7 @@ constexpr int kMnsIndexGone = -10; // the macro the change was made on is no lon
 constexpr int kMnsIndexNameTaken = -11; // another record holds the name the change gives
 constexpr int kMnsIndexRunsMissing = -12; // a merged macro would run a macro the index lacks
 constexpr int kMnsIndexChanged = -13; // the values the change replaces were changed meanwhile
+constexpr int kMnsIndexShortcutTaken = -14; // another record holds the shortcut the change gives
 bool mnsIsIndexRefusal(int err);
 
 // Holds the index's lock between processes while it lives (any thread; recursive on one thread):
@@ -111,12 +112,13 @@ public:
 // Whether the changes would land on the index as it is now: 0, -1 for an index that cannot be
 // read, or the refusal (logged). Hold an MnsIndexLock around this and the write that follows.
 int mnsCheckIndexChanges(const std::vector<MnsIndexChange>& changes);
-// The names of the index's records now (readable ones), lower case.
+// The names of the index's records now (readable ones), as the records hold them.
 QStringList mnsIndexedNames();
 // Applies the changes in order; names compare without regard to case. Each change's expectation
 // is checked on what the index holds now, and the whole index after it: a change that would give
 // one name to two records or leave a merged macro running a macro the index lacks (where the index
-// did not already) is refused. Records the change does not touch keep their text as it was,
+// did not already) is refused, and so is a change of a record's "Shortcut" field to a shortcut
+// another record holds now. Records the change does not touch keep their text as it was,
 // readable or not. ownRows is what this instance knows,
 // used only when the index on disk holds no text (so an emptied file does not lose this
 // instance's macros). An index that cannot be read as a whole is never written over. 0 written
