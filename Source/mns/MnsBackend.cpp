@@ -188,7 +188,7 @@ void MnsBackend::showStartupMacro()
     const QString startup = QString::fromStdString(mnsStartupMacro());
     for (int row = 0; row < macroList_->count(); ++row) {
         MnsMacroInfo& info = macroList_->at(row);
-        if (info.isPlayOnStart != (info.Name == startup)) {
+        if (info.isPlayOnStart != mnsSameMacroName(info.Name, startup)) {
             info.isPlayOnStart = !info.isPlayOnStart;
             macroList_->notifyMacroChanged(info.Name);
         }
@@ -207,7 +207,7 @@ void MnsBackend::onMacroSettingsSave(const MnsMacroSettings& macroSettings)
     // The start-up choice is stored first, in the settings file: when the file does not take it,
     // nothing is changed.
     const std::string startup = mnsStartupMacro();
-    const bool wasStartup = startup == record.Name.toStdString();
+    const bool wasStartup = mnsSameMacroName(QString::fromStdString(startup), record.Name);
     const bool startupChanges = macroSettings.isPlayOnStart != wasStartup;
     if (startupChanges && !storeStartupMacro(macroSettings.isPlayOnStart ? record.Name : QString()))
         return;
@@ -238,8 +238,9 @@ bool MnsBackend::prepareRename(const QString& macroName, int index, MnsRenameWor
     // settings file does not take changes nothing. A start-up name no macro holds any more (its
     // macro went in another instance) is not handed to the macro taking the name: nobody chose it.
     work->startup = mnsStartupMacro();
-    const bool wasStartup = work->startup == work->oldName.toStdString();
-    work->startupMoved = wasStartup || work->startup == macroName.toStdString();
+    const QString startup = QString::fromStdString(work->startup);
+    const bool wasStartup = mnsSameMacroName(startup, work->oldName);
+    work->startupMoved = wasStartup || mnsSameMacroName(startup, macroName);
     if (work->startupMoved && !storeStartupMacro(wasStartup ? macroName : QString()))
         return false;
     // Every merged macro the index holds that runs it names it anew there, those made in another
@@ -307,6 +308,11 @@ int MnsBackend::isMacroNameValid(const QString& macroName, int index)
         if (row != index && mnsSameMacroName(macroList_->at(row).Name, macroName))
             return MnsNameTaken;
     return MnsNameOk;
+}
+
+bool MnsBackend::isSameMacroName(const QString& a, const QString& b) const
+{
+    return mnsSameMacroName(a, b);
 }
 
 void MnsBackend::onMacroExport(const QUrl& dest, const QStringList& macros)

@@ -642,9 +642,9 @@ TEST_F(MnsEngine, UnknownNamesAreRefusedBeforeAnyStateChange)
     EXPECT_FALSE(mnsIsPlayingOrSyncing());
     EXPECT_TRUE(root_.calls().isEmpty());
 
-    // A start-up name no stored macro has exactly (a record the index refused, a macro gone, a
-    // name that differs in case) plays nothing else and is told as a macro that cannot be read.
-    for (const char* name : { "Deleted", "a" }) {
+    // A start-up name no stored macro has (a record the index refused, a macro gone) plays
+    // nothing else and is told as a macro that cannot be read.
+    for (const char* name : { "Deleted", "A (1)" }) {
         SCOPED_TRACE(name);
         confSetString("wyr.startup_macro", name);
         log.clear();
@@ -656,14 +656,18 @@ TEST_F(MnsEngine, UnknownNamesAreRefusedBeforeAnyStateChange)
     }
 }
 
+// The start-up name names its macro by the name rule: in another case too.
 TEST_F(MnsEngine, StartupMacroPlays)
 {
     put("A.json", keyEventsFile({ { "A", 0 } }));
     store({ mnsIndexRecord("A") });
-    confSetString("wyr.startup_macro", "A");
-    mnsPlayStartupMacro();
-    waitForPlaybackEnd();
-    EXPECT_EQ(played_.take().size(), 1u);
+    for (const char* name : { "A", "a" }) {
+        SCOPED_TRACE(name);
+        confSetString("wyr.startup_macro", name);
+        mnsPlayStartupMacro();
+        waitForPlaybackEnd();
+        EXPECT_EQ(played_.take().size(), 1u);
+    }
 }
 
 class MnsEngineSteady : public MnsEngine

@@ -301,9 +301,9 @@ void MnsMacroViewModel::loadMacros(MnsInfoList infos)
 {
     macros_.clear();
     dependents_.clear();
-    const std::string startup = mnsStartupMacro();
+    const QString startup = QString::fromStdString(mnsStartupMacro());
     for (std::unique_ptr<MnsMacroInfo>& info : infos) {
-        info->isPlayOnStart = info->Name.toStdString() == startup;
+        info->isPlayOnStart = mnsSameMacroName(info->Name, startup);
         if (info->id == 0)
             info->id = newMacroId();
     }

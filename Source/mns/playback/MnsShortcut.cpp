@@ -129,19 +129,19 @@ void mnsPlayStartupMacro()
     const std::string name = mnsStartupMacro();
     if (name.empty())
         return;
-    // The list lives on the GUI thread: the name is looked up there. Only the macro of exactly
-    // that name plays, the one the list marks; a name no stored macro has (a record the index
-    // refused, a macro removed by hand) is told as a macro that cannot be read.
+    // The list lives on the GUI thread: the name is looked up there. Only the macro of that name
+    // plays, the one the list marks; a name no stored macro has (a record the index refused, a
+    // macro removed by hand) is told as a macro that cannot be read.
     mnsRunOnGuiThread([name] {
         const QString wanted = QString::fromStdString(name);
         const MnsMacroViewModel& list = *mnsState().macroList;
         const int row = list.indexOfMacro(wanted);
-        if (row >= list.count() || list.at(row).Name != wanted) {
+        if (row >= list.count()) {
             XLOGE("%s: %s is no stored macro; nothing plays", "mnsPlayStartupMacro", name.c_str());
             mnsInvokeQml("fShowMacroNotReadToast", { wanted });
             return;
         }
         XLOGI("%s: %s", "mnsPlayStartupMacro", name.c_str());
-        mnsPlayMacro(name);
+        mnsPlayMacro(list.at(row).Name.toStdString());
     });
 }
