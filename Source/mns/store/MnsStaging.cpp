@@ -151,7 +151,9 @@ struct Replacement {
 
 Replacement readReplacement(const fs::path& kept)
 {
-    Replacement one { kept, kept.parent_path() / kept.stem(), {}, {}, {}, false, {}, {}, false, {} };
+    Replacement one;
+    one.kept = kept;
+    one.note = kept.parent_path() / kept.stem();
     one.writer = writerMark(one.note.filename().string());
     QJsonObject note;
     if (mnsReadJsonFile(one.note.string(), &note) == 0 && note.value("Name").isString()
@@ -237,9 +239,9 @@ int settleReplacement(const Replacement& one, const MnsIndexContent& now, std::s
     return err == 0;
 }
 
-// Settles the gone writers' replacements, the latest of a name first: a put back puts in place
-// the file an earlier one placed, which that one then may put back in turn; one whose file is
-// not in place is settled last. The number of events files removed or put back.
+// Settles the gone writers' replacements, first those whose file is in place: a put back puts in
+// place the file an earlier writer placed over the same name, which that one then may put back
+// in turn. The number of events files removed or put back.
 int settleReplacements(std::vector<Replacement>& pending, const MnsIndexContent& now)
 {
     int settled = 0;

@@ -41,7 +41,7 @@ int mnsPlaceStagedEvents(MnsStagedEvents& events, const QString& name, const QJs
 void mnsSettleStagedEvents(MnsStagedEvents& events);
 // The index did not take the change (or the events are not wanted): a placed file goes and the
 // one it replaced comes back; the staged file goes. A replaced file that cannot come back stays
-// with its note, for the next start to put back.
+// with its note, and the placed file with its staged name, for the next start to put back.
 void mnsTakeBackStagedEvents(MnsStagedEvents& events);
 
 // Before an index write that drops the record of name: a second link of its events file in the
