@@ -17,6 +17,7 @@
 #include "mns/list/MnsListSnapshot.h"
 #include "mns/list/MnsUnifyRun.h"
 #include "mns/store/MnsNames.h"
+#include "mns/store/MnsShortcutKey.h"
 #include "mns/store/MnsStore.h"
 #include "xpl/Xlog.h"
 #include "xpl/proc/Xthr.h"
@@ -568,8 +569,10 @@ QString MnsBackend::getShortcutKeyPressed()
 
 bool MnsBackend::validateShortcut(const QString& shortcut)
 {
+    // The same text (no key too, as the field has always been told), or a name of the same key.
     for (int row = 0; row < macroList_->count(); ++row)
-        if (macroList_->at(row).Shortcut == shortcut)
+        if (macroList_->at(row).Shortcut == shortcut
+            || mnsSameShortcut(macroList_->at(row).Shortcut, shortcut))
             return false;
     return true;
 }

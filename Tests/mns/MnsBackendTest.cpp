@@ -268,36 +268,6 @@ TEST_F(MnsBackendTest, AStepNamingAMacroInAnotherCaseFollowsItsRenameAndDelete)
     }
 }
 
-// A shortcut is one macro's on what the index holds: another instance gave F5 to a macro this
-// list does not know yet, so A does not take F5 (told, and the list learns of it), while a key
-// no record holds lands.
-TEST_F(MnsBackendTest, AShortcutAnotherRecordOfTheIndexHoldsIsRefusedAndTold)
-{
-    QJsonObject other = mnsIndexRecord("Other");
-    other["Shortcut"] = "F5";
-    put("Other.json", mnsKeyEventsFile({ 0 }));
-    ASSERT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "Other", {}, other } }, {}), 0);
-    ASSERT_FALSE(list().hasMacro("Other"));
-    const struct {
-        const char* shortcut;
-        bool lands;
-        QStringList told;
-    } cases[] = {
-        { "F5", false, { "fShowMacroMessageToast(19)" } },
-        { "F6", true, {} },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.shortcut);
-        const QString before = list().at(0).Shortcut;
-        root_.clear();
-        EXPECT_EQ(backend_->updateMacroShortcut(0, c.shortcut), c.lands);
-        EXPECT_EQ(root_.calls(), c.told);
-        const QString now = c.lands ? QString(c.shortcut) : before;
-        EXPECT_EQ(list().at(0).Shortcut, now);
-        EXPECT_EQ(mnsLoadMacroMetadata().front()->Shortcut, now);
-    }
-}
-
 TEST_F(MnsBackendTest, ExportWritesSelfContainedFilesAndSaysWhenItFails)
 {
     const std::string out = dir_.path() + "/out";

@@ -17,6 +17,7 @@
 #include "mns/store/MnsIndexFile.h"
 #include "mns/store/MnsJson.h"
 #include "mns/store/MnsNames.h"
+#include "mns/store/MnsShortcutKey.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
 #include "xpl/XlogRefusals.h"
@@ -229,22 +230,23 @@ int expectationMet(const std::vector<MnsIndexRow>& rows, const MnsIndexChange& c
     return 0;
 }
 
-// A change of a macro's shortcut lands only while no other record holds that shortcut: one key
-// plays one macro, whichever instance gave it. 0, or the refusal (logged).
-int shortcutFree(const std::vector<MnsIndexRow>& rows, const MnsIndexChange& change)
+// The other record that holds the shortcut the change gives its macro (one the macro's record did
+// not hold already), -1 when none: one key plays one macro, whichever instance gave it.
+int shortcutHolder(const std::vector<MnsIndexRow>& rows, const MnsIndexChange& change)
 {
+    const bool wholeRecord = change.kind == MnsIndexChange::SaveLast
+        || (change.kind == MnsIndexChange::Update && change.fields.isEmpty());
     const QString shortcut = change.record.value("Shortcut").toString();
-    if (change.kind != MnsIndexChange::Update || !change.fields.contains("Shortcut") || shortcut.isEmpty())
-        return 0;
-    for (const MnsIndexRow& row : rows)
-        if (row.readable && !mnsSameMacroName(nameOf(row), change.name)
-            && row.object.value("Shortcut").toString() == shortcut) {
-            XLOGE("%s: %s does not take the shortcut %s: the macro %s holds it", "mnsApplyIndexChanges",
-                change.name.toUtf8().constData(), shortcut.toUtf8().constData(),
-                nameOf(row).toUtf8().constData());
-            return kMnsIndexShortcutTaken;
-        }
-    return 0;
+    if ((!wholeRecord && !change.fields.contains("Shortcut")) || shortcut.isEmpty())
+        return -1;
+    const int own = findByName(rows, change.name);
+    if (own >= 0 && mnsSameShortcut(rows[own].object.value("Shortcut").toString(), shortcut))
+        return -1;
+    for (size_t at = 0; at < rows.size(); ++at)
+        if (rows[at].readable && !mnsSameMacroName(nameOf(rows[at]), change.name)
+            && mnsSameShortcut(rows[at].object.value("Shortcut").toString(), shortcut))
+            return int(at);
+    return -1;
 }
 
 void applyChange(std::vector<MnsIndexRow>& rows, const MnsIndexChange& change)
@@ -305,16 +307,44 @@ std::map<QString, int> faultsOf(const std::vector<MnsIndexRow>& rows)
     return faults;
 }
 
+// A change whose macro would share its shortcut with another record: the user's choice of that
+// shortcut is refused (kMnsIndexShortcutTaken); a whole record brought in (an import, a macro
+// stored again) lands without it, its name added to dropped. 0, or the refusal (logged).
+int applyShortcutChecked(std::vector<MnsIndexRow>& rows, const MnsIndexChange& change, QStringList* dropped)
+{
+    const int holder = shortcutHolder(rows, change);
+    if (holder < 0) {
+        applyChange(rows, change);
+        return 0;
+    }
+    const QByteArray name = change.name.toUtf8();
+    const QByteArray shortcut = change.record.value("Shortcut").toString().toUtf8();
+    const QByteArray other = nameOf(rows[holder]).toUtf8();
+    if (change.fields.contains("Shortcut")) {
+        XLOGE("%s: %s does not take the shortcut %s: the macro %s holds it", "mnsApplyIndexChanges",
+            name.constData(), shortcut.constData(), other.constData());
+        return kMnsIndexShortcutTaken;
+    }
+    XLOGW("%s: %s is stored without its shortcut %s: the macro %s holds it", "mnsApplyIndexChanges",
+        name.constData(), shortcut.constData(), other.constData());
+    MnsIndexChange without = change;
+    without.record.insert("Shortcut", QString());
+    applyChange(rows, without);
+    if (dropped)
+        dropped->append(change.name);
+    return 0;
+}
+
 // The changes applied to rows, each on what it expects; 0, or the first refusal (logged).
-int applyChecked(std::vector<MnsIndexRow>& rows, const std::vector<MnsIndexChange>& changes)
+int applyChecked(
+    std::vector<MnsIndexRow>& rows, const std::vector<MnsIndexChange>& changes, QStringList* dropped)
 {
     const std::map<QString, int> before = faultsOf(rows);
     for (const MnsIndexChange& change : changes) {
         if (const int refused = expectationMet(rows, change); refused != 0)
             return refused;
-        if (const int refused = shortcutFree(rows, change); refused != 0)
+        if (const int refused = applyShortcutChecked(rows, change, dropped); refused != 0)
             return refused;
-        applyChange(rows, change);
     }
     for (const auto& [fault, refusal] : faultsOf(rows))
         if (!before.count(fault)) {
@@ -511,31 +541,34 @@ int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJson
     return mnsApplyIndexChangesOver(changes, [&ownRows] { return ownRows; });
 }
 
-int mnsApplyIndexChangesOver(
-    const std::vector<MnsIndexChange>& changes, const std::function<QJsonArray()>& ownRows)
+int mnsApplyIndexChangesOver(const std::vector<MnsIndexChange>& changes,
+    const std::function<QJsonArray()>& ownRows, QStringList* shortcutsDropped)
 {
     ensureFolder();
     std::lock_guard lock(indexMutex());
     std::vector<MnsIndexRow> rows;
     if (const int err = readForChange(rows, ownRows); err != 0)
         return err;
-    if (const int refused = applyChecked(rows, changes); refused != 0)
+    QStringList dropped;
+    if (const int refused = applyChecked(rows, changes, &dropped); refused != 0)
         return refused;
     if (g_indexWriteHook)
         g_indexWriteHook();
     if (const int err = mnsWriteFile(indexPath(), mnsIndexText(rows)); err != 0)
         return err;
+    if (shortcutsDropped)
+        *shortcutsDropped = dropped;
     mnsNotifySiblings();
     return 0;
 }
 
-int mnsCheckIndexChanges(const std::vector<MnsIndexChange>& changes)
+int mnsCheckIndexChanges(const std::vector<MnsIndexChange>& changes, QStringList* shortcutsDropped)
 {
     std::lock_guard lock(indexMutex());
     std::vector<MnsIndexRow> rows;
     if (const int err = readForChange(rows, [] { return QJsonArray(); }); err != 0)
         return err;
-    return applyChecked(rows, changes);
+    return applyChecked(rows, changes, shortcutsDropped);
 }
 
 QStringList mnsIndexedNames()
