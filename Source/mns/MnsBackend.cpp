@@ -17,6 +17,7 @@
 #include "mns/list/MnsListSnapshot.h"
 #include "mns/list/MnsUnifyRun.h"
 #include "mns/store/MnsNames.h"
+#include "mns/store/MnsShortcutKey.h"
 #include "mns/store/MnsStore.h"
 #include "xpl/Xlog.h"
 #include "xpl/proc/Xthr.h"
@@ -74,10 +75,10 @@ void renameSteps(MnsMacroInfo& record, const QString& oldName, const QString& ne
 {
     for (const MnsMergeConfigrationRef& configuration : record.MergeConfigurations) {
         QStringList names = configuration->names();
-        if (!names.contains(oldName))
+        if (!mnsHasMacroName(names, oldName))
             continue;
         for (QString& name : names)
-            if (name == oldName)
+            if (mnsSameMacroName(name, oldName))
                 name = newName;
         configuration->MacrosToRun->setStringList(names);
     }
@@ -93,6 +94,10 @@ void mnsTellNotSaved(int err, bool settingsFile)
         mnsPostToGuiThread([] { mnsOnAnyMacroChanged(); });
         if (err == kMnsIndexNameTaken) {
             mnsInvokeQml("fShowMacroMessageToast", { int(MnsNameTaken) });
+            return;
+        }
+        if (err == kMnsIndexShortcutTaken) {
+            mnsInvokeQml("fShowMacroMessageToast", { int(MnsBackend::ToastShortcutTaken) });
             return;
         }
     }
@@ -184,7 +189,7 @@ void MnsBackend::showStartupMacro()
     const QString startup = QString::fromStdString(mnsStartupMacro());
     for (int row = 0; row < macroList_->count(); ++row) {
         MnsMacroInfo& info = macroList_->at(row);
-        if (info.isPlayOnStart != (info.Name == startup)) {
+        if (info.isPlayOnStart != mnsSameMacroName(info.Name, startup)) {
             info.isPlayOnStart = !info.isPlayOnStart;
             macroList_->notifyMacroChanged(info.Name);
         }
@@ -203,7 +208,7 @@ void MnsBackend::onMacroSettingsSave(const MnsMacroSettings& macroSettings)
     // The start-up choice is stored first, in the settings file: when the file does not take it,
     // nothing is changed.
     const std::string startup = mnsStartupMacro();
-    const bool wasStartup = startup == record.Name.toStdString();
+    const bool wasStartup = mnsSameMacroName(QString::fromStdString(startup), record.Name);
     const bool startupChanges = macroSettings.isPlayOnStart != wasStartup;
     if (startupChanges && !storeStartupMacro(macroSettings.isPlayOnStart ? record.Name : QString()))
         return;
@@ -234,8 +239,9 @@ bool MnsBackend::prepareRename(const QString& macroName, int index, MnsRenameWor
     // settings file does not take changes nothing. A start-up name no macro holds any more (its
     // macro went in another instance) is not handed to the macro taking the name: nobody chose it.
     work->startup = mnsStartupMacro();
-    const bool wasStartup = work->startup == work->oldName.toStdString();
-    work->startupMoved = wasStartup || work->startup == macroName.toStdString();
+    const QString startup = QString::fromStdString(work->startup);
+    const bool wasStartup = mnsSameMacroName(startup, work->oldName);
+    work->startupMoved = wasStartup || mnsSameMacroName(startup, macroName);
     if (work->startupMoved && !storeStartupMacro(wasStartup ? macroName : QString()))
         return false;
     // Every merged macro the index holds that runs it names it anew there, those made in another
@@ -271,9 +277,9 @@ bool MnsBackend::landRename(const MnsRenameWork& work, int err)
         renameSteps(macroList_->at(row), work.oldName, work.newName);
     auto& dependents = macroList_->dependents();
     for (auto& [key, set] : dependents)
-        if (key != work.oldName && set.erase(work.oldName))
+        if (!mnsSameMacroName(key, work.oldName) && set.erase(work.oldName))
             set.insert(work.newName);
-    std::set<QString> own = dependents.count(work.oldName) ? dependents[work.oldName] : std::set<QString> {};
+    MnsMacroNameSet own = dependents.count(work.oldName) ? dependents[work.oldName] : MnsMacroNameSet {};
     dependents.erase(work.oldName);
     dependents[work.newName] = std::move(own);
     if (isRow(index)) {
@@ -300,9 +306,14 @@ int MnsBackend::isMacroNameValid(const QString& macroName, int index)
     if (mnsHasForbiddenChar(macroName) || !mnsIsSafeMacroName(macroName))
         return MnsNameForbiddenChar;
     for (int row = 0; row < macroList_->count(); ++row)
-        if (row != index && macroList_->at(row).Name.compare(macroName, Qt::CaseInsensitive) == 0)
+        if (row != index && mnsSameMacroName(macroList_->at(row).Name, macroName))
             return MnsNameTaken;
     return MnsNameOk;
+}
+
+bool MnsBackend::isSameMacroName(const QString& a, const QString& b) const
+{
+    return mnsSameMacroName(a, b);
 }
 
 void MnsBackend::onMacroExport(const QUrl& dest, const QStringList& macros)
@@ -430,7 +441,7 @@ int MnsBackend::validateImportMacroName(const QString& macroName)
         names.append(macroList_->at(row).Name);
     int count = 0;
     for (const QString& other : names)
-        count += other.compare(name, Qt::CaseInsensitive) == 0;
+        count += mnsSameMacroName(other, name);
     return count > 1 ? MnsNameTaken : MnsNameOk;
 }
 
@@ -539,7 +550,7 @@ void MnsBackend::resetMergeConfigrations(qint64 macroId)
     const QString macroName = macroList_->at(row).Name;
     macroList_->removeMacro(macroName);
     for (std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata())
-        if (info->Name == macroName) {
+        if (mnsSameMacroName(info->Name, macroName)) {
             info->id = macroId; // the same macro, its steps as stored
             macroList_->addMacro(std::move(info));
             return;
@@ -558,8 +569,10 @@ QString MnsBackend::getShortcutKeyPressed()
 
 bool MnsBackend::validateShortcut(const QString& shortcut)
 {
+    // The same text (no key too, as the field has always been told), or a name of the same key.
     for (int row = 0; row < macroList_->count(); ++row)
-        if (macroList_->at(row).Shortcut == shortcut)
+        if (macroList_->at(row).Shortcut == shortcut
+            || mnsSameShortcut(macroList_->at(row).Shortcut, shortcut))
             return false;
     return true;
 }

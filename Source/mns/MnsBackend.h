@@ -47,6 +47,7 @@ public:
         ToastImportedOne = 11,
         ToastUnified = 12,
         ToastTooLargeToUnify = 17,
+        ToastShortcutTaken = 19,
     };
 
     MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroList);
@@ -94,6 +95,8 @@ public slots:
     // name back and is told). True: it goes on.
     bool renameMacroWhenIdle(const QString& macroName, int index);
     int isMacroNameValid(const QString& macroName, int index);
+    // Whether the two are one macro's name (the windows compare names by the store's rule).
+    bool isSameMacroName(const QString& a, const QString& b) const;
     void onMacroExport(const QUrl& dest, const QStringList& macros);
     void clearImportMacroModels();
     void setImportMacrosModel(const QList<QUrl>& files);

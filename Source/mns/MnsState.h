@@ -82,7 +82,10 @@ const MnsHostHooks& mnsHostHooks();
 void mnsNotifyPlayed(const MnsInputEvent& event, bool release);
 
 // Store operations that involve the macro list (GUI thread).
-int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes);
+// mnsApplyIndexChangesOver with this instance's rows; a macro the index took without the shortcut
+// it brought shows none in the list either, its name added to shortcutsDropped (when given).
+int mnsSaveToMacroMetaData(
+    const std::vector<MnsIndexChange>& changes, QStringList* shortcutsDropped = nullptr);
 // The events file, then (with updateIndex) the index record of a new macro: the index never names
 // a macro whose file is not there, and an events file this call made goes again when the index
 // does not take the record. 0, or the failed write's code or refusal (logged; mnsWriteFile,

@@ -215,6 +215,59 @@ TEST_F(MnsBackendTest, DeleteUnifiesDependentsFirst)
     EXPECT_FALSE(root_.calls().contains("fShowMacroMessageToast(12)"));
 }
 
+// A merged macro whose step names a macro in another case (as an imported file may) runs that
+// macro: the macro's rename and delete land and take the step along, as they do for a step that
+// names it exactly.
+TEST_F(MnsBackendTest, AStepNamingAMacroInAnotherCaseFollowsItsRenameAndDelete)
+{
+    struct Case {
+        const char* what;
+        std::function<void(MnsBackend&)> change;
+        QStringList indexed; // the index's names after it
+        QStringList steps; // what M runs after it, in the index and in the list ({}: M is plain)
+    };
+    const Case cases[] = {
+        { "rename",
+            [](MnsBackend& backend) {
+                EXPECT_TRUE(backend.onRenameMacro("Farm1", mnsState().macroList->indexOfMacro("Farm0")));
+            },
+            { "Farm1", "M" }, { "Farm1" } },
+        { "delete", [](MnsBackend& backend) { backend.onMacroDeleteClick("Farm0"); }, { "M" }, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put("Farm0.json", mnsKeyEventsFile({ 0, 1000 }));
+        put("M.json", mnsKeyEventsFile({}));
+        put("MetaData.json",
+            mnsIndexFile({ mnsIndexRecord("Farm0"),
+                mnsIndexRecord("M", { mnsMergeStep({ "farm0" }, 1, 0, 0, 1.0) }) }));
+        mnsReloadMacroList();
+        backend_->setMacroViewModel(mnsState().macroList);
+        const int farm = list().indexOfMacro("Farm0");
+        EXPECT_EQ(list().dependentsOf("Farm0"), MnsMacroNameSet { "M" });
+        EXPECT_EQ(list().data(list().index(farm), MnsMacroViewModel::IsDependentMacroRole), QVariant(true));
+        root_.clear();
+        c.change(*backend_);
+        ASSERT_TRUE(mnsSettleLongWork());
+        EXPECT_EQ(root_.calls(), QStringList {});
+        EXPECT_EQ(indexNames(file("MetaData.json")), c.indexed);
+        const MnsInfoList stored = mnsLoadMacroMetadata();
+        const MnsMacroInfo& m = list().at(list().indexOfMacro("M"));
+        QStringList listed;
+        for (const MnsMergeConfigrationRef& step : m.MergeConfigurations)
+            listed += step->names();
+        EXPECT_EQ(listed, c.steps);
+        QStringList inIndex;
+        for (const MnsMergeConfigrationRef& step : stored.back()->MergeConfigurations)
+            inIndex += step->names();
+        EXPECT_EQ(inIndex, c.steps);
+        if (!c.steps.isEmpty())
+            EXPECT_EQ(list().dependentsOf(c.steps.front()), MnsMacroNameSet { "M" });
+        else
+            EXPECT_EQ(mnsEventTimes(mnsLoadMacroEvents("M")), (std::vector<int64_t> { 0, 1000 }));
+    }
+}
+
 TEST_F(MnsBackendTest, ExportWritesSelfContainedFilesAndSaysWhenItFails)
 {
     const std::string out = dir_.path() + "/out";
@@ -695,7 +748,7 @@ TEST_F(MnsBackendTest, AChangeTheStoreRefusesIsToldAndChangesNothing)
             mnsReloadMacroList();
             backend_->setMacroViewModel(mnsState().macroList);
             const QStringList records = mnsListRecords(list());
-            const std::set<QString> dependents = list().dependentsOf("A");
+            const MnsMacroNameSet dependents = list().dependentsOf("A");
             std::map<std::string, std::string> files;
             {
                 MnsStoreRefusal refusal(failure, where, disk);

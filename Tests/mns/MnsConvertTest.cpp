@@ -154,6 +154,7 @@ TEST(MnsKv4, MergedOlderFormFlatteningTable)
             { QJsonObject { { "LoopCount", 0 } }, kv4Step({ "A" }, 1, 1, 0, 0) }, { 0, 1000 } },
         { "two steps", { kv4Step({ "A" }, 1, 1, 0, 2), kv4Step({ "A" }, 1, 4, 0, 0) },
             { 0, 1000, 3000, 3250 } },
+        { "a step naming its recording in another case", { kv4Step({ "a" }, 1, 1, 0, 0) }, { 0, 1000 } },
     };
     // clang-format on
     for (const Case& c : cases) {

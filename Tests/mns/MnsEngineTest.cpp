@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTranslator>
 
 #include <atomic>
 #include <condition_variable>
@@ -22,8 +23,10 @@
 #include "imap/Imap.h"
 #include "mns/MnsBackend.h"
 #include "mns/MnsState.h"
+#include "mns/list/MnsImportRun.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "mns/playback/MnsPlayback.h"
+#include "mns/store/MnsStore.h"
 #include "ui/Ui.h"
 #include "ui/UiLibState.h"
 #include "xpl/Xerr.h"
@@ -138,6 +141,28 @@ QJsonArray mergeChain(int count, int fanOut, const QString& leaf, double acceler
     }
     return records;
 }
+
+// For its scope the key names are a language's in which Home is called "Pos1".
+class HomeIsPos1 : public QTranslator
+{
+public:
+    HomeIsPos1()
+    {
+        QCoreApplication::installTranslator(this);
+        uiRetranslateKeyNames();
+    }
+    ~HomeIsPos1() override
+    {
+        QCoreApplication::removeTranslator(this);
+        uiRetranslateKeyNames();
+    }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QString(context) == "QObject" && QString(source) == "Home" ? QStringLiteral("Pos1")
+                                                                          : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -642,9 +667,9 @@ TEST_F(MnsEngine, UnknownNamesAreRefusedBeforeAnyStateChange)
     EXPECT_FALSE(mnsIsPlayingOrSyncing());
     EXPECT_TRUE(root_.calls().isEmpty());
 
-    // A start-up name no stored macro has exactly (a record the index refused, a macro gone, a
-    // name that differs in case) plays nothing else and is told as a macro that cannot be read.
-    for (const char* name : { "Deleted", "a" }) {
+    // A start-up name no stored macro has (a record the index refused, a macro gone) plays
+    // nothing else and is told as a macro that cannot be read.
+    for (const char* name : { "Deleted", "A (1)" }) {
         SCOPED_TRACE(name);
         confSetString("wyr.startup_macro", name);
         log.clear();
@@ -656,14 +681,18 @@ TEST_F(MnsEngine, UnknownNamesAreRefusedBeforeAnyStateChange)
     }
 }
 
+// The start-up name names its macro by the name rule: in another case too.
 TEST_F(MnsEngine, StartupMacroPlays)
 {
     put("A.json", keyEventsFile({ { "A", 0 } }));
     store({ mnsIndexRecord("A") });
-    confSetString("wyr.startup_macro", "A");
-    mnsPlayStartupMacro();
-    waitForPlaybackEnd();
-    EXPECT_EQ(played_.take().size(), 1u);
+    for (const char* name : { "A", "a" }) {
+        SCOPED_TRACE(name);
+        confSetString("wyr.startup_macro", name);
+        mnsPlayStartupMacro();
+        waitForPlaybackEnd();
+        EXPECT_EQ(played_.take().size(), 1u);
+    }
 }
 
 class MnsEngineSteady : public MnsEngine
@@ -836,4 +865,101 @@ TEST_F(MnsEngine, ShortcutsPlayAndStop)
     mnsEnableShortcuts(false);
     EXPECT_FALSE(mnsHandleShortcutKey(f2, false, true, true));
     mnsEnableShortcuts(true);
+}
+
+// One key plays one macro, on what the index holds (Other took its key in another instance; this
+// list does not know it yet), whatever path stores a shortcut: the user's choice of a key another
+// macro holds is refused and told; a macro file brought in lands without it, in the index and in
+// the list, and the import says so; the key then plays the macro that held it. Keys compare as
+// the dispatcher finds them: where Home is called "Pos1", "Pos1" is Home.
+TEST_F(MnsEngine, AShortcutIsOneMacrosOnEveryPathThatStoresOne)
+{
+    uiBuildKeyTables();
+    HomeIsPos1 language;
+    MnsBackend& backend = *mnsState().backend;
+    const auto fileOf = [this](const std::string& name, const char* shortcut) {
+        const std::string path = importFile(name + ".json");
+        QJsonObject macro
+            = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(path))).object();
+        macro["Shortcut"] = shortcut;
+        zqtest::writeFile(path, QJsonDocument(macro).toJson().toStdString());
+        return path;
+    };
+    const auto importAll = [](const std::vector<std::pair<std::string, QString>>& files, bool isNewMacro) {
+        std::vector<MnsImportChoice> choices;
+        for (const auto& [path, name] : files)
+            choices.push_back({ path, name, isNewMacro, nullptr });
+        mnsImportInBackground(std::move(choices));
+    };
+    struct Case {
+        const char* what;
+        const char* held; // Other's shortcut in the index
+        std::function<void()> path;
+        const char* without; // the macro left without the key
+        const char* key; // the key's name
+        const char* plays; // the macro the key plays then
+        QStringList told;
+    };
+    const Case cases[] = {
+        { "the shortcut field", "F5",
+            [&] { EXPECT_FALSE(backend.updateMacroShortcut(mnsState().macroList->indexOfMacro("A"), "F5")); },
+            "A", "F5", "Other", { "fShowMacroMessageToast(19)" } },
+        { "the import of a new macro", "F5",
+            [&] {
+                importAll({ { fileOf("Farm", "F5"), "Farm" } }, true);
+            },
+            "Farm", "F5", "Other", { "fShowMacroImportWithoutShortcutsToast(1,0,Farm)" } },
+        { "an import that replaces a macro", "F5",
+            [&] {
+                importAll({ { fileOf("A", "F5"), "A" } }, false);
+            },
+            "A", "F5", "Other", { "fShowMacroImportWithoutShortcutsToast(1,0,A)" } },
+        { "the manager's import of one file", "F5",
+            [&] { backend.convertAndAddMacro(QString::fromStdString(fileOf("Farm", "F5")), "Farm", true); },
+            "Farm", "F5", "Other", { "fShowMacroImportWithoutShortcutsToast(1,0,Farm)" } },
+        { "a key named in the language shown", "Home",
+            [&] {
+                importAll({ { fileOf("Farm", "Pos1"), "Farm" } }, true);
+            },
+            "Farm", "Home", "Other", { "fShowMacroImportWithoutShortcutsToast(1,0,Farm)" } },
+        { "two files of one import", "",
+            [&] {
+                importAll({ { fileOf("Farm", "F7"), "Farm" }, { fileOf("Mine", "F7"), "Mine" } }, true);
+            },
+            "Mine", "F7", "Farm", { "fShowMacroImportWithoutShortcutsToast(2,0,Mine)" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : { "A", "Other" })
+            put(std::string(name) + ".json", keyEventsFile({ { "A", 0 }, { "A", 1000000 } }));
+        for (const char* stray : { "Farm.json", "Mine.json" })
+            std::filesystem::remove(file(stray));
+        store({ mnsIndexRecord("A") });
+        QJsonObject other = mnsIndexRecord("Other");
+        other["Shortcut"] = c.held;
+        ASSERT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "Other", {}, other } }, {}), 0);
+        root_.clear();
+
+        c.path();
+        ASSERT_TRUE(mnsSettleLongWork());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(root_.calls(), c.told);
+        const MnsMacroViewModel& list = *mnsState().macroList;
+        ASSERT_TRUE(list.hasMacro(c.without));
+        EXPECT_EQ(list.at(list.indexOfMacro(c.without)).Shortcut.toStdString(), "");
+        for (const std::unique_ptr<MnsMacroInfo>& stored : mnsLoadMacroMetadata())
+            if (stored->Name == c.without)
+                EXPECT_EQ(stored->Shortcut.toStdString(), "");
+            else if (stored->Name == c.plays)
+                EXPECT_EQ(uiGetKeyIndex(stored->Shortcut.toStdString()), uiGetKeyIndex(c.key));
+
+        mnsReloadMacroList();
+        EXPECT_TRUE(mnsHandleShortcutKey(int(uiGetKeyIndex(c.key)), false, true, true));
+        {
+            std::lock_guard lock(mnsState().mutex);
+            EXPECT_EQ(mnsState().playingName, c.plays);
+        }
+        mnsStopMacro();
+        waitForPlaybackEnd();
+    }
 }

@@ -40,6 +40,10 @@ public:
     Q_INVOKABLE void fShowMacroMessageToast(QVariant a) { add(__func__, { a }); }
     Q_INVOKABLE void fShowMacroImportSuccessToast(QVariant a, QVariant b) { add(__func__, { a, b }); }
     Q_INVOKABLE void fShowMacroImportFailureToast(QVariant a, QVariant b) { add(__func__, { a, b }); }
+    Q_INVOKABLE void fShowMacroImportWithoutShortcutsToast(QVariant a, QVariant b, QVariant c)
+    {
+        add(__func__, { a, b, c });
+    }
     Q_INVOKABLE void fShowMacroNotReadToast(QVariant a) { add(__func__, { a }); }
     Q_INVOKABLE void fShowMacroNotDeletedToast(QVariant a) { add(__func__, { a }); }
     Q_INVOKABLE void fShowMacroNotSavedToast(QVariant a, QVariant b) { add(__func__, { a, b }); }

@@ -21,6 +21,7 @@
 #include "mns/MnsLongWork.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
+#include "mns/list/MnsUnifyRun.h"
 #include "mns/store/MnsStaging.h"
 #include "mns/store/MnsStore.h"
 
@@ -333,6 +334,69 @@ TEST_F(MnsLongWork, AReplacementWhoseWriterDiedKeepsTheEventsOfTheRecordTheIndex
         EXPECT_EQ(unnamedEventsFiles(folder()), QStringList {});
         zqtest::writeFile(file("A.json"), oldEvents);
         zqtest::writeFile(file("MetaData.json"), oldIndex);
+    }
+}
+
+// A unify killed between placing the flattened events of M and its index write leaves the old
+// events kept; the next start decides on what the index and the folder hold then and never
+// undoes a store that came later: another instance's unify since (and its loop count saved), or
+// the writer's own index write (and a loop count since). Only with the index as it was before
+// the writer's change, whatever else changed in the record, do the old events come back.
+TEST_F(MnsLongWork, TheStartPutsBackReplacedEventsOnlyOverAStoreThatNeverLanded)
+{
+    put("A.json", mnsKeyEventsFile({ 0, 1000 }));
+    put("Dead.json", mnsKeyEventsFile({ 7, 8, 9 }));
+    MnsMacro dead; // what the killed writer placed
+    dead.events = mnsLoadMacroEvents("Dead");
+    std::filesystem::remove(file("Dead.json"));
+    auto saveLoopCount = [] {
+        MnsIndexChange change { MnsIndexChange::Update, "M", {}, { { "LoopIterations", 5 } } };
+        change.fields = QStringList { "LoopIterations" };
+        ASSERT_EQ(mnsSaveToMacroMetaData({ change }), 0);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> since; // after the kill, before the next start
+        std::vector<int64_t> events; // M's events after that start
+    } cases[] = {
+        { "another instance unified it and saved its loop count",
+            [&] {
+                mnsUnifyInBackground("M");
+                ASSERT_TRUE(mnsSettleLongWork());
+                ASSERT_EQ(root_.calls(), QStringList { "fShowMacroMessageToast(12)" });
+                saveLoopCount();
+            },
+            { 0, 1000 } },
+        { "its own index write landed, and a loop count was saved since",
+            [&] {
+                ASSERT_EQ(
+                    mnsSaveToMacroMetaData({ { MnsIndexChange::Update, "M", {}, mnsIndexRecord("M") } }), 0);
+                saveLoopCount();
+            },
+            { 7, 8, 9 } },
+        { "the merged macro's loop count was saved", saveLoopCount, {} },
+        { "nothing", [] {}, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put("M.json", mnsKeyEventsFile({}));
+        put("MetaData.json",
+            mnsIndexFile(
+                { mnsIndexRecord("A"), mnsIndexRecord("M", { mnsMergeStep({ "A" }, 1, 0, 0, 1.0) }) }));
+        mnsReloadMacroList();
+        root_.clear();
+        {
+            MnsStagedEvents events; // left as the kill leaves it
+            ASSERT_EQ(mnsStageMacroEvents(dead, "M", &events), 0);
+            ASSERT_EQ(mnsPlaceStagedEvents(events, "M", mnsIndexRecord("M")), 0);
+        }
+        c.since();
+        giveToAGoneWriter(folder() + "/.staging");
+
+        zqtest::LogCapture log;
+        EXPECT_EQ(mnsSweepStaging(mnsReadMacroIndex()), 1) << log.text();
+        EXPECT_EQ(mnsEventTimes(mnsLoadMacroEvents("M")), c.events) << log.text();
+        EXPECT_TRUE(std::filesystem::is_empty(folder() + "/.staging"));
     }
 }
 

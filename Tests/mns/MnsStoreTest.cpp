@@ -531,12 +531,17 @@ TEST_F(MnsStore, AFileReadInPiecesReadsAsTheWholeTextParses)
         const char* what;
         std::string text;
         int read; // mnsReadJsonFile's result
+        std::string as = {}; // what it reads as when not the whole text
     };
+    const std::string twice = "{\"Events\": [" + elements + "], \"B\": [2], \"Events\": [[3], 4]}";
     const Case cases[] = {
         { "plain", "{\"A\": 1, \"Events\": [" + elements + "], \"Z\": \"Events\"}", 0 },
         { "key with escapes", "{\"\\u0045vents\": [ " + elements + " ]}", 0 },
         { "empty", "{\"Events\": [ ], \"B\": [1]}", 0 },
-        { "the key twice", "{\"Events\": [1], \"Events\": [" + elements + "]}", 0 },
+        // The last of them, as the parser takes it; the parser never reads the first.
+        { "the key twice", "{\"Events\": [1], \"Events\": [" + elements + "]}", 0,
+            "{\"Events\": [" + elements + "]}" },
+        { "the key twice, the last short", twice, 0, "{\"B\": [2], \"Events\": [[3], 4]}" },
         { "a trailing comma", "{\"Events\": [" + elements + ",]}", -5 },
         { "an empty element", "{\"Events\": [" + elements + ",," + elements + "]}", -5 },
         { "a broken element", "{\"Events\": [" + elements + ", {\"A\" 1}]}", -5 },
@@ -550,7 +555,8 @@ TEST_F(MnsStore, AFileReadInPiecesReadsAsTheWholeTextParses)
         zqtest::LogCapture log;
         EXPECT_EQ(mnsReadJsonFile(path, &object, "Events"), c.read) << log.text();
         if (c.read == 0)
-            EXPECT_EQ(object, QJsonDocument::fromJson(QByteArray::fromStdString(c.text)).object());
+            EXPECT_EQ(object,
+                QJsonDocument::fromJson(QByteArray::fromStdString(c.as.empty() ? c.text : c.as)).object());
     }
 }
 

@@ -3,7 +3,6 @@
 #include "mns/list/MnsDeleteRun.h"
 
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "mns/MnsBackend.h"
@@ -13,6 +12,7 @@
 #include "mns/list/MnsFlattenCopy.h"
 #include "mns/list/MnsListSnapshot.h"
 #include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsNames.h"
 #include "mns/store/MnsStaging.h"
 #include "xpl/Xlog.h"
 
@@ -30,7 +30,7 @@ void tell(MnsBackend::Toast toast)
 
 struct Delete {
     QString name;
-    std::set<QString> dependents; // the merged macros that ran it when its turn came
+    MnsMacroNameSet dependents; // the merged macros that ran it when its turn came
     std::unique_ptr<MnsMacroViewModel> list; // the copy the worker walks; destroyed on the GUI thread
     std::vector<MnsFlattenedCopy> flattened; // in the order of dependents; the last may be refused
 };
@@ -75,7 +75,8 @@ public:
             return;
         // The start-up macro's name goes first: a name the file kept would be given to a later
         // macro.
-        const bool wasStartup = mnsStartupMacro() == d_.name.toStdString();
+        const std::string startup = mnsStartupMacro();
+        const bool wasStartup = mnsSameMacroName(QString::fromStdString(startup), d_.name);
         if (const int err = wasStartup ? mnsStoreStartupMacro({}) : 0; err != 0) {
             takeBack();
             mnsTellNotSaved(err, true);
@@ -88,7 +89,7 @@ public:
         if (const int err = mnsDeleteMacroFile(list_.at(list_.indexOfMacro(d_.name)), updates); err != 0) {
             takeBack();
             if (wasStartup)
-                mnsStoreStartupMacro(d_.name);
+                mnsStoreStartupMacro(QString::fromStdString(startup));
             if (MnsBackend* backend = mnsState().backend)
                 backend->showStartupMacro();
             mnsTellNotSaved(err);

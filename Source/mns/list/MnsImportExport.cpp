@@ -126,7 +126,7 @@ MnsImportScanResult mnsImportMacroScan(const QList<QUrl>& files, const QStringLi
             continue;
         }
         std::vector<MnsImportMacroItem>& rows
-            = storedNames.contains(name, Qt::CaseInsensitive) ? result.rename : result.valid;
+            = mnsHasMacroName(storedNames, name) ? result.rename : result.valid;
         rows.emplace_back(name, path, &rows == &result.rename ? mnsMakeUniqueMacroName(name) : QString());
         // The import takes what was read here; past what the scan keeps, a file is read again then.
         keptEvents += macro->events.size();

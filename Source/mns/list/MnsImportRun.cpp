@@ -10,6 +10,7 @@
 #include "mns/list/MnsListSnapshot.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "mns/store/MnsNames.h"
+#include "mns/store/MnsShortcutKey.h"
 #include "mns/store/MnsStaging.h"
 #include "xpl/Xlog.h"
 #include "xpl/file/Xfile.h"
@@ -29,6 +30,7 @@ struct Imported {
     MnsStagedEvents events;
     std::unique_ptr<MnsMacroInfo> replaced; // the record a "Replace" took the place of
     QJsonObject record; // what the index write makes of it
+    bool shortcutDropped = false; // another macro holds the shortcut it brought
 };
 
 // The worker's part: the macro of the file and its events under a temporary name.
@@ -93,9 +95,12 @@ void takeOutOfList(MnsMacroViewModel& list, Imported& one)
         list.addMacro(std::move(one.replaced));
 }
 
-void tell(int imported, int chosen, bool tellSuccess)
+void tell(int imported, int chosen, bool tellSuccess, const QStringList& withoutShortcut = {})
 {
-    if (imported < chosen)
+    if (!withoutShortcut.isEmpty())
+        mnsInvokeQml("fShowMacroImportWithoutShortcutsToast",
+            { imported, chosen - imported, withoutShortcut.join(QStringLiteral(", ")) });
+    else if (imported < chosen)
         mnsInvokeQml("fShowMacroImportFailureToast", { imported, chosen - imported });
     else if (!tellSuccess)
         return;
@@ -120,9 +125,19 @@ MnsIndexChange changeOf(const Imported& one)
     return change;
 }
 
+// Whether a record among changes holds the shortcut.
+bool shortcutTakenBy(const std::vector<MnsIndexChange>& changes, const QString& shortcut)
+{
+    for (const MnsIndexChange& change : changes)
+        if (mnsSameShortcut(change.record.value("Shortcut").toString(), shortcut))
+            return true;
+    return false;
+}
+
 // Takes the staged files into the list and the folder and names them in one index write; what
-// the index does not take goes again. The number imported.
-int store(std::vector<Imported>& all)
+// the index does not take goes again. The number imported; withoutShortcut takes the names of
+// those stored without the shortcut they brought.
+int store(std::vector<Imported>& all, QStringList* withoutShortcut)
 {
     MnsMacroViewModel& list = *mnsState().macroList;
     // Each import is decided on what the index holds now, and no other instance's files or index
@@ -137,9 +152,23 @@ int store(std::vector<Imported>& all)
             mnsTakeBackStagedEvents(one.events);
             continue;
         }
-        one.record = list.at(list.indexOfMacro(one.choice.name)).toJson();
-        const MnsIndexChange change = changeOf(one);
-        const int refused = mnsCheckIndexChanges({ change });
+        MnsMacroInfo& row = list.at(list.indexOfMacro(one.choice.name));
+        one.record = row.toJson();
+        MnsIndexChange change = changeOf(one);
+        QStringList dropped;
+        const int refused = mnsCheckIndexChanges({ change }, &dropped);
+        // A shortcut another macro holds, in the index or among those imported before it, is not
+        // taken along: in the index, in the list and in the note of its placement alike.
+        if (refused == 0 && (!dropped.isEmpty() || shortcutTakenBy(changes, row.Shortcut))) {
+            XLOGW("%s: %s is imported without its shortcut %s: another macro holds it",
+                "mnsImportInBackground", one.choice.name.toUtf8().constData(),
+                row.Shortcut.toUtf8().constData());
+            row.Shortcut.clear();
+            list.notifyMacroChanged(row.Name);
+            one.record = row.toJson();
+            change.record = one.record;
+            one.shortcutDropped = true;
+        }
         // The list learns what another instance changed, once this work ended.
         if (mnsIsIndexRefusal(refused))
             mnsPostToGuiThread([] { mnsOnAnyMacroChanged(); });
@@ -150,6 +179,8 @@ int store(std::vector<Imported>& all)
         }
         stored.push_back(&one);
         changes.push_back(change);
+        if (one.shortcutDropped)
+            withoutShortcut->append(one.choice.name);
     }
     if (!changes.empty() && mnsSaveToMacroMetaData(changes) != 0) {
         // The next start would not show them.
@@ -159,6 +190,7 @@ int store(std::vector<Imported>& all)
             mnsTakeBackStagedEvents((*one)->events);
             takeOutOfList(list, **one);
         }
+        withoutShortcut->clear();
         return 0;
     }
     for (Imported* one : stored)
@@ -179,11 +211,15 @@ void mnsImportInBackground(std::vector<MnsImportChoice> choices, bool tellSucces
             auto all = std::make_shared<std::vector<Imported>>();
             progress.total = int(choices.size());
             for (const MnsImportChoice& choice : choices) {
-                all->push_back({ choice, nullptr, {}, nullptr, {} });
+                all->push_back({ choice, nullptr, {}, nullptr, {}, false });
                 convertAndStage(all->back());
                 mnsStepDone(progress);
             }
-            return [all, tellSuccess] { tell(store(*all), int(all->size()), tellSuccess); };
+            return [all, tellSuccess] {
+                QStringList withoutShortcut;
+                const int imported = store(*all, &withoutShortcut);
+                tell(imported, int(all->size()), tellSuccess, withoutShortcut);
+            };
         };
     });
 }

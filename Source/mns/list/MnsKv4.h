@@ -12,6 +12,7 @@
 #include <string>
 
 #include "mns/store/MnsModel.h"
+#include "mns/store/MnsNames.h"
 
 class MnsMacroViewModel;
 
@@ -26,7 +27,8 @@ bool mnsCheckKv4MacroEvents(const QJsonValue& element, QJsonObject* out);
 // The IME text rewrite of the older form.
 QString mnsRewriteKv4ImeText(QString text);
 
-using MnsKv4Recordings = std::map<QString, QJsonObject>;
+// The recordings of a file by name (a step names one by the name rule).
+using MnsKv4Recordings = std::map<QString, QJsonObject, MnsMacroNameLess>;
 // Flattening of the older form's merged macro into target; offset (ms) is read and advanced.
 bool mnsUnifyKv4MergeMacroEvents(
     const QJsonObject& object, MnsMacro& target, int64_t& offset, const MnsKv4Recordings& table);

@@ -8,12 +8,27 @@
 
 XLOG_MODULE(XLOG_MOD_MNS);
 
-int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes)
+int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes, QStringList* shortcutsDropped)
 {
-    return mnsApplyIndexChangesOver(changes, [] {
-        const MnsState& s = mnsState();
-        return s.macroList ? s.macroList->indexRows() : QJsonArray();
-    });
+    QStringList dropped;
+    const int err = mnsApplyIndexChangesOver(
+        changes,
+        [] {
+            const MnsState& s = mnsState();
+            return s.macroList ? s.macroList->indexRows() : QJsonArray();
+        },
+        &dropped);
+    // The list shows what the index holds: a macro stored without the shortcut it brought plays
+    // on no key, and the key plays the macro that held it.
+    if (MnsMacroViewModel* list = mnsState().macroList.get())
+        for (const QString& name : dropped)
+            if (const int row = list->indexOfMacro(name); row < list->count()) {
+                list->at(row).Shortcut.clear();
+                list->notifyMacroChanged(name);
+            }
+    if (shortcutsDropped)
+        *shortcutsDropped = dropped;
+    return err;
 }
 
 int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIndex)

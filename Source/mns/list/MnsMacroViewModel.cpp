@@ -204,7 +204,7 @@ QHash<int, QByteArray> MnsMacroViewModel::roleNames() const
 int MnsMacroViewModel::indexOfMacro(const QString& name) const
 {
     for (int row = 0; row < count(); ++row)
-        if (macros_[row]->Name.compare(name, Qt::CaseInsensitive) == 0)
+        if (mnsSameMacroName(macros_[row]->Name, name))
             return row;
     return count();
 }
@@ -287,7 +287,7 @@ MnsMergeCheck MnsMacroViewModel::mergeCheck(const MnsMacroInfo& info) const
     rows.reserve(macros_.size() + 1);
     rows.push_back(&info); // first, so its name stands for the record, not for the row it replaces
     for (const std::unique_ptr<MnsMacroInfo>& row : macros_)
-        if (row->Name.compare(info.Name, Qt::CaseInsensitive) != 0)
+        if (!mnsSameMacroName(row->Name, info.Name))
             rows.push_back(row.get());
     return MnsMergeGraph(std::move(rows)).checks().front();
 }
@@ -301,9 +301,9 @@ void MnsMacroViewModel::loadMacros(MnsInfoList infos)
 {
     macros_.clear();
     dependents_.clear();
-    const std::string startup = mnsStartupMacro();
+    const QString startup = QString::fromStdString(mnsStartupMacro());
     for (std::unique_ptr<MnsMacroInfo>& info : infos) {
-        info->isPlayOnStart = info->Name.toStdString() == startup;
+        info->isPlayOnStart = mnsSameMacroName(info->Name, startup);
         if (info->id == 0)
             info->id = newMacroId();
     }
@@ -377,10 +377,10 @@ QJsonArray MnsMacroViewModel::indexRows() const
     return rows;
 }
 
-std::set<QString> MnsMacroViewModel::dependentsOf(const QString& name) const
+MnsMacroNameSet MnsMacroViewModel::dependentsOf(const QString& name) const
 {
     const auto it = dependents_.find(name);
-    return it == dependents_.end() ? std::set<QString> {} : it->second;
+    return it == dependents_.end() ? MnsMacroNameSet {} : it->second;
 }
 
 namespace

@@ -17,6 +17,7 @@
 
 #include "mns/list/MnsMergeGraph.h"
 #include "mns/store/MnsModel.h"
+#include "mns/store/MnsNames.h"
 #include "mns/store/MnsStore.h"
 
 // The settings of one macro as QML reads and edits them.
@@ -120,9 +121,11 @@ public:
     void takeIndex(MnsInfoList infos);
     // Every row as its index record (in row order).
     QJsonArray indexRows() const;
-    // The names of the merged macros that run name.
-    std::set<QString> dependentsOf(const QString& name) const;
-    std::map<QString, std::set<QString>>& dependents() { return dependents_; }
+    // The names of the merged macros that run name (by the name rule: a step may name it in
+    // another case).
+    MnsMacroNameSet dependentsOf(const QString& name) const;
+    using Dependents = std::map<QString, MnsMacroNameSet, MnsMacroNameLess>;
+    Dependents& dependents() { return dependents_; }
     // Whether the record, joining this list (in place of the row of its name, if any), runs
     // itself or nests too deep through the macros of the list. Linear in the list's size.
     MnsMergeCheck mergeCheck(const MnsMacroInfo& info) const;
@@ -147,5 +150,5 @@ private:
     int insertPosition(const MnsMacroInfo& info) const;
 
     std::vector<std::unique_ptr<MnsMacroInfo>> macros_;
-    std::map<QString, std::set<QString>> dependents_;
+    Dependents dependents_;
 };

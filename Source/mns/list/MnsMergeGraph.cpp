@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "mns/store/MnsNames.h"
+
 const char* mnsMergeCheckText(MnsMergeCheck check)
 {
     switch (check) {
@@ -21,9 +23,9 @@ MnsMergeGraph::MnsMergeGraph(std::vector<const MnsMacroInfo*> rows)
     , runs_(rows_.size())
 {
     for (int row = 0; row < int(rows_.size()); ++row) {
-        const QString key = rows_[row]->Name.toLower();
-        if (!rowOfLowerName_.contains(key))
-            rowOfLowerName_.insert(key, row);
+        const QString key = mnsMacroNameKey(rows_[row]->Name);
+        if (!rowOfNameKey_.contains(key))
+            rowOfNameKey_.insert(key, row);
     }
     for (size_t row = 0; row < rows_.size(); ++row) {
         std::vector<int>& out = runs_[row];
@@ -38,7 +40,7 @@ MnsMergeGraph::MnsMergeGraph(std::vector<const MnsMacroInfo*> rows)
 
 int MnsMergeGraph::rowOf(const QString& name) const
 {
-    return rowOfLowerName_.value(name.toLower(), -1);
+    return rowOfNameKey_.value(mnsMacroNameKey(name), -1);
 }
 
 std::vector<MnsMergeCheck> MnsMergeGraph::checks() const

@@ -36,6 +36,6 @@ public:
 
 private:
     std::vector<const MnsMacroInfo*> rows_;
-    QHash<QString, int> rowOfLowerName_;
+    QHash<QString, int> rowOfNameKey_;
     std::vector<std::vector<int>> runs_; // per row: the rows its configurations name, once each
 };

@@ -9,6 +9,7 @@
 
 #include "mns/MnsStepProgress.h"
 #include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsNames.h"
 #include "mns/store/MnsStore.h"
 #include "xpl/Xlog.h"
 
@@ -17,9 +18,9 @@ XLOG_MODULE(XLOG_MOD_MNS);
 namespace
 {
 
-std::string lower(const std::string& name)
+std::string keyOf(const std::string& name)
 {
-    return QString::fromStdString(name).toLower().toStdString();
+    return mnsMacroNameKey(QString::fromStdString(name)).toStdString();
 }
 
 // Both terms lie within 0 and kMnsLatestScheduleMs, so the sum cannot overflow.
@@ -33,7 +34,7 @@ int64_t addMs(int64_t at, int64_t ms)
 void addToRun(const MnsMergeGraph& graph, const MnsMacroViewModel& list, int row, MnsRun& run)
 {
     const MnsMacroInfo& info = list.at(row);
-    const std::string key = info.Name.toLower().toStdString();
+    const std::string key = mnsMacroNameKey(info.Name).toStdString();
     if (run.macros.count(key))
         return;
     MnsRunMacro& entry = run.macros[key];
@@ -65,7 +66,7 @@ bool walkPlain(Walk& walk, const MnsRunMacro& macro, double acceleration)
 {
     if (!walk.visitor.pass(macro.name, walk.at))
         return false;
-    const auto found = walk.run.events.find(lower(macro.name));
+    const auto found = walk.run.events.find(keyOf(macro.name));
     if (found == walk.run.events.end())
         return true;
     // An event whose time has passed plays at once: the next pass starts after the latest.
@@ -80,7 +81,7 @@ bool walkPlain(Walk& walk, const MnsRunMacro& macro, double acceleration)
 
 bool walkMacro(Walk& walk, const std::string& name, double acceleration)
 {
-    const auto found = walk.run.macros.find(lower(name));
+    const auto found = walk.run.macros.find(keyOf(name));
     if (found == walk.run.macros.end())
         return true; // no stored macro: the run names it in missing
     const MnsRunMacro& macro = found->second;

@@ -39,8 +39,8 @@ struct MnsRunMacro {
 // A stored macro with everything it runs.
 struct MnsRun {
     std::string name; // the stored macro's name
-    std::map<std::string, MnsRunMacro> macros; // by lower-cased name
-    std::map<std::string, MnsEventList> events; // plain macros' events, by lower-cased name
+    std::map<std::string, MnsRunMacro> macros; // by name key (mnsMacroNameKey)
+    std::map<std::string, MnsEventList> events; // plain macros' events, by name key
     std::string missing; // the first name a merged macro runs that is no stored macro ("" none)
 };
 

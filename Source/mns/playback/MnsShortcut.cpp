@@ -7,6 +7,7 @@
 #include "imap/Imap.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsMacroViewModel.h"
+#include "mns/store/MnsShortcutKey.h"
 #include "mns/store/MnsStore.h"
 #include "ui/Ui.h"
 #include "ui/dialogs/UiDialogModels.h"
@@ -59,12 +60,6 @@ void showMultipleMacrosDialog()
     dialog->show();
 }
 
-int keyIndexOf(const QString& shortcut)
-{
-    // An empty shortcut is no key: it must never match the "Undefined" index 0.
-    return shortcut.isEmpty() ? -1 : int(uiGetKeyIndex(shortcut.toStdString()));
-}
-
 } // namespace
 
 bool mnsHandleShortcutKey(int keyIndex, bool ctrl, bool alt, bool shift)
@@ -80,7 +75,7 @@ bool mnsHandleShortcutKey(int keyIndex, bool ctrl, bool alt, bool shift)
         return false;
     const MnsMacroViewModel& list = *s.macroList;
     int row = 0;
-    while (row < list.count() && keyIndexOf(list.at(row).Shortcut) != keyIndex)
+    while (row < list.count() && mnsShortcutKeyIndex(list.at(row).Shortcut) != keyIndex)
         ++row;
     if (row >= list.count())
         return false;
@@ -101,7 +96,7 @@ bool mnsHandleShortcutKey(int keyIndex, bool ctrl, bool alt, bool shift)
         return true;
     }
     const int playingRow = list.indexOfMacro(QString::fromStdString(playing));
-    if (playingRow < list.count() && keyIndexOf(list.at(playingRow).Shortcut) == keyIndex) {
+    if (playingRow < list.count() && mnsShortcutKeyIndex(list.at(playingRow).Shortcut) == keyIndex) {
         mnsInvokeQml("fStopMacro");
         return true;
     }
@@ -129,19 +124,19 @@ void mnsPlayStartupMacro()
     const std::string name = mnsStartupMacro();
     if (name.empty())
         return;
-    // The list lives on the GUI thread: the name is looked up there. Only the macro of exactly
-    // that name plays, the one the list marks; a name no stored macro has (a record the index
-    // refused, a macro removed by hand) is told as a macro that cannot be read.
+    // The list lives on the GUI thread: the name is looked up there. Only the macro of that name
+    // plays, the one the list marks; a name no stored macro has (a record the index refused, a
+    // macro removed by hand) is told as a macro that cannot be read.
     mnsRunOnGuiThread([name] {
         const QString wanted = QString::fromStdString(name);
         const MnsMacroViewModel& list = *mnsState().macroList;
         const int row = list.indexOfMacro(wanted);
-        if (row >= list.count() || list.at(row).Name != wanted) {
+        if (row >= list.count()) {
             XLOGE("%s: %s is no stored macro; nothing plays", "mnsPlayStartupMacro", name.c_str());
             mnsInvokeQml("fShowMacroNotReadToast", { wanted });
             return;
         }
         XLOGI("%s: %s", "mnsPlayStartupMacro", name.c_str());
-        mnsPlayMacro(name);
+        mnsPlayMacro(list.at(row).Name.toStdString());
     });
 }

@@ -64,6 +64,7 @@ Window {
         case 16: return qsTranslate("QObject", "The recording was stopped: it reached the largest size a macro can have.")
         case 17: return qsTranslate("QObject", "The macro could not be unified: it would be larger than a macro can be.")
         case 18: return qsTranslate("QObject", "The recording could not be saved.")
+        case 19: return qsTranslate("QObject", "This shortcut is already being used for another macro")
         }
         return ""
     }
@@ -117,13 +118,26 @@ Window {
             fShowToast(text.arg(count))
     }
 
+    // How many macros an import stored, and how many it did not when any (none stored: only that).
+    function fImportCountText(imported, failed) {
+        var stored = fMessageText(Number(imported) === 1 ? 11 : 7).arg(imported)
+        if (Number(failed) === 0)
+            return stored
+        var text = fMessageText(Number(failed) === 1 ? 14 : 15).arg(failed)
+        return Number(imported) > 0 ? stored + " " + text : text
+    }
+
     // An import that stored fewer macros than were ticked: how many were imported, if any, and
     // how many were not.
     function fShowMacroImportFailureToast(imported, failed) {
-        var text = fMessageText(Number(failed) === 1 ? 14 : 15).arg(failed)
-        if (Number(imported) > 0)
-            text = fMessageText(Number(imported) === 1 ? 11 : 7).arg(imported) + " " + text
-        fShowToast(text)
+        fShowToast(fImportCountText(imported, failed))
+    }
+
+    // An import that stored macros without the shortcut they brought, which other macros hold:
+    // the count, then their names.
+    function fShowMacroImportWithoutShortcutsToast(imported, failed, names) {
+        fShowToast(fImportCountText(imported, failed) + " "
+                   + qsTranslate("QObject", "Shortcut already used by another macro, so imported without it: %1").arg(names))
     }
 
     // The import scan is done: the loading screen goes; rows to rename or files that cannot be

@@ -15,7 +15,7 @@ Rectangle {
     // The rename button's room at the name column's right edge.
     readonly property real pRenameRoom: renameButton.width + 8
     readonly property bool pRunning: pManager !== null && pManager.pRunningMacroName !== ""
-                                     && pManager.pRunningMacroName.toLowerCase() === String(model.name).toLowerCase()
+                                     && mnsBackend.isSameMacroName(pManager.pRunningMacroName, String(model.name))
     readonly property bool pAnyRunning: pManager !== null && pManager.pIsMacroRunning
     property bool pRenaming: false
 

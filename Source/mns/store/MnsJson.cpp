@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "mns/MnsStepProgress.h"
@@ -46,9 +47,11 @@ constexpr int kScanShare = 400;
 // Where the top-level array under a key lies, as one scan found it.
 struct ArrayLayout {
     int keys = 0; // members of the top-level object of that name, whatever their value
-    int open = -1; // the '[' of its array
+    int open = -1; // the '[' of its array (of the last member of that name)
     int close = -1; // its ']'
     std::vector<int> cuts; // the commas between its elements that end a piece, in order
+    size_t before = 0; // the elements of the arrays of earlier members of that name
+    std::vector<std::pair<int, int>> earlier; // their '[' and ']'
 };
 
 const char* typeName(QJsonValue::Type type)
@@ -315,8 +318,11 @@ size_t scanArrays(const QByteArray& text, const char* key, size_t stopAfter, Arr
                 counting = true;
                 elementOpen = false;
                 if (layout) {
+                    if (layout->open >= 0)
+                        layout->earlier.emplace_back(layout->open, layout->close);
                     layout->open = lastCut = i;
                     layout->cuts.clear();
+                    layout->before = count;
                 }
             }
             ++depth;
@@ -347,18 +353,37 @@ bool blank(const QByteArray& text, int from, int to)
     return true;
 }
 
+// The text without the elements of the key's arrays. A key named twice takes the last array, as
+// the parser does; the parser is never given the earlier ones: on a name repeated with an array
+// or object it loses the first one's memory.
+QByteArray outlineOf(const QByteArray& text, const ArrayLayout& layout)
+{
+    QByteArray outline;
+    int from = 0;
+    for (const auto& [open, close] : layout.earlier) {
+        outline += text.mid(from, open + 1 - from);
+        from = close;
+    }
+    return outline + text.mid(from, layout.open + 1 - from) + text.mid(layout.close);
+}
+
 // The document read with its capped array parsed a piece at a time, so that its parse tells its
 // place: the document without the array's elements, then runs of them between the cuts, each as
 // an array of its own, checked against one budget as the whole text would be. False (nothing
-// logged) where any doubt is left: the key named twice, a piece that does not fit or parse, a
-// document the parser's store cannot hold; the whole read then gives its verdict and its reason.
+// logged) where any doubt is left: the key named with a value that is no array, a piece that
+// does not fit or parse, a document the parser's store cannot hold; the whole read then gives its
+// verdict and its reason.
 bool readInPieces(
     const QByteArray& text, const char* key, const ArrayLayout& layout, size_t count, QJsonObject* out)
 {
-    if (layout.keys != 1 || layout.open < 0 || layout.close <= layout.open)
+    if (layout.keys != int(layout.earlier.size()) + 1 || layout.open < 0 || layout.close <= layout.open)
         return false;
+    for (const auto& [open, close] : layout.earlier)
+        if (close <= open)
+            return false;
+    count -= layout.before;
     XjsonLimits budget = mnsJsonLimits();
-    const QByteArray outline = text.left(layout.open + 1) + text.mid(layout.close);
+    const QByteArray outline = outlineOf(text, layout);
     if (xjsonScanFrom(std::string_view(outline.constData(), size_t(outline.size())), &budget).verdict
         != XjsonVerdict::Fits)
         return false;

@@ -7,6 +7,30 @@
 #include "mns/store/MnsStore.h"
 #include "utl/UtlSafeNames.h"
 
+bool mnsSameMacroName(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString mnsMacroNameKey(const QString& name)
+{
+    // The folding compare() does, code point by code point.
+    return name.toCaseFolded();
+}
+
+bool MnsMacroNameLess::operator()(const QString& a, const QString& b) const
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+bool mnsHasMacroName(const QStringList& names, const QString& name)
+{
+    for (const QString& one : names)
+        if (mnsSameMacroName(one, name))
+            return true;
+    return false;
+}
+
 const QStringList& mnsReservedMacroNames()
 {
     static const QStringList names = [] {
@@ -21,7 +45,7 @@ const QStringList& mnsReservedMacroNames()
 
 bool mnsIsReservedMacroName(const QString& name)
 {
-    return mnsReservedMacroNames().contains(name, Qt::CaseInsensitive);
+    return mnsHasMacroName(mnsReservedMacroNames(), name);
 }
 
 bool mnsHasForbiddenChar(const QString& name)
@@ -49,16 +73,16 @@ QString mnsMakeUniqueMacroName(const QString& base)
 {
     QSet<QString> taken;
     for (const QString& file : QDir(QString::fromStdString(mnsMacroFolder())).entryList(QDir::Files))
-        taken.insert(file.toLower());
+        taken.insert(mnsMacroNameKey(file));
     // A record whose events file is missing still holds its name.
     for (const QString& name : mnsIndexedNames())
-        taken.insert(name + QLatin1String(".json"));
+        taken.insert(mnsMacroNameKey(name + QLatin1String(".json")));
     // A start-up name no macro holds (a record the index refused, a file removed by hand) is not
     // given to a new macro, which would then play at every start.
-    taken.insert((QString::fromStdString(mnsStartupMacro()) + QLatin1String(".json")).toLower());
+    taken.insert(mnsMacroNameKey(QString::fromStdString(mnsStartupMacro()) + QLatin1String(".json")));
     for (int n = 1;; ++n) {
         QString candidate = QStringLiteral("%1 (%2)").arg(base).arg(n);
-        if (!taken.contains((candidate + QLatin1String(".json")).toLower()))
+        if (!taken.contains(mnsMacroNameKey(candidate + QLatin1String(".json"))))
             return candidate;
     }
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <set>
 #include <string>
 
 // Validation results, the manager window's toast codes.
@@ -14,6 +15,20 @@ enum MnsNameCheck : int {
     MnsNameForbiddenChar = 4,
     MnsNameReserved = 10,
 };
+
+// The one rule by which two macro names are the same name: without regard to case (names are
+// file names that must not differ in case alone). Every lookup, rename, list and map of macro
+// names goes through these, the steps of merged macros included.
+bool mnsSameMacroName(const QString& a, const QString& b);
+// The form of a name that a hash or a set of names holds: equal for the same name.
+QString mnsMacroNameKey(const QString& name);
+// The order of an ordered map or set of names: names that are the same name are equivalent.
+struct MnsMacroNameLess {
+    bool operator()(const QString& a, const QString& b) const;
+};
+using MnsMacroNameSet = std::set<QString, MnsMacroNameLess>;
+// Whether names holds name.
+bool mnsHasMacroName(const QStringList& names, const QString& name);
 
 // The 23 reserved names (device names and "MetaData", the index file's base name).
 const QStringList& mnsReservedMacroNames();

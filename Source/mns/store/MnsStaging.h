@@ -6,8 +6,9 @@
 // second link beside the note: the index write decides which of the two files stays. A writer
 // killed before that leaves a staged file the start finds (mnsSweepStaging): it removes the
 // staged files of writers that are gone and every events file still linked to one that the
-// index does not name, and of a replacement it keeps the new file when the index was written
-// since and holds the noted record, and puts the replaced one back when not.
+// index does not name, and of a replacement it puts the replaced file back only over the file
+// that writer placed while the index holds the record as it was before; else what is in place
+// (the writer's own store that landed, or a later one) stays.
 #pragma once
 
 #include <QJsonObject>
@@ -40,7 +41,7 @@ int mnsPlaceStagedEvents(MnsStagedEvents& events, const QString& name, const QJs
 void mnsSettleStagedEvents(MnsStagedEvents& events);
 // The index did not take the change (or the events are not wanted): a placed file goes and the
 // one it replaced comes back; the staged file goes. A replaced file that cannot come back stays
-// with its note, for the next start to put back.
+// with its note, and the placed file with its staged name, for the next start to put back.
 void mnsTakeBackStagedEvents(MnsStagedEvents& events);
 
 // Before an index write that drops the record of name: a second link of its events file in the
@@ -54,8 +55,10 @@ void mnsDropRemovalLink(const std::string& link);
 
 // The start's part (GUI thread, before the list is made): removes the staged files of writers
 // that are gone, and each events file linked to one of them that the index does not name (a
-// placement the index write never followed). Of a gone writer's replacement, the index read
-// again once the writer is known gone decides: written since the placement and holding the
-// noted record, it keeps the new file and the replaced one goes; otherwise the replaced file is
-// put back. The number of events files removed or put back.
+// placement the index write never followed). Of a gone writer's replacement, what the index
+// and the folder hold once the writer is known gone decide, under the index lock: the replaced
+// file is put back only when the events file of the name is still the one that writer placed
+// and the index holds the record of the name as it was before the writer's change; otherwise
+// (the writer's index write landed, or another instance stored since) the replaced file goes.
+// The number of events files removed or put back.
 int mnsSweepStaging(const MnsIndexContent& index);

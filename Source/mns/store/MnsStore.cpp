@@ -17,6 +17,7 @@
 #include "mns/store/MnsIndexFile.h"
 #include "mns/store/MnsJson.h"
 #include "mns/store/MnsNames.h"
+#include "mns/store/MnsShortcutKey.h"
 #include "utl/Utl.h"
 #include "xpl/Xlog.h"
 #include "xpl/XlogRefusals.h"
@@ -139,8 +140,7 @@ XmutexNamed& indexMutex()
 int findByName(const std::vector<MnsIndexRow>& rows, const QString& name)
 {
     for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].readable
-            && rows[i].object.value("Name").toString().compare(name, Qt::CaseInsensitive) == 0)
+        if (rows[i].readable && mnsSameMacroName(rows[i].object.value("Name").toString(), name))
             return static_cast<int>(i);
     return -1;
 }
@@ -162,7 +162,8 @@ QString nameOf(const MnsIndexRow& row)
     return row.object.value("Name").toString();
 }
 
-// The steps of every merged record run newName where they ran oldName.
+// The steps of every merged record run newName where they ran oldName (in any case: a step runs
+// the macro its name resolves to).
 void renameInSteps(std::vector<MnsIndexRow>& rows, const QString& oldName, const QString& newName)
 {
     for (MnsIndexRow& row : rows) {
@@ -174,7 +175,7 @@ void renameInSteps(std::vector<MnsIndexRow>& rows, const QString& oldName, const
             QJsonObject step = stepRef.toObject();
             QJsonArray names = step.value("MacrosToRun").toArray();
             for (QJsonValueRef name : names)
-                if (name.toString() == oldName) {
+                if (mnsSameMacroName(name.toString(), oldName)) {
                     name = newName;
                     renamed = true;
                 }
@@ -194,7 +195,7 @@ int expectationMet(const std::vector<MnsIndexRow>& rows, const MnsIndexChange& c
 {
     const QByteArray name = change.name.toUtf8();
     const int at = findByName(rows, change.name);
-    if (change.kind == MnsIndexChange::Rename && change.newName.compare(change.name, Qt::CaseInsensitive) != 0
+    if (change.kind == MnsIndexChange::Rename && !mnsSameMacroName(change.newName, change.name)
         && findByName(rows, change.newName) >= 0) {
         XLOGE("%s: %s is not renamed: a macro named %s is stored", "mnsApplyIndexChanges", name.constData(),
             change.newName.toUtf8().constData());
@@ -227,6 +228,25 @@ int expectationMet(const std::vector<MnsIndexRow>& rows, const MnsIndexChange& c
         return 0;
     }
     return 0;
+}
+
+// The other record that holds the shortcut the change gives its macro (one the macro's record did
+// not hold already), -1 when none: one key plays one macro, whichever instance gave it.
+int shortcutHolder(const std::vector<MnsIndexRow>& rows, const MnsIndexChange& change)
+{
+    const bool wholeRecord = change.kind == MnsIndexChange::SaveLast
+        || (change.kind == MnsIndexChange::Update && change.fields.isEmpty());
+    const QString shortcut = change.record.value("Shortcut").toString();
+    if ((!wholeRecord && !change.fields.contains("Shortcut")) || shortcut.isEmpty())
+        return -1;
+    const int own = findByName(rows, change.name);
+    if (own >= 0 && mnsSameShortcut(rows[own].object.value("Shortcut").toString(), shortcut))
+        return -1;
+    for (size_t at = 0; at < rows.size(); ++at)
+        if (rows[at].readable && !mnsSameMacroName(nameOf(rows[at]), change.name)
+            && mnsSameShortcut(rows[at].object.value("Shortcut").toString(), shortcut))
+            return int(at);
+    return -1;
 }
 
 void applyChange(std::vector<MnsIndexRow>& rows, const MnsIndexChange& change)
@@ -273,28 +293,58 @@ std::map<QString, int> faultsOf(const std::vector<MnsIndexRow>& rows)
     std::map<QString, int> faults;
     std::set<QString> names;
     for (const MnsIndexRow& row : rows)
-        if (row.readable && !names.insert(nameOf(row).toCaseFolded()).second)
-            faults["two " + nameOf(row).toCaseFolded()] = kMnsIndexNameTaken;
+        if (row.readable && !names.insert(mnsMacroNameKey(nameOf(row))).second)
+            faults["two " + mnsMacroNameKey(nameOf(row))] = kMnsIndexNameTaken;
     for (const MnsIndexRow& row : rows) {
         if (!row.readable)
             continue;
         for (const QJsonValue step : row.object.value("MergeConfigurations").toArray())
             for (const QJsonValue run : step.toObject().value("MacrosToRun").toArray())
-                if (!names.count(run.toString().toCaseFolded()))
-                    faults[nameOf(row).toCaseFolded() + " runs " + run.toString().toCaseFolded()]
+                if (!names.count(mnsMacroNameKey(run.toString())))
+                    faults[mnsMacroNameKey(nameOf(row)) + " runs " + mnsMacroNameKey(run.toString())]
                         = kMnsIndexRunsMissing;
     }
     return faults;
 }
 
+// A change whose macro would share its shortcut with another record: the user's choice of that
+// shortcut is refused (kMnsIndexShortcutTaken); a whole record brought in (an import, a macro
+// stored again) lands without it, its name added to dropped. 0, or the refusal (logged).
+int applyShortcutChecked(std::vector<MnsIndexRow>& rows, const MnsIndexChange& change, QStringList* dropped)
+{
+    const int holder = shortcutHolder(rows, change);
+    if (holder < 0) {
+        applyChange(rows, change);
+        return 0;
+    }
+    const QByteArray name = change.name.toUtf8();
+    const QByteArray shortcut = change.record.value("Shortcut").toString().toUtf8();
+    const QByteArray other = nameOf(rows[holder]).toUtf8();
+    if (change.fields.contains("Shortcut")) {
+        XLOGE("%s: %s does not take the shortcut %s: the macro %s holds it", "mnsApplyIndexChanges",
+            name.constData(), shortcut.constData(), other.constData());
+        return kMnsIndexShortcutTaken;
+    }
+    XLOGW("%s: %s is stored without its shortcut %s: the macro %s holds it", "mnsApplyIndexChanges",
+        name.constData(), shortcut.constData(), other.constData());
+    MnsIndexChange without = change;
+    without.record.insert("Shortcut", QString());
+    applyChange(rows, without);
+    if (dropped)
+        dropped->append(change.name);
+    return 0;
+}
+
 // The changes applied to rows, each on what it expects; 0, or the first refusal (logged).
-int applyChecked(std::vector<MnsIndexRow>& rows, const std::vector<MnsIndexChange>& changes)
+int applyChecked(
+    std::vector<MnsIndexRow>& rows, const std::vector<MnsIndexChange>& changes, QStringList* dropped)
 {
     const std::map<QString, int> before = faultsOf(rows);
     for (const MnsIndexChange& change : changes) {
         if (const int refused = expectationMet(rows, change); refused != 0)
             return refused;
-        applyChange(rows, change);
+        if (const int refused = applyShortcutChecked(rows, change, dropped); refused != 0)
+            return refused;
     }
     for (const auto& [fault, refusal] : faultsOf(rows))
         if (!before.count(fault)) {
@@ -491,31 +541,34 @@ int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJson
     return mnsApplyIndexChangesOver(changes, [&ownRows] { return ownRows; });
 }
 
-int mnsApplyIndexChangesOver(
-    const std::vector<MnsIndexChange>& changes, const std::function<QJsonArray()>& ownRows)
+int mnsApplyIndexChangesOver(const std::vector<MnsIndexChange>& changes,
+    const std::function<QJsonArray()>& ownRows, QStringList* shortcutsDropped)
 {
     ensureFolder();
     std::lock_guard lock(indexMutex());
     std::vector<MnsIndexRow> rows;
     if (const int err = readForChange(rows, ownRows); err != 0)
         return err;
-    if (const int refused = applyChecked(rows, changes); refused != 0)
+    QStringList dropped;
+    if (const int refused = applyChecked(rows, changes, &dropped); refused != 0)
         return refused;
     if (g_indexWriteHook)
         g_indexWriteHook();
     if (const int err = mnsWriteFile(indexPath(), mnsIndexText(rows)); err != 0)
         return err;
+    if (shortcutsDropped)
+        *shortcutsDropped = dropped;
     mnsNotifySiblings();
     return 0;
 }
 
-int mnsCheckIndexChanges(const std::vector<MnsIndexChange>& changes)
+int mnsCheckIndexChanges(const std::vector<MnsIndexChange>& changes, QStringList* shortcutsDropped)
 {
     std::lock_guard lock(indexMutex());
     std::vector<MnsIndexRow> rows;
     if (const int err = readForChange(rows, [] { return QJsonArray(); }); err != 0)
         return err;
-    return applyChecked(rows, changes);
+    return applyChecked(rows, changes, shortcutsDropped);
 }
 
 QStringList mnsIndexedNames()
@@ -525,7 +578,7 @@ QStringList mnsIndexedNames()
     QStringList names;
     for (const MnsIndexRow& row : rows)
         if (row.readable)
-            names.append(nameOf(row).toLower());
+            names.append(nameOf(row));
     return names;
 }
 
@@ -540,7 +593,7 @@ MnsIndexChange mnsChangeOn(MnsIndexChange::Kind kind, const MnsMacroInfo& info)
 bool mnsIsIndexRefusal(int err)
 {
     return err == kMnsIndexGone || err == kMnsIndexNameTaken || err == kMnsIndexRunsMissing
-        || err == kMnsIndexChanged;
+        || err == kMnsIndexChanged || err == kMnsIndexShortcutTaken;
 }
 
 MnsIndexLock::MnsIndexLock()
@@ -592,7 +645,7 @@ int mnsRenameStoredMacro(
     const std::string to = mnsMacroFilePath(newName);
     // No other instance's files or index change come between the check, the move and the write.
     std::lock_guard lock(indexMutex());
-    if (newName.compare(oldName, Qt::CaseInsensitive) != 0 && mnsIndexedNames().contains(newName.toLower())) {
+    if (!mnsSameMacroName(newName, oldName) && mnsHasMacroName(mnsIndexedNames(), newName)) {
         XLOGE("%s: %s is not renamed: a macro named %s is stored", __func__, oldName.toUtf8().constData(),
             newName.toUtf8().constData());
         return kMnsIndexNameTaken;

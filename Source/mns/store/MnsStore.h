@@ -95,6 +95,7 @@ constexpr int kMnsIndexGone = -10; // the macro the change was made on is no lon
 constexpr int kMnsIndexNameTaken = -11; // another record holds the name the change gives
 constexpr int kMnsIndexRunsMissing = -12; // a merged macro would run a macro the index lacks
 constexpr int kMnsIndexChanged = -13; // the values the change replaces were changed meanwhile
+constexpr int kMnsIndexShortcutTaken = -14; // another record holds the shortcut the change gives
 bool mnsIsIndexRefusal(int err);
 
 // Holds the index's lock between processes while it lives (any thread; recursive on one thread):
@@ -109,14 +110,18 @@ public:
     MnsIndexLock& operator=(const MnsIndexLock&) = delete;
 };
 // Whether the changes would land on the index as it is now: 0, -1 for an index that cannot be
-// read, or the refusal (logged). Hold an MnsIndexLock around this and the write that follows.
-int mnsCheckIndexChanges(const std::vector<MnsIndexChange>& changes);
-// The names of the index's records now (readable ones), lower case.
+// read, or the refusal (logged); shortcutsDropped (when given) takes the names of the records that
+// would land without their shortcut. Hold an MnsIndexLock around this and the write that follows.
+int mnsCheckIndexChanges(const std::vector<MnsIndexChange>& changes, QStringList* shortcutsDropped = nullptr);
+// The names of the index's records now (readable ones), as the records hold them.
 QStringList mnsIndexedNames();
 // Applies the changes in order; names compare without regard to case. Each change's expectation
 // is checked on what the index holds now, and the whole index after it: a change that would give
 // one name to two records or leave a merged macro running a macro the index lacks (where the index
-// did not already) is refused. Records the change does not touch keep their text as it was,
+// did not already) is refused. No change gives a macro a shortcut another record holds now
+// (mnsSameShortcut): a change of the "Shortcut" field, the user's choice, is refused; a whole
+// record (an import, a macro stored again) lands without that shortcut ("Shortcut" empty).
+// Records the change does not touch keep their text as it was,
 // readable or not. ownRows is what this instance knows,
 // used only when the index on disk holds no text (so an emptied file does not lose this
 // instance's macros). An index that cannot be read as a whole is never written over. 0 written
@@ -128,9 +133,10 @@ int mnsApplyIndexChanges(const std::vector<MnsIndexChange>& changes, const QJson
 // while no index change runs.
 void mnsSetIndexWriteHook(std::function<void()> hook);
 // The same with this instance's rows made only when the index on disk holds no text (making them
-// for a list of many macros costs more than the write).
-int mnsApplyIndexChangesOver(
-    const std::vector<MnsIndexChange>& changes, const std::function<QJsonArray()>& ownRows);
+// for a list of many macros costs more than the write); shortcutsDropped (when given) takes the
+// names of the records written without the shortcut they brought.
+int mnsApplyIndexChangesOver(const std::vector<MnsIndexChange>& changes,
+    const std::function<QJsonArray()>& ownRows, QStringList* shortcutsDropped = nullptr);
 
 // A macro file's text in the indented layout QJsonDocument writes: the record's members with the
 // events under "Events". Made event by event (the step's progress moves with them), it is

@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>لم يتم حفظ التغييرات: تم تغيير وحدات الماكرو في نسخة أخرى.</translation>
     </message>
+    <message>
+        <source>Shortcut already used by another macro, so imported without it: %1</source>
+        <translation>الاختصار مستخدم بالفعل لماكرو آخر، لذلك تم الاستيراد بدونه: %1</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

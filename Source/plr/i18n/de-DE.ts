@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>Änderungen wurden nicht gespeichert: Die Makros wurden in einer anderen Instanz geändert.</translation>
     </message>
+    <message>
+        <source>Shortcut already used by another macro, so imported without it: %1</source>
+        <translation>Das Tastenkürzel wird bereits für ein anderes Makro verwendet, daher ohne Tastenkürzel importiert: %1</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

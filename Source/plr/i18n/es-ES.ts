@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>No se guardaron los cambios: las macros se cambiaron en otra instancia.</translation>
     </message>
+    <message>
+        <source>Shortcut already used by another macro, so imported without it: %1</source>
+        <translation>El atajo ya se usa para otra macro, por eso se importó sin él: %1</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>Les modifications n’ont pas été enregistrées : les macros ont été modifiées dans une autre instance.</translation>
     </message>
+    <message>
+        <source>Shortcut already used by another macro, so imported without it: %1</source>
+        <translation>Raccourci déjà utilisé pour une autre macro, donc importé sans raccourci : %1</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

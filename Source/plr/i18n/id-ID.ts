@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>Perubahan tidak disimpan: makro telah diubah di instans lain.</translation>
     </message>
+    <message>
+        <source>Shortcut already used by another macro, so imported without it: %1</source>
+        <translation>Pintasan sudah digunakan untuk makro lain, jadi diimpor tanpa pintasan: %1</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

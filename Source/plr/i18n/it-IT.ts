@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>Le modifiche non sono state salvate: le macro sono state modificate in un’altra istanza.</translation>
     </message>
+    <message>
+        <source>Shortcut already used by another macro, so imported without it: %1</source>
+        <translation>Scorciatoia già usata per un&apos;altra macro, quindi importata senza: %1</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>変更は保存されませんでした：マクロが別のインスタンスで変更されました。</translation>
     </message>
+    <message>
+        <source>Shortcut already used by another macro, so imported without it: %1</source>
+        <translation>ショートカットは既に別のマクロで使用されているため、ショートカットなしでインポートしました: %1</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

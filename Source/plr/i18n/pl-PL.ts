@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>Zmiany nie zostały zapisane: makra zostały zmienione w innej instancji.</translation>
     </message>
+    <message>
+        <source>Shortcut already used by another macro, so imported without it: %1</source>
+        <translation>Skrót jest już używany przez inne makro, więc zaimportowano bez niego: %1</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

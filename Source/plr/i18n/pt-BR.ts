@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>As alterações não foram salvas: as macros foram alteradas em outra instância.</translation>
     </message>
+    <message>
+        <source>Shortcut already used by another macro, so imported without it: %1</source>
+        <translation>Atalho já usado por outra macro, por isso importado sem ele: %1</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>Изменения не сохранены: макросы были изменены в другом экземпляре.</translation>
     </message>
+    <message>
+        <source>Shortcut already used by another macro, so imported without it: %1</source>
+        <translation>Сочетание клавиш уже используется другим макросом, поэтому импортировано без него: %1</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>ไม่ได้บันทึกการเปลี่ยนแปลง: มาโครถูกเปลี่ยนในอินสแตนซ์อื่น</translation>
     </message>
+    <message>
+        <source>Shortcut already used by another macro, so imported without it: %1</source>
+        <translation>ทางลัดถูกใช้กับมาโครอื่นแล้ว จึงนำเข้าโดยไม่มีทางลัด: %1</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>Değişiklikler kaydedilmedi: makrolar başka bir örnekte değiştirildi.</translation>
     </message>
+    <message>
+        <source>Shortcut already used by another macro, so imported without it: %1</source>
+        <translation>Kısayol zaten başka bir makro için kullanılıyor, bu nedenle kısayol olmadan içe aktarıldı: %1</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

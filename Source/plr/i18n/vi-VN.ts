@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>Các thay đổi chưa được lưu: macro đã được thay đổi trong một phiên bản khác.</translation>
     </message>
+    <message>
+        <source>Shortcut already used by another macro, so imported without it: %1</source>
+        <translation>Phím tắt đã được dùng cho macro khác nên đã nhập mà không có phím tắt: %1</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>變更未儲存：巨集已在另一個執行個體中變更。</translation>
     </message>
+    <message>
+        <source>Shortcut already used by another macro, so imported without it: %1</source>
+        <translation>快速鍵已用於其他巨集，因此匯入時未包含快速鍵：%1</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

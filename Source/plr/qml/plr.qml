@@ -575,6 +575,11 @@ Window {
         if (manager)
             manager.fShowMacroImportFailureToast(imported, failed)
     }
+    function fShowMacroImportWithoutShortcutsToast(imported, failed, names) {
+        var manager = fMacroManager()
+        if (manager)
+            manager.fShowMacroImportWithoutShortcutsToast(imported, failed, names)
+    }
     // A macro that did not play because its events could not be read: the manager shows it when
     // it is open, the player window otherwise.
     function fShowMacroNotReadToast(macroName) {

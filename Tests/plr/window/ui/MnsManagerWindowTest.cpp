@@ -435,6 +435,12 @@ TEST_F(MnsManagerWindow, ForwardsTheEngineToastsToTheOpenManagerElseToThePlayerW
             "1 macro imported successfully. 2 macros could not be imported." },
         { "fShowMacroImportFailureToast", { 3, 1 },
             "3 macros imported successfully. 1 macro could not be imported." },
+        { "fShowMacroImportWithoutShortcutsToast", { 1, 0, "Farm" },
+            "1 macro imported successfully. Shortcut already used by another macro, so imported without it: "
+            "Farm" },
+        { "fShowMacroImportWithoutShortcutsToast", { 2, 1, "Farm, Mine" },
+            "2 macros imported successfully. 1 macro could not be imported. Shortcut already used by another "
+            "macro, so imported without it: Farm, Mine" },
         { "fShowMacroMessageToast", { 16 },
             "The recording was stopped: it reached the largest size a macro can have." },
         { "fShowMacroMessageToast", { 17 },
