@@ -50,7 +50,7 @@ void OpenGate::prepare(QProcessEnvironment& environment, const std::string& rule
 }
 
 OpenGate::OpenGate(const std::string& ruleFile, const std::string& path, const std::string& thread,
-    bool inFolder, Opens opens)
+    bool inFolder, Call call)
     : ruleFile_(ruleFile)
 {
     const long generation = ++gGeneration;
@@ -67,8 +67,8 @@ OpenGate::OpenGate(const std::string& ruleFile, const std::string& path, const s
     }
     stop_ = eventfd(0, EFD_CLOEXEC);
     loop_ = xthrStart("land-opengate", [this] { loop(); });
-    zqtest::writeFile(ruleFile_,
-        std::to_string(generation) + (opens == Opens::writes ? " 1 " : " 0 ") + (inFolder ? "1 " : "0 ")
+    zqtest::replaceFile(ruleFile_,
+        std::to_string(generation) + (call == Call::sync ? " 1 " : " 0 ") + (inFolder ? "1 " : "0 ")
             + thread + " " + name + " " + path + "\n");
 }
 
@@ -133,7 +133,7 @@ void OpenGate::release()
         return;
     released_ = true;
     // The rule goes before the held open does: no later open is held by it.
-    zqtest::writeFile(ruleFile_, "");
+    zqtest::replaceFile(ruleFile_, "");
     if (held_ >= 0)
         tellGo(held_);
     held_ = -1;
