@@ -150,9 +150,9 @@ const LandCase kCases[] = {
     // The manager closed during an import's scan: the "Processing macros" window goes with it
     // while the scan still runs, and the import happens (or is told).
     { "TheManagerClosedDuringAnImportsScan", {},
-        { "importfile H 5", "hold-scan H", "start", "open", "import H", "holding", "window Tallowmers Loading",
-            "close manager", "no-window Tallowmers Loading", "held", "wait mnsQueueLongWork: import done",
-            "idle", "index-has H" } },
+        { "importfile H 5", "hold-scan H", "start", "open", "import H", "holding",
+            "window Tallowmers Loading", "close manager", "no-window Tallowmers Loading", "held",
+            "wait mnsQueueLongWork: import done", "idle", "index-has H" } },
     // The other instance renames the start-up macro; this one then deletes it and gives its name
     // to another macro: nobody chose that one to play at the start.
     { "TheStartupMacroRenamedByTheOtherInstanceThenDeletedHere", { plain("S"), plain("C") },

@@ -49,8 +49,8 @@ void OpenGate::prepare(QProcessEnvironment& environment, const std::string& rule
     zqtest::writeFile(ruleFile, "");
 }
 
-OpenGate::OpenGate(const std::string& ruleFile, const std::string& path, const std::string& thread,
-    bool inFolder, Call call)
+OpenGate::OpenGate(
+    const std::string& ruleFile, const std::string& path, const std::string& thread, bool inFolder, Call call)
     : ruleFile_(ruleFile)
 {
     const long generation = ++gGeneration;
@@ -68,8 +68,8 @@ OpenGate::OpenGate(const std::string& ruleFile, const std::string& path, const s
     stop_ = eventfd(0, EFD_CLOEXEC);
     loop_ = xthrStart("land-opengate", [this] { loop(); });
     zqtest::replaceFile(ruleFile_,
-        std::to_string(generation) + (call == Call::sync ? " 1 " : " 0 ") + (inFolder ? "1 " : "0 ")
-            + thread + " " + name + " " + path + "\n");
+        std::to_string(generation) + (call == Call::sync ? " 1 " : " 0 ") + (inFolder ? "1 " : "0 ") + thread
+            + " " + name + " " + path + "\n");
 }
 
 OpenGate::~OpenGate()

@@ -1,9 +1,10 @@
-// Holds the player's work at a file it opens (or syncs, once written) until the test lets it go, so
-// the work is known to have begun and stays where it is whatever the machine's speed. The player runs with the hold
-// library preloaded (OpenHoldPreload.cpp, environment()); a gate writes the rule that library
-// reads at each open and sync, and the held thread says so on the gate's socket and waits for its
-// word. Only one thread of the player, named as the work's thread is, is held, and only at its
-// first matching call; every other call passes at once. No right beyond the user's own is needed.
+// Holds the player's work at a file it opens (or syncs, once written) until the test lets it
+// go, so the work is known to have begun and stays where it is whatever the machine's speed. The
+// player runs with the hold library preloaded (OpenHoldPreload.cpp, environment()); a gate
+// writes the rule that library reads at each open and sync, and the held thread says so on the
+// gate's socket and waits for its word. Only one thread of the player, named as the work's thread
+// is, is held, and only at its first matching call; every other call passes at once. No right
+// beyond the user's own is needed.
 #pragma once
 
 #include <QProcessEnvironment>

@@ -173,7 +173,8 @@ void holdIfChosen(Call call, int dirfd, const char* path, int file = -1)
     if (prctl(PR_GET_NAME, thread) != 0 || strcmp(thread, rule.thread) != 0)
         return;
     char full[kPathMax];
-    const bool named = call == Call::sync ? pathOf(file, full) : path != nullptr && absolute(dirfd, path, full);
+    const bool named
+        = call == Call::sync ? pathOf(file, full) : path != nullptr && absolute(dirfd, path, full);
     if (!named || !matches(rule, full))
         return;
     long used = gUsedGeneration.load();

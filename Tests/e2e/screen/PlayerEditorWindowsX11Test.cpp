@@ -169,8 +169,9 @@ protected:
         const int n = ++probeLine_;
         if (!run(n, "scheme-row " + std::to_string(i)))
             return false;
-        const QRegularExpressionMatch at = QRegularExpression(QString("probe at %1: (-?\\d+) (-?\\d+)").arg(n))
-                                               .match(QString::fromStdString(env.log()));
+        const QRegularExpressionMatch at
+            = QRegularExpression(QString("probe at %1: (-?\\d+) (-?\\d+)").arg(n))
+                  .match(QString::fromStdString(env.log()));
         if (!at.hasMatch())
             return false;
         xdotool({ "mousemove", at.captured(1), at.captured(2) });
