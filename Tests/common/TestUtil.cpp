@@ -128,6 +128,13 @@ void writeFile(const std::string& path, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+void replaceFile(const std::string& path, const std::string& bytes)
+{
+    const std::string part = path + ".part";
+    writeFile(part, bytes);
+    std::filesystem::rename(part, path);
+}
+
 std::string nestedJsonArrays(size_t count)
 {
     std::string text = "[";

@@ -59,6 +59,10 @@ std::string binDir();
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
+// Writes bytes to a file beside path and renames it over path: a program that reads path while
+// the test changes it (a probe's command file, a rule file) reads the old bytes or the new ones,
+// never a part.
+void replaceFile(const std::string& path, const std::string& bytes);
 
 // The JSON array "[[0],[0],...]" of count one-number arrays: the shape that costs a JSON parser
 // most for the bytes it takes.

@@ -135,7 +135,7 @@ protected:
 
     bool run(const std::string& line)
     {
-        zqtest::writeFile(commands, line);
+        zqtest::replaceFile(commands, line);
         return env.waitForLog("probe done: " + line);
     }
     // A real click in the middle of the item that "where" finds.

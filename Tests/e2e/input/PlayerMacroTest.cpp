@@ -135,7 +135,7 @@ Item {
     }
     bool run(const std::string& line)
     {
-        zqtest::writeFile(commands, line);
+        zqtest::replaceFile(commands, line);
         return env.waitForLog("probe done: " + line);
     }
     void startAndWaitForInputWindow()

@@ -20,11 +20,13 @@
 //   hold                            long work: the export of the macro "Big" starts and is held
 //                                   at its read of the macro until "held" (the hold keeps it
 //                                   running, whatever the macro's size)
-//   hold-write                      the same, held where it opens the file it writes
+//   hold-write                      the same, held where it syncs the file it writes: its bytes
+//                                   all written, the file not yet named
 //   hold-scan <name>                the import scan of that file (asked for later) will be held
 //                                   at its read of the file until "held"
-//   hold-store                      the next long work (asked for later) will be held at its
-//                                   first write in the macro folder until "held"
+//   hold-store                      the next long work (asked for later) will be held where it
+//                                   syncs the first file it writes in the macro folder (all its
+//                                   bytes written) until "held"
 //   holding                         the held work began: it waits at its read
 //   held                            it still waits (else the case would show nothing); it goes on
 //   wait <log line>                 the line came since the start
@@ -44,7 +46,8 @@
 //   checked <window>:<path> <0|1>   a check box is unticked or ticked
 //   index-has | index-lacks <name>  the index names the macro or does not
 //   no-temp <folder>                no writer's temporary file is left in the folder
-//   no-window <title>               no window of that title is shown
+//   window <title>                  a window of that title is shown
+//   no-window <title>               no window of that title is shown (once one shown went)
 //   page <name>                     the settings window opened on the page of that object name
 //   guest-sent <text>               a message to the guest holding text reached it
 //   guest-answers <call> <args>     the guest makes the call (its late answer), taken by the player
@@ -144,11 +147,12 @@ const LandCase kCases[] = {
         { kBig, { "W", 1, {}, -1 }, merged("M", "W"), plain("Y") },
         { "start", "open", "hold", "delete W", "click manager:macroRow_Y/macroPlayButton", "held", "idle",
             "index-has W", "told was not deleted" } },
-    // The manager closed during an import's scan: the import happens (or is told), and the
-    // "Processing macros" window goes.
+    // The manager closed during an import's scan: the "Processing macros" window goes with it
+    // while the scan still runs, and the import happens (or is told).
     { "TheManagerClosedDuringAnImportsScan", {},
-        { "importfile H 5", "hold-scan H", "start", "open", "import H", "holding", "close manager", "held",
-            "wait mnsQueueLongWork: import done", "idle", "index-has H", "no-window Processing macros" } },
+        { "importfile H 5", "hold-scan H", "start", "open", "import H", "holding",
+            "window Tallowmers Loading", "close manager", "no-window Tallowmers Loading", "held",
+            "wait mnsQueueLongWork: import done", "idle", "index-has H" } },
     // The other instance renames the start-up macro; this one then deletes it and gives its name
     // to another macro: nobody chose that one to play at the start.
     { "TheStartupMacroRenamedByTheOtherInstanceThenDeletedHere", { plain("S"), plain("C") },
@@ -201,15 +205,18 @@ const LandCase kCases[] = {
         { "controls", "start", "game", "editor", "hold-save", "editor-save", "holding", "close editor",
             "controls-readonly", "held", "wait Told in the player window: Your changes could not be saved",
             "told the folder cannot be written", "controls-selected Second", "taps 25 75" } },
-    // kill -9 in the middle of long work (held where it writes, so the kill lands inside it): the
-    // next start finds the index and the folder agreeing, with no writer's leftover, in the macro
-    // folder and in the export folder.
+    // kill -9 in the middle of long work, held once its first file's bytes are written (so the
+    // kill lands with part of the work on the disk): the next start finds the index and the
+    // folder agreeing, with no writer's leftover, in the macro folder and in the export folder,
+    // and the macros as they were before the work.
     { "KilledDuringAnExport", { kBig },
         { "start", "open", "hold-write", "kill", "start", "idle", "no-temp exports" } },
     { "KilledDuringAUnify", { kBig, merged("M", "Big") },
-        { "start", "open", "hold-store", "unify M", "holding", "kill", "start", "idle" } },
+        { "start", "open", "hold-store", "unify M", "holding", "kill", "start", "idle",
+            "rows Big 1 1|M 1 1 merged" } },
     { "KilledDuringAFlattenDelete", { kBig, merged("M", "Big") },
-        { "start", "open", "hold-store", "delete Big", "holding", "kill", "start", "idle" } },
+        { "start", "open", "hold-store", "delete Big", "holding", "kill", "start", "idle",
+            "rows Big 1 1|M 1 1 merged" } },
 };
 
 void PrintTo(const LandCase& c, std::ostream* out)

@@ -123,7 +123,7 @@ void LandInstance::waitFor(const std::string& text, size_t times)
 bool LandInstance::probe(const std::string& command)
 {
     const std::string line = std::to_string(++step_) + " " + command;
-    zqtest::writeFile(commands_, line);
+    zqtest::replaceFile(commands_, line);
     return env_.waitUntilLog(
         [&](const std::string&) { return ownLog().find("probe done: " + line + "\n") != std::string::npos; });
 }
@@ -214,11 +214,11 @@ void LandInstance::waitIdle()
                                                                                << ownLog();
 }
 
-std::string LandInstance::toldSince(size_t from) const
+std::string LandInstance::toldSince(size_t from, size_t to) const
 {
     const std::string log = ownLog();
     std::string told;
-    for (size_t at = log.find("probe told: ", std::min(from, log.size())); at != std::string::npos;
+    for (size_t at = log.find("probe told: ", std::min(from, log.size())); at < to && at != std::string::npos;
          at = log.find("probe told: ", at + 1))
         told += log.substr(at, log.find('\n', at) - at) + "\n";
     return told;

@@ -60,8 +60,9 @@ public:
     void waitFor(const std::string& text, size_t times = 1);
     // How far its own log reaches now: a mark for toldSince.
     size_t mark() const { return ownLog().size(); }
-    // What the user of this player was told since mark ("probe told: " lines, one a line).
-    std::string toldSince(size_t from) const;
+    // What the user of this player was told since mark from, up to mark to ("probe told: " lines,
+    // one a line).
+    std::string toldSince(size_t from, size_t to = std::string::npos) const;
     // Its guest's control socket.
     std::string guestSocket() const;
 

@@ -10,9 +10,18 @@
 // player's list and active controls equal to the files, every "done" the user was told true, and
 // every change in the files or refused and told.
 //
-// A fixed set of seeds runs with the suite; the long run (tools/interleave) runs the disabled
-// test with ZQ_INTERLEAVE_SEEDS (a first seed and a count, "7" or "7+50") and ZQ_INTERLEAVE_STEPS.
-// A failure names its seed and its steps: the same seed makes the same steps.
+// Every action of a step is checked against what the user was told: a change told done is in the
+// files, a change not in the files was refused and the user was told that refusal (the one that
+// fits the step), and a Settings or Merge window's Save lands on the macro it was opened on,
+// known by its events, whatever name it has by then.
+//
+// A seed's steps take every form of step first (each action alone, two at one moment, each
+// window across each change of its macro by the other player), from a place the seed and the
+// length choose, then random ones; the steps name macros that are there, as the earlier steps
+// leave them, now and then one that is not. A fixed set of seeds runs with the suite, which
+// together take every form; the long run (tools/interleave) runs the disabled test with
+// ZQ_INTERLEAVE_SEEDS (a first seed and a count, "7" or "7+50") and ZQ_INTERLEAVE_STEPS. A
+// failure names its seed and its steps: the same seed and length make the same steps.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -23,6 +32,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -38,7 +49,7 @@ using e2e::LandCloudAnswer;
 using e2e::LandInstance;
 
 constexpr const char* kGame = "com.example.game";
-constexpr int kCiSteps = 8;
+constexpr int kCiSteps = 6;
 // The long macro's key presses (10 ms apart): it plays across a window's step, and is stopped.
 constexpr int kLongPresses = 3000;
 
@@ -49,7 +60,8 @@ struct Action {
 };
 
 // A step: one action; two actions of both players back to back (one moment); or a window
-// opened by one player ("settings"/"merge"), the other player's action, then the window's save.
+// opened by one player ("settings", "merge", "merge-edit"), the other player's actions, then the
+// window's save.
 struct Step {
     std::vector<Action> actions;
     std::string text() const
@@ -61,11 +73,7 @@ struct Step {
     }
 };
 
-// The names the actions draw from: macros that are there at the start and names that are not.
-// An import brings a name of its step (the same in both players at one moment): a name the list
-// holds already asks the user for another one first.
-const char* const kMacros[] = { "A", "B", "C", "M" };
-const char* const kNewNames[] = { "A", "D", "E" };
+// The schemes of the game's controls.
 const char* const kSchemes[] = { "First", "Second" };
 // The most schemes the controls' readers take in one file.
 constexpr size_t kMaxSchemes = 32;
@@ -73,87 +81,269 @@ constexpr size_t kMaxSchemes = 32;
 // file takes, and one more.
 const char* const kCloudSchemes[] = { "1", "3", "30", "31" };
 
-template <size_t N> const char* draw(std::mt19937& rng, const char* const (&names)[N])
+// The actions that end by themselves; at one moment with the other player's, only the first
+// kMomentKinds (the short ones).
+const char* const kKinds[] = { "rename", "delete", "import", "pick", "export", "unify", "update-controls",
+    "editor-save", "play", "record", "restart" };
+constexpr int kMomentKinds = 8;
+
+// How a window step's other player changes the window's macro X meanwhile: renames it away,
+// deletes it, renames it away and another macro onto its name, or deletes it and renames another
+// onto its name; or any action of its own.
+enum class Across { renameAway, remove, renameOnto, removeOnto, any };
+
+// A form of step: one action of a kind, two at one moment, or a window across the other
+// player's action (with the long macro playing meanwhile, when playing).
+struct Form {
+    enum Shape { single, moment, window } shape = single;
+    const char* kind = ""; // single: the action; window: "settings", "merge" or "merge-edit"
+    Across across = Across::any;
+    bool playing = false;
+};
+
+// Every form once: every action alone, two at one moment, and each window across each change of
+// its macro, with the long macro playing meanwhile (its player hears of the change only once the
+// playback ends) and without. A seed's plan takes them first (from a place its seed and length
+// choose), then random steps.
+std::vector<Form> everyForm()
 {
-    return names[std::uniform_int_distribution<size_t>(0, N - 1)(rng)];
+    std::vector<Form> forms;
+    for (const char* kind : kKinds)
+        forms.push_back({ Form::single, kind });
+    forms.push_back({ Form::moment });
+    for (const Across across : { Across::renameAway, Across::remove, Across::renameOnto, Across::removeOnto })
+        for (const bool playing : { false, true })
+            forms.push_back({ Form::window, "settings", across, playing });
+    for (const Across across : { Across::renameAway, Across::remove, Across::renameOnto })
+        for (const bool playing : { false, true })
+            forms.push_back({ Form::window, "merge-edit", across, playing });
+    forms.push_back({ Form::window, "merge", Across::remove });
+    return forms;
 }
 
-// An action that ends by itself; at one moment with the other player's, only the short ones.
-std::string simpleAction(std::mt19937& rng, int step, int who, bool moment)
+// Makes a seed's steps. It keeps the names the files will hold if every action lands, so that
+// actions keep naming macros that are there (a deleted or renamed macro's name is taken out and a
+// new name comes in), with now and then one that is not.
+class Planner
 {
-    const int kinds = moment ? 8 : 11;
-    switch (std::uniform_int_distribution<int>(0, kinds - 1)(rng)) {
-    case 0:
-        return std::string("rename ") + draw(rng, kMacros) + " " + draw(rng, kNewNames);
-    case 1:
-        return std::string("delete ") + draw(rng, kMacros);
-    case 2:
-        // Each import brings key presses of its own: the imported macro is known by them.
-        return "import I" + std::to_string(step) + " " + std::to_string(100 + step * 2 + who);
-    case 3:
-        return std::string("pick ") + draw(rng, kSchemes);
-    case 4:
-        return std::string("export ") + draw(rng, kMacros);
-    case 5:
-        return "unify M";
-    case 6:
-        return std::string("update-controls ") + draw(rng, kCloudSchemes);
-    case 7:
-        return "editor-save";
-    case 8:
-        return std::string("play ") + draw(rng, kMacros);
-    case 9:
-        return "record";
-    default:
-        return "restart";
+public:
+    explicit Planner(uint32_t seed)
+        : rng_(seed)
+        , plain_ { "A", "B", "C", "D", "E" }
+        , merged_ { "M", "N" }
+    {
     }
-}
+
+    std::vector<Step> plan(uint32_t seed, int steps)
+    {
+        const std::vector<Form> forms = everyForm();
+        const size_t first = (static_cast<size_t>(seed - 1) * steps) % forms.size();
+        std::vector<Step> planned;
+        for (int step = 0; step < steps; ++step) {
+            step_ = step;
+            planned.push_back(static_cast<size_t>(step) < forms.size()
+                    ? make(forms[(first + step) % forms.size()])
+                    : make(randomForm()));
+        }
+        return planned;
+    }
+
+private:
+    int draw(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    template <typename T> const T& pickFrom(const std::vector<T>& from)
+    {
+        return from[draw(int(from.size()))];
+    }
+
+    Form randomForm()
+    {
+        // The macros deleted are made up for: an import brings a new one.
+        if (plain_.size() < 3)
+            return { Form::single, "import" };
+        switch (draw(4)) {
+        case 0:
+            return { Form::moment };
+        case 1: {
+            static const char* const windows[] = { "settings", "merge", "merge-edit" };
+            const Across across = static_cast<Across>(draw(5));
+            return { Form::window, windows[draw(3)], across, draw(2) == 0 };
+        }
+        default:
+            return { Form::single, kKinds[draw(int(std::size(kKinds)))] };
+        }
+    }
+
+    Step make(const Form& form)
+    {
+        const int who = draw(2);
+        Step step;
+        if (form.shape == Form::single) {
+            step.actions = { { who, action(form.kind, who) } };
+        } else if (form.shape == Form::moment) {
+            const std::string first = action(kKinds[draw(kMomentKinds)], who);
+            std::string second = action(kKinds[draw(kMomentKinds)], 1 - who);
+            // Both players' updates at one moment get the one answer the cloud gives then; two
+            // renames at one moment now and then give one name.
+            if (first.rfind("update-controls ", 0) == 0 && second.rfind("update-controls ", 0) == 0)
+                second = first;
+            if (first.rfind("rename ", 0) == 0 && second.rfind("rename ", 0) == 0 && draw(2) == 0)
+                second = second.substr(0, second.rfind(' ')) + first.substr(first.rfind(' '));
+            step.actions = { { who, first }, { 1 - who, second } };
+        } else {
+            step.actions = window(form, who);
+        }
+        for (const Action& action : step.actions)
+            follow(action.words);
+        return step;
+    }
+
+    // A window's step: opened on a macro, the other player's actions, the save.
+    std::vector<Action> window(const Form& form, int who)
+    {
+        const std::string kind = form.kind;
+        const bool onMerged = kind == "merge-edit";
+        const std::string macro = onMerged ? mergedMacro() : plainMacro();
+        std::string open;
+        if (kind == "settings")
+            open = "settings " + macro + " " + std::to_string(10 + step_);
+        else if (kind == "merge")
+            open = "merge " + macro;
+        else
+            open = "merge-edit " + macro + " " + stepToAdd();
+        std::vector<Action> actions = { { who, open } };
+        const int other = 1 - who;
+        const std::string away = "rename " + macro + " " + freshName(other);
+        switch (form.across) {
+        case Across::renameAway:
+            actions.push_back({ other, away });
+            break;
+        case Across::remove:
+            actions.push_back({ other, "delete " + macro });
+            break;
+        case Across::renameOnto:
+        case Across::removeOnto: {
+            actions.push_back({ other, form.across == Across::removeOnto ? "delete " + macro : away });
+            // Another macro of the same kind takes its name.
+            const std::string onto = onMerged ? mergedMacro(macro) : plainMacro(macro);
+            if (onto != macro)
+                actions.push_back({ other, "rename " + onto + " " + macro });
+            break;
+        }
+        case Across::any:
+            actions.push_back({ other, action(kKinds[draw(int(std::size(kKinds)))], other) });
+            break;
+        }
+        actions.push_back({ who, kind == "settings" ? "settings-save" : "merge-save" });
+        // Or with the long macro playing meanwhile (the list's reload put off until it ends),
+        // stopped after the Save.
+        if (form.playing) {
+            actions.insert(actions.begin(), { who, "play L" });
+            actions.push_back({ who, "stop-play" });
+        }
+        return actions;
+    }
+
+    std::string action(const std::string& kind, int who)
+    {
+        if (kind == "rename")
+            return "rename " + anyMacro() + " " + (draw(6) == 0 ? anyMacro() : freshName(who));
+        if (kind == "delete" || kind == "export" || kind == "play")
+            return kind + " " + anyMacro();
+        // Each import brings a name and key presses of its own: the imported macro is known by
+        // them (at one moment both players import one name: one of them is asked for another).
+        if (kind == "import")
+            return "import I" + std::to_string(step_) + " " + std::to_string(100 + step_ * 2 + who);
+        if (kind == "pick")
+            return "pick " + std::string(kSchemes[draw(2)]);
+        if (kind == "unify")
+            return "unify " + mergedMacro();
+        if (kind == "update-controls")
+            return "update-controls " + std::string(kCloudSchemes[draw(int(std::size(kCloudSchemes)))]);
+        return kind;
+    }
+
+    // Mostly a macro that will be there, now and then one that is gone or never was.
+    std::string anyMacro()
+    {
+        std::vector<std::string> there = plain_;
+        there.insert(there.end(), merged_.begin(), merged_.end());
+        if (there.empty() || draw(8) == 0)
+            return gone_.empty() || draw(2) == 0 ? "Z" : pickFrom(gone_);
+        return pickFrom(there);
+    }
+    std::string plainMacro(const std::string& besides = "") { return kindOf(plain_, besides, "A"); }
+    std::string mergedMacro(const std::string& besides = "") { return kindOf(merged_, besides, "M"); }
+    std::string kindOf(const std::vector<std::string>& names, const std::string& besides, const char* none)
+    {
+        std::vector<std::string> from;
+        for (const std::string& name : names)
+            if (name != besides)
+                from.push_back(name);
+        return from.empty() ? (besides.empty() ? none : besides) : pickFrom(from);
+    }
+    // A plain macro no merged macro of the start runs: a step added to the wrong merged macro
+    // shows.
+    std::string stepToAdd()
+    {
+        std::vector<std::string> from;
+        for (const std::string& name : plain_)
+            if (name != "A" && name != "B")
+                from.push_back(name);
+        return from.empty() ? plainMacro() : pickFrom(from);
+    }
+    std::string freshName(int who) { return "R" + std::to_string(step_) + (who ? "b" : "a"); }
+
+    // The names as the files will hold them once the action landed.
+    void follow(const std::string& words)
+    {
+        std::istringstream in(words);
+        std::string verb, name, to;
+        in >> verb >> name >> to;
+        if (verb == "rename" && !holds(to) && holds(name)) {
+            rename(plain_, name, to);
+            rename(merged_, name, to);
+            gone_.push_back(name);
+        } else if (verb == "delete" && holds(name)) {
+            std::erase(plain_, name);
+            std::erase(merged_, name);
+            gone_.push_back(name);
+        } else if (verb == "import" && !holds(name)) {
+            plain_.push_back(name);
+        } else if (verb == "unify" && std::count(merged_.begin(), merged_.end(), name)) {
+            std::erase(merged_, name);
+            plain_.push_back(name);
+        }
+    }
+    bool holds(const std::string& name) const
+    {
+        return std::count(plain_.begin(), plain_.end(), name)
+            + std::count(merged_.begin(), merged_.end(), name);
+    }
+    static void rename(std::vector<std::string>& names, const std::string& from, const std::string& to)
+    {
+        std::replace(names.begin(), names.end(), from, to);
+    }
+
+    std::mt19937 rng_;
+    int step_ = 0;
+    std::vector<std::string> plain_;
+    std::vector<std::string> merged_;
+    std::vector<std::string> gone_;
+};
 
 std::vector<Step> plan(uint32_t seed, int steps)
 {
-    std::mt19937 rng(seed);
-    std::vector<Step> planned;
-    for (int step = 0; step < steps; ++step) {
-        const int who = std::uniform_int_distribution<int>(0, 1)(rng);
-        Step next;
-        switch (std::uniform_int_distribution<int>(0, 3)(rng)) {
-        case 0: {
-            const std::string first = simpleAction(rng, step, who, true);
-            std::string second = simpleAction(rng, step, 1 - who, true);
-            // Both players' updates at one moment get the one answer the cloud gives then.
-            if (first.rfind("update-controls ", 0) == 0 && second.rfind("update-controls ", 0) == 0)
-                second = first;
-            next.actions = { { who, first }, { 1 - who, second } };
-            break;
-        }
-        case 1: {
-            const bool settings = std::uniform_int_distribution<int>(0, 1)(rng) == 0;
-            const std::string open = settings
-                ? std::string("settings ") + draw(rng, kMacros) + " " + std::to_string(10 + step)
-                : std::string("merge ") + draw(rng, kMacros);
-            next.actions = { { who, open }, { 1 - who, simpleAction(rng, step, 1 - who, false) },
-                { who, settings ? "settings-save" : "merge-save" } };
-            // Or with the long macro playing meanwhile (the list's reload put off until it ends),
-            // stopped after the Save.
-            if (std::uniform_int_distribution<int>(0, 1)(rng) == 0) {
-                next.actions.insert(next.actions.begin(), { who, "play L" });
-                next.actions.push_back({ who, "stop-play" });
-            }
-            break;
-        }
-        default:
-            next.actions = { { who, simpleAction(rng, step, who, false) } };
-        }
-        planned.push_back(next);
-    }
-    return planned;
+    return Planner(seed).plan(seed, steps);
 }
 
 struct Record {
     std::string name;
     int loops = 0;
     std::vector<std::string> runs;
+    int presses = -1; // the key presses its events file holds (-1: no file)
 };
+
+int pressesOf(const std::string& folder, const std::string& name);
 
 std::vector<Record> readIndex(const std::string& folder)
 {
@@ -163,7 +353,8 @@ std::vector<Record> readIndex(const std::string& folder)
     for (const QJsonValue value : index.object().value("Macros").toArray()) {
         const QJsonObject object = value.toObject();
         Record record { object.value("Name").toString().toStdString(), object.value("LoopIterations").toInt(),
-            {} };
+            {}, -1 };
+        record.presses = pressesOf(folder, record.name);
         for (const QJsonValue merge : object.value("MergeConfigurations").toArray())
             for (const QJsonValue run : merge.toObject().value("MacrosToRun").toArray())
                 record.runs.push_back(run.toString().toStdString());
@@ -216,23 +407,92 @@ Controls readControls(const std::string& file)
     return controls;
 }
 
+// What the user is told of a refusal, by its kind: a part of each text the player shows for it.
+// The one place these texts are named: a kind whose words change is changed here.
+enum class Refusal {
+    changedElsewhere, // the macro or the macros changed (or went) in the other instance meanwhile
+    nameTaken,
+    nothingDone, // no such macro (or not of the form the action wants) to act on
+    notDeleted, // a merged macro runs it and cannot become a plain macro
+    importFailed,
+    exportFailed,
+    nothingRecorded,
+    recordingNotSaved,
+    controlsChanged, // the game controls changed while the editor held them
+    controlsNotSaved,
+};
+struct RefusalText {
+    Refusal kind;
+    const char* text;
+};
+const RefusalText kRefusalTexts[] = {
+    { Refusal::changedElsewhere, "the macros were changed in another instance" },
+    // A Settings or Merge window's Save and a unify whose macro went meanwhile.
+    { Refusal::changedElsewhere, "No operation was performed" },
+    { Refusal::nameTaken, "A macro with same name already exists" },
+    { Refusal::nothingDone, "No operation was performed" },
+    { Refusal::notDeleted, "The macro was not deleted" },
+    { Refusal::importFailed, "could not be imported" },
+    { Refusal::importFailed, "Cannot import macro file" },
+    { Refusal::exportFailed, "Macros could not be exported" },
+    { Refusal::nothingRecorded, "No operation was performed" },
+    { Refusal::recordingNotSaved, "The recording could not be saved" },
+    { Refusal::controlsChanged, "The game controls were changed while you edited them" },
+    { Refusal::controlsNotSaved, "Your changes could not be saved" },
+};
+
+// Whether what the user was told holds a refusal of one of kinds; *any whether it holds a refusal
+// of any kind.
+bool toldRefusal(const std::string& told, const std::vector<Refusal>& kinds, bool* any = nullptr)
+{
+    bool fits = false;
+    if (any)
+        *any = false;
+    for (const RefusalText& refusal : kRefusalTexts) {
+        if (told.find(refusal.text) == std::string::npos)
+            continue;
+        if (any)
+            *any = true;
+        fits = fits || std::find(kinds.begin(), kinds.end(), refusal.kind) != kinds.end();
+    }
+    return fits;
+}
+
+// The words that tell an action done, by its verb.
+const std::map<std::string, std::string> kDoneTexts = {
+    { "import", "imported successfully" },
+    { "export", "exported successfully" },
+    { "unify", "Macro unified successfully" },
+    { "editor-save", "Changes saved" },
+};
+
 // What one action was meant to do and how it went, checked once the step settled.
 struct Outcome {
     Action action;
     std::string verb;
     std::string name;
     std::string to;
-    int presses = -1; // the acted-on macro's (or the import's) key presses when it began
+    int presses = -1; // the acted-on macro's (or the import's, or a unify's runs') key presses
     int loops = 0;
     bool existed = false;
     bool shown = true; // its window or button was there to press
     size_t toldFrom = 0;
     std::string folder;
+    std::vector<Record> before; // the index when it began
+    Controls controls; // the controls file when it began
+    bool saved = false; // a window's Save was pressed
+    size_t toldTo = std::string::npos; // where the player's next action of the step began
     // An update of the controls, or a start (its app's first display asks the cloud): the cloud's
     // answer then, and the time of the answer the controls file held when it began.
     LandCloudAnswer answer;
     std::string cloudTime;
 };
+
+// The windows a step opens, saved after the other player's actions.
+bool isWindow(const std::string& verb)
+{
+    return verb == "settings" || verb == "merge" || verb == "merge-edit";
+}
 
 class InterleaveRun
 {
@@ -260,10 +520,11 @@ public:
         ASSERT_TRUE(env_.makeInstance("Pie64"));
         env_.showOn(display_);
         folder_ = e2e::landReadyDataFolder(env_);
-        // Key presses apart: a macro is known by its events wherever its name goes.
+        // Key presses apart: a macro is known by its events wherever its name goes (a merged
+        // macro by its own file's, which it keeps until it is unified).
         e2e::storeLandMacros(folder_,
-            { { "A", 1, {}, 3 }, { "B", 1, {}, 5 }, { "C", 1, {}, 7 }, { "M", 1, { "A" }, 9 },
-                { "L", 1, {}, kLongPresses } });
+            { { "A", 1, {}, 3 }, { "B", 1, {}, 5 }, { "C", 1, {}, 7 }, { "D", 1, {}, 13 }, { "E", 1, {}, 15 },
+                { "M", 1, { "A" }, 9 }, { "N", 1, { "B" }, 11 }, { "L", 1, {}, kLongPresses } });
         env_.writeUserCfg(kGame,
             R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [)"
             R"({"Name": "First", "Selected": false, "Images": [], "GameControls": [{"Type": "Tap", "Key": "B", "X": 75, "Y": 25}]},)"
@@ -319,10 +580,14 @@ private:
                     players_[action.who]->probeNow("press main:topbarMacroStop");
                     continue;
                 }
+                // What the player was told before this action was of its earlier one.
+                for (Outcome& earlier : outcomes)
+                    if (earlier.action.who == action.who && !isWindow(earlier.verb))
+                        earlier.toldTo = std::min(earlier.toldTo, players_[action.who]->mark());
                 outcomes.push_back(begin(action, index));
                 ASSERT_NO_FATAL_FAILURE(act(outcomes.back()));
                 ASSERT_NO_FATAL_FAILURE(finish(outcomes.back()));
-                if (outcomes.back().verb == "settings" || outcomes.back().verb == "merge")
+                if (isWindow(outcomes.back().verb))
                     window = &outcomes.back();
                 else if (window && action.who != window->action.who)
                     ASSERT_NO_FATAL_FAILURE(heard(*window));
@@ -358,11 +623,19 @@ private:
         outcome.action = action;
         std::istringstream words(action.words);
         words >> outcome.verb >> outcome.name >> outcome.to;
-        const std::vector<Record> records = readIndex(folder_);
-        outcome.existed = findRecord(records, outcome.name) != nullptr;
+        outcome.before = readIndex(folder_);
+        const Record* record = findRecord(outcome.before, outcome.name);
+        outcome.existed = record != nullptr;
         outcome.presses = pressesOf(folder_, outcome.name);
         if (outcome.verb == "import")
             outcome.presses = std::stoi(outcome.to);
+        // A unify, and the export of a merged macro, write its runs' events one after the other,
+        // once each.
+        if ((outcome.verb == "unify" || outcome.verb == "export") && record && !record->runs.empty()) {
+            outcome.presses = 0;
+            for (const std::string& run : record->runs)
+                outcome.presses += pressesOf(folder_, run);
+        }
         if (outcome.verb == "settings")
             outcome.loops = std::stoi(outcome.to);
         if (outcome.verb == "export")
@@ -373,7 +646,8 @@ private:
         if (outcome.verb == "update-controls")
             cloud_.answer({ index + 1, std::stoi(outcome.name) });
         outcome.answer = cloud_.current();
-        outcome.cloudTime = readControls(controlsFile()).cloudTime;
+        outcome.controls = readControls(controlsFile());
+        outcome.cloudTime = outcome.controls.cloudTime;
         outcome.toldFrom = players_[action.who]->mark();
         return outcome;
     }
@@ -402,6 +676,8 @@ private:
             const std::string file = env_.dataDir() + "/to-import/" + o.name + ".json";
             zqtest::writeFile(file, e2e::landImportText(o.presses));
             ASSERT_TRUE(p.probe("import " + file));
+            // The import is long work once its scan of the file ended (no work runs before).
+            ASSERT_TRUE(p.probe("scanned"));
         } else if (o.verb == "export") {
             std::filesystem::create_directories(o.folder);
             ASSERT_TRUE(p.probe("export " + o.folder + " " + o.name));
@@ -432,6 +708,10 @@ private:
                 ASSERT_TRUE(p.probe("press manager:macroMergeButton"));
                 ASSERT_TRUE(p.probe("press child:mergeAdd_" + o.name));
             }
+        } else if (o.verb == "merge-edit") {
+            // The merged macro's Merge window, one more step added to it.
+            o.shown = p.probeNow("press manager:macroRow_" + o.name + "/macroMergeSettingsButton")
+                && p.probeNow("press child:mergeAdd_" + o.to);
         } else {
             FAIL() << "no such action: " << o.action.words;
         }
@@ -477,13 +757,9 @@ private:
         LandInstance& p = *players_[o.action.who];
         const std::string button
             = o.verb == "settings" ? "child:macroSettingsSaveButton" : "child:mergeButton";
-        o.shown = p.probeNow("press " + button);
-        if (!o.shown) {
-            const std::string where = p.answer("where-now " + button, "at");
-            EXPECT_NE(p.toldSince(o.toldFrom), "")
-                << o.action.words << ": " << (where == "none" ? "the window went" : "its Save was disabled")
-                << " before the Save and the user was not told";
-        }
+        // A window gone (or its Save disabled) before the Save has told why: checked with the
+        // step's outcomes.
+        o.saved = p.probeNow("press " + button);
         // A Save refused leaves its window open: it goes, as the user closes it.
         ASSERT_TRUE(p.probe("close child"));
     }
@@ -626,60 +902,279 @@ private:
         });
     }
 
+    // The names a macro had in the step: its name and those renames gave it.
+    static std::vector<std::string> namesIn(const std::vector<Outcome>& step, const std::string& name)
+    {
+        std::vector<std::string> names { name };
+        for (const Outcome& o : step)
+            if (o.verb == "rename" && std::find(names.begin(), names.end(), o.name) != names.end())
+                names.push_back(o.to);
+        return names;
+    }
+
+    // Whether another action of the step changes the macros, or the game's controls.
+    static bool othersChange(const std::vector<Outcome>& step, const Outcome& self, bool controls = false)
+    {
+        static const std::vector<std::string> macros
+            = { "rename", "delete", "import", "unify", "merge", "merge-edit", "settings", "record" };
+        static const std::vector<std::string> games = { "pick", "editor-save", "update-controls", "restart" };
+        const std::vector<std::string>& changing = controls ? games : macros;
+        return std::any_of(step.begin(), step.end(), [&](const Outcome& o) {
+            return &o != &self && std::find(changing.begin(), changing.end(), o.verb) != changing.end();
+        });
+    }
+
+    // What the user of the action's player was told from its start to the next action of that
+    // player in the step.
+    std::string toldOf(const Outcome& o) const
+    {
+        return players_[o.action.who]->toldSince(o.toldFrom, o.toldTo);
+    }
+
+    // The user was told one of the refusals that fit (the message comes a turn of the event loop
+    // after the refusal: it is waited for, the bound only ends a hang).
+    void expectRefused(const Outcome& o, const std::vector<Refusal>& fit, const std::string& what)
+    {
+        const bool told = env_.waitUntilLog([&](const std::string&) { return toldRefusal(toldOf(o), fit); });
+        EXPECT_TRUE(told) << what << " and the user was not told why (or was told another refusal)";
+    }
+
+    // An action done: told so where the action has words for it, and no refusal told.
+    void expectDone(const Outcome& o)
+    {
+        const auto words = kDoneTexts.find(o.verb);
+        if (words != kDoneTexts.end())
+            EXPECT_TRUE(env_.waitUntilLog([&](const std::string&) {
+                return toldOf(o).find(words->second) != std::string::npos;
+            })) << "done, and the user was not told so";
+        bool refused = false;
+        toldRefusal(toldOf(o), {}, &refused);
+        EXPECT_FALSE(refused) << "done, and the user was told it was refused";
+    }
+
+    // The records that are the macro of these key presses (none when no record is known by them).
+    static std::vector<const Record*> sameMacro(const std::vector<Record>& records, int presses)
+    {
+        std::vector<const Record*> found;
+        for (const Record& record : records)
+            if (presses >= 0 && record.presses == presses)
+                found.push_back(&record);
+        return found;
+    }
+
     // What the user was told of this action is true, and its change is in the files unless it
-    // was refused and told.
+    // was refused and told that refusal.
     void expectLanded(const Outcome& o, const std::vector<Outcome>& step)
     {
-        const LandInstance& p = *players_[o.action.who];
-        const std::string told = p.toldSince(o.toldFrom);
         const std::vector<Record> records = readIndex(folder_);
         const std::string index = zqtest::readFile(folder_ + "/MetaData.json");
-        SCOPED_TRACE(o.action.words + (told.empty() ? " (nothing told)" : " told:\n" + told));
+        SCOPED_TRACE(o.action.words + " told:\n" + toldOf(o) + "index:\n" + index);
+        const bool others = othersChange(step, o);
+        std::vector<Refusal> fit;
+        if (others)
+            fit.push_back(Refusal::changedElsewhere);
         if (o.verb == "update-controls" || (o.verb == "restart" && o.answer.time() > o.cloudTime)) {
-            expectCloudAnswer(o, told);
+            expectCloudAnswer(o, toldOf(o));
         } else if (o.verb == "import") {
-            // Told imported: a record holds the import's presses; else it was refused and told.
-            bool landed = false;
-            for (const Record& record : records)
-                landed = landed || pressesOf(folder_, record.name) == o.presses;
-            if (told.find("imported successfully") != std::string::npos)
-                EXPECT_TRUE(landed) << "told imported, but no macro holds its events:\n" << index;
-            else if (!landed)
-                EXPECT_FALSE(told.empty()) << "the import neither landed nor was told:\n" << index;
+            expectImport(o, records, fit);
         } else if (o.verb == "export") {
-            const bool written = std::filesystem::exists(o.folder + "/" + o.name + ".json");
-            if (told.find("exported successfully") != std::string::npos)
-                EXPECT_TRUE(written) << "told exported, but no file in " << o.folder;
-            else if (o.existed && !touched(step, o, o.name))
-                EXPECT_FALSE(told.empty()) << "the export of a macro that is there was not told";
-        } else if (o.verb == "rename" && o.shown && told.empty() && o.name != o.to) {
-            // Two renames to one name at one moment: one of them is refused and told.
-            const bool rival = std::any_of(step.begin(), step.end(), [&](const Outcome& other) {
-                return &other != &o && other.verb == "rename" && other.to == o.to && other.name != o.name
-                    && other.shown && players_[other.action.who]->toldSince(other.toldFrom).empty();
+            expectExport(o, step);
+        } else if (o.verb == "rename" && o.shown && o.name != o.to) {
+            // Done: the macro (known by its events) has the new name.
+            const Record* renamed = findRecord(records, o.to);
+            if (renamed && renamed->presses == o.presses)
+                return expectDone(o);
+            if (findRecord(o.before, o.to) || touched(step, o, o.to))
+                fit.push_back(Refusal::nameTaken);
+            expectRefused(o, fit, "not renamed");
+        } else if (o.verb == "delete" && o.existed) {
+            const Record* left = findRecord(records, o.name);
+            if (!left || left->presses != o.presses)
+                return expectDone(o);
+            fit.push_back(Refusal::notDeleted);
+            expectRefused(o, fit, "not deleted");
+        } else if (o.verb == "unify") {
+            expectUnified(o, records, step, fit);
+        } else if (o.verb == "settings" && o.shown) {
+            expectWindowLanded(o, records, fit, [&](const Record& r) { return r.loops == o.loops; });
+        } else if (o.verb == "merge-edit" && o.shown) {
+            // The step added runs the macro under any name it had in the step.
+            const std::vector<std::string> names = namesIn(step, o.to);
+            const auto runs = [&](const Record& r) {
+                return std::count_if(r.runs.begin(), r.runs.end(), [&](const std::string& run) {
+                    return std::find(names.begin(), names.end(), run) != names.end();
+                });
+            };
+            expectWindowLanded(o, records, fit, [&](const Record& r) {
+                const std::vector<const Record*> was = sameMacro(o.before, r.presses);
+                return runs(r) > (was.empty() ? 0 : runs(*was[0]));
             });
-            EXPECT_FALSE(rival && o.action.who == 0) << "both renames to " << o.to << " were taken untold:\n"
-                                                     << index;
-            if (!touched(step, o, o.to) && !touched(step, o, o.name)) {
-                EXPECT_NE(findRecord(records, o.to), nullptr) << "the rename is not in the index:\n" << index;
-                EXPECT_EQ(pressesOf(folder_, o.to), o.presses) << o.to << " holds another macro's events";
-            }
-        } else if (o.verb == "delete" && o.existed && told.empty() && !touched(step, o, o.name)) {
-            EXPECT_EQ(findRecord(records, o.name), nullptr) << "the delete is not in the index:\n" << index;
-        } else if (o.verb == "unify" && o.existed && told.empty() && !touched(step, o, o.name)) {
-            const Record* record = findRecord(records, o.name);
-            EXPECT_TRUE(!record || record->runs.empty()) << "the unify is not in the index:\n" << index;
-        } else if (o.verb == "settings" && o.shown && told.empty()) {
-            // The Save landed on the macro it was opened on, wherever its name went (its events
-            // are its own unless the other action changed them).
-            const bool changed = touched(step, o, o.name);
-            bool landed = false;
-            for (const Record& record : records)
-                landed = landed
-                    || (record.loops == o.loops && (changed || pressesOf(folder_, record.name) == o.presses));
-            EXPECT_TRUE(landed) << "the Settings window's Save is not in the index and was not told:\n"
-                                << index;
+        } else if (o.verb == "merge" && o.shown) {
+            expectMerged(o, records, step, fit);
+        } else if (o.verb == "play" && o.shown) {
+            EXPECT_NE(players_[o.action.who]->ownLog().find("mnsPlayMacro: " + o.name + "\n", o.toldFrom),
+                std::string::npos)
+                << "Play was pressed and the macro did not play";
+        } else if (o.verb == "record") {
+            expectRecorded(o, records, fit);
+        } else if (o.verb == "pick") {
+            expectPicked(o, step);
+        } else if (o.verb == "editor-save") {
+            expectControlsSaved(o, step);
         }
+    }
+
+    // A window's Save landed on the macro it was opened on (known by its events, wherever its
+    // name went) and on no other, or it was refused (or the window went first) and told why.
+    void expectWindowLanded(const Outcome& o, const std::vector<Record>& records,
+        const std::vector<Refusal>& fit, const std::function<bool(const Record&)>& changed)
+    {
+        const std::vector<const Record*> mine = sameMacro(records, o.presses);
+        bool landed = false;
+        for (const Record& record : records) {
+            const bool own = std::find(mine.begin(), mine.end(), &record) != mine.end();
+            if (!changed(record))
+                continue;
+            landed = landed || own;
+            EXPECT_TRUE(own) << "the window's Save landed on " << record.name
+                             << ", which is not the macro it was opened on";
+        }
+        if (landed && o.saved)
+            return expectDone(o);
+        expectRefused(
+            o, fit, o.saved ? "the window's Save is not in the index" : "the window went before its Save");
+    }
+
+    void expectImport(const Outcome& o, const std::vector<Record>& records, std::vector<Refusal> fit)
+    {
+        // Done: a record holds the import's key presses (under its name or another).
+        if (!sameMacro(records, o.presses).empty())
+            return expectDone(o);
+        LandInstance& p = *players_[o.action.who];
+        // The name is taken: the import window asks the user for another one.
+        if (p.answer("where-now child:importRenameCheck_0", "at") != "none")
+            return;
+        fit.insert(fit.end(), { Refusal::importFailed, Refusal::nameTaken });
+        expectRefused(o, fit, "not imported");
+    }
+
+    // Whether the user was told the action done; false once told a refusal.
+    bool toldDone(const Outcome& o)
+    {
+        const std::string& words = kDoneTexts.at(o.verb);
+        bool done = false;
+        EXPECT_TRUE(env_.waitUntilLog([&](const std::string&) {
+            bool refused = false;
+            toldRefusal(toldOf(o), {}, &refused);
+            done = toldOf(o).find(words) != std::string::npos;
+            return done || refused;
+        })) << "neither told done nor refused";
+        return done;
+    }
+
+    // A merged macro unified plays its runs' events once each; or the unify was refused and told
+    // why. Where another action of the step changed the macro or its runs, what the user was told
+    // says which.
+    void expectUnified(const Outcome& o, const std::vector<Record>& records, const std::vector<Outcome>& step,
+        std::vector<Refusal> fit)
+    {
+        const Record* before = findRecord(o.before, o.name);
+        const Record* after = findRecord(records, o.name);
+        if (!before || before->runs.empty())
+            fit.push_back(Refusal::nothingDone);
+        bool changed = touched(step, o, o.name);
+        for (const std::string& run : before ? before->runs : std::vector<std::string>())
+            changed = changed || touched(step, o, run);
+        const bool unified = after && after->runs.empty() && before && !before->runs.empty();
+        if (changed ? toldDone(o) : unified) {
+            ASSERT_TRUE(unified) << "told unified, and the macro is not a plain macro";
+            EXPECT_EQ(after->presses, o.presses) << "the unified macro does not play its runs' events";
+            return expectDone(o);
+        }
+        expectRefused(o, fit, "not unified");
+    }
+
+    void expectExport(const Outcome& o, const std::vector<Outcome>& step)
+    {
+        // Done: a file holds the macro's events, whole (under the name the macro has by then).
+        for (const auto& entry : std::filesystem::directory_iterator(o.folder)) {
+            EXPECT_EQ(
+                static_cast<int>(e2e::occurrences(zqtest::readFile(entry.path()), "\"KeyDown\"")), o.presses)
+                << entry.path() << " does not hold the macro's events";
+            return expectDone(o);
+        }
+        if (!o.existed)
+            return; // nothing to export
+        std::vector<Refusal> fit { Refusal::exportFailed };
+        if (touched(step, o, o.name))
+            fit.push_back(Refusal::nothingDone);
+        expectRefused(o, fit, "not exported");
+    }
+
+    // A new merged macro runs the macro, or the user was told why not.
+    void expectMerged(const Outcome& o, const std::vector<Record>& records, const std::vector<Outcome>& step,
+        std::vector<Refusal> fit)
+    {
+        // A rename meanwhile renames the merged macro's step.
+        const std::vector<std::string> names = namesIn(step, o.name);
+        for (const Record& record : records)
+            if (!findRecord(o.before, record.name) && record.runs.size() == 1
+                && std::find(names.begin(), names.end(), record.runs[0]) != names.end())
+                return expectDone(o);
+        fit.push_back(Refusal::nameTaken);
+        expectRefused(o, fit, "no merged macro made");
+    }
+
+    // A recording started is a new macro once stopped, or the user was told why not (one that
+    // recorded nothing: the player that runs offscreen is not clicked).
+    void expectRecorded(const Outcome& o, const std::vector<Record>& records, std::vector<Refusal> fit)
+    {
+        const std::string own = players_[o.action.who]->ownLog();
+        if (own.find("mnsStartRecording: recording", o.toldFrom) == std::string::npos)
+            return; // refused at once: the recorder is busy
+        for (const Record& record : records)
+            if (!findRecord(o.before, record.name) && record.runs.empty() && record.presses == 0)
+                return expectDone(o);
+        fit.insert(fit.end(), { Refusal::recordingNotSaved, Refusal::nameTaken });
+        if (o.action.who == 1)
+            fit.push_back(Refusal::nothingRecorded);
+        expectRefused(o, fit, "no recorded macro");
+    }
+
+    // A scheme picked is played and in the controls file, unless another action of the step
+    // chose the controls after it.
+    void expectPicked(const Outcome& o, const std::vector<Outcome>& step)
+    {
+        if (othersChange(step, o, true))
+            return;
+        const std::string own = players_[o.action.who]->ownLog();
+        EXPECT_NE(own.find("a choice's store ended, " + o.name + " is played", o.toldFrom), std::string::npos)
+            << "the picked scheme is not played";
+        EXPECT_EQ(readControls(controlsFile()).selected, o.name)
+            << "the picked scheme is not in the controls file";
+    }
+
+    // The editor's Save told saved, and the controls file holds what the editor showed; or
+    // refused and told why.
+    void expectControlsSaved(const Outcome& o, const std::vector<Outcome>& step)
+    {
+        const bool saved = env_.waitUntilLog([&](const std::string&) {
+            bool refused = false;
+            toldRefusal(toldOf(o), {}, &refused);
+            return refused || toldOf(o).find(kDoneTexts.at("editor-save")) != std::string::npos;
+        });
+        ASSERT_TRUE(saved) << "the editor's Save was neither told saved nor refused";
+        if (toldOf(o).find(kDoneTexts.at("editor-save")) != std::string::npos) {
+            expectDone(o);
+            if (!othersChange(step, o, true))
+                EXPECT_EQ(readControls(controlsFile()).selected, o.controls.selected)
+                    << "the saved controls are not the editor's";
+            return;
+        }
+        std::vector<Refusal> fit { Refusal::controlsNotSaved };
+        if (othersChange(step, o, true))
+            fit.push_back(Refusal::controlsChanged);
+        expectRefused(o, fit, "the editor's Save was refused");
     }
 
     // It answers until both players stopped.
@@ -716,8 +1211,9 @@ TEST_P(Interleave, BothPlayersAgreeWithTheFilesAfterEveryStep)
     runSeed(GetParam(), kCiSteps);
 }
 
-// The suite's seeds: fixed, never chosen to pass (a seed that fails names a fault to mend).
-INSTANTIATE_TEST_SUITE_P(Seed, Interleave, testing::Values(1u, 2u, 3u, 4u),
+// The suite's seeds: fixed, never chosen to pass (a seed that fails names a fault to mend); at
+// kCiSteps steps each, they take every form of step between them.
+INSTANTIATE_TEST_SUITE_P(Seed, Interleave, testing::Values(1u, 2u, 3u, 4u, 5u),
     [](const testing::TestParamInfo<uint32_t>& info) { return std::to_string(info.param); });
 
 // The long run (tools/interleave): ZQ_INTERLEAVE_SEEDS "<first>[+<count>]", ZQ_INTERLEAVE_STEPS.

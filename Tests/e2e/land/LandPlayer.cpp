@@ -306,7 +306,7 @@ void LandPlayer::kill()
 bool LandPlayer::probe(const std::string& command)
 {
     const std::string line = std::to_string(++probeStep_) + " " + command;
-    zqtest::writeFile(commands_, line);
+    zqtest::replaceFile(commands_, line);
     return env_.waitUntilLog([&](const std::string& log) {
         return log.find("probe done: " + line, runStart_) != std::string::npos;
     });
@@ -495,12 +495,13 @@ void LandPlayer::doExport(const std::string& verb, const std::string& rest)
     ASSERT_TRUE(probe("export " + folder + " " + rest)) << env_.log().substr(runStart_);
 }
 
-// Long work held at an open until the test lets it go: "hold" starts the export of the macro
-// "Big" and finds it holding at the read of its events ("hold-write": at the open of the file it
-// writes in the export folder); "hold-scan <name>" holds the import scan's read of that file to
-// import, "hold-store" the next long work's first write in the macro folder, "hold-save" the
-// editor's next Save at its first open in the controls folder (the work is asked for by a later
-// step); "holding" waits until the work holds; "held" finds it still holding, then lets it go.
+// Long work held at an open or a sync until the test lets it go: "hold" starts the export of the
+// macro "Big" and finds it holding at the read of its events ("hold-write": at the sync of the
+// file it writes in the export folder, all its bytes written and the file not yet named);
+// "hold-scan <name>" holds the import scan's read of that file to import, "hold-store" the next
+// long work's sync of the first file it writes in the macro folder, "hold-save" the editor's next
+// Save at its first open in the controls folder (the work is asked for by a later step);
+// "holding" waits until the work holds; "held" finds it still holding, then lets it go.
 void LandPlayer::doHold(const std::string& verb, const std::string& rest)
 {
     if (verb == "holding" || verb == "held") {
@@ -515,24 +516,24 @@ void LandPlayer::doHold(const std::string& verb, const std::string& rest)
         return;
     }
     if (verb == "hold-save")
-        return arm(controlsFolder(), "kmm-save", true, OpenGate::Opens::any);
+        return arm(controlsFolder(), "kmm-save", true, OpenGate::Call::open);
     if (verb == "hold-store")
-        return arm(folder_, "mns-longwork", true, OpenGate::Opens::writes);
+        return arm(folder_, "mns-longwork", true, OpenGate::Call::sync);
     if (verb == "hold-scan")
         return arm(
-            env_.dataDir() + "/to-import/" + rest + ".json", "mns-import", false, OpenGate::Opens::any);
+            env_.dataDir() + "/to-import/" + rest + ".json", "mns-import", false, OpenGate::Call::open);
     if (verb == "hold-write")
-        ASSERT_NO_FATAL_FAILURE(arm(bigExportFolder(), "mns-longwork", true, OpenGate::Opens::writes));
+        ASSERT_NO_FATAL_FAILURE(arm(bigExportFolder(), "mns-longwork", true, OpenGate::Call::sync));
     else
-        ASSERT_NO_FATAL_FAILURE(arm(folder_ + "/Big.json", "mns-longwork", false, OpenGate::Opens::any));
+        ASSERT_NO_FATAL_FAILURE(arm(folder_ + "/Big.json", "mns-longwork", false, OpenGate::Call::open));
     ASSERT_TRUE(probe("export " + bigExportFolder() + " Big")) << env_.log().substr(runStart_);
     ASSERT_TRUE(gate_->waitHeld()) << "the export never opened its file\n" << env_.log().substr(runStart_);
 }
 
-void LandPlayer::arm(const std::string& path, const std::string& thread, bool inFolder, OpenGate::Opens opens)
+void LandPlayer::arm(const std::string& path, const std::string& thread, bool inFolder, OpenGate::Call call)
 {
     gate_.reset(); // its rule goes before the new one is written
-    gate_ = std::make_unique<OpenGate>(holdRule_, path, thread, inFolder, opens);
+    gate_ = std::make_unique<OpenGate>(holdRule_, path, thread, inFolder, call);
     ASSERT_EQ(gate_->why(), "");
 }
 
@@ -685,9 +686,15 @@ void LandPlayer::doNoTemp(const std::string&, const std::string& rest)
         EXPECT_EQ(entry.path().filename().string().find("-temp"), std::string::npos) << entry.path();
 }
 
-void LandPlayer::doNoWindow(const std::string&, const std::string& rest)
+// "window <title>": a window of that title shows; "no-window <title>": none does (once the one
+// shown went: the X server unmaps a closed window a moment after the player closed it).
+void LandPlayer::doNoWindow(const std::string& verb, const std::string& rest)
 {
-    EXPECT_EQ(xdotool({ "search", "--onlyvisible", "--name", QString::fromStdString("^" + rest + "$") }), "");
+    const QStringList search { "--name", QString::fromStdString("^" + rest + "$") };
+    if (verb == "window")
+        EXPECT_FALSE(waitForVisibleWindow(search).isEmpty()) << "no window " << rest << " shows";
+    else
+        EXPECT_TRUE(waitForNoVisibleWindow(search)) << "a window " << rest << " still shows";
 }
 
 // The game's controls: "controls" before the start, two schemes whose control of the key B taps
@@ -891,6 +898,7 @@ void LandPlayer::step(const std::string& line)
         { "plain", &LandPlayer::doOneMacro },
         { "one", &LandPlayer::doOneMacro },
         { "no-temp", &LandPlayer::doNoTemp },
+        { "window", &LandPlayer::doNoWindow },
         { "no-window", &LandPlayer::doNoWindow },
         { "hold-store", &LandPlayer::doHold },
         { "exported", &LandPlayer::doExported },

@@ -104,7 +104,7 @@ private:
     void expectRows(const std::string& rows);
     void expectTold(const std::string& text);
     void expectInkOnScreen(const std::string& what, const std::string& boxes);
-    void arm(const std::string& path, const std::string& thread, bool inFolder, OpenGate::Opens opens);
+    void arm(const std::string& path, const std::string& thread, bool inFolder, OpenGate::Call call);
     std::string rowOf(const std::string& name);
     void expectLoops(const std::vector<std::string>& words, bool orTold);
     void siblingChange(const std::string& verb, const std::string& rest);

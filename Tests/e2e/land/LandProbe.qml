@@ -24,6 +24,8 @@
 //                             list holds is refused and told there)
 //   export <folder> <name>    the manager's export of one macro into the folder
 //   import <file>             the manager's import of one file, as its file dialog hands it on
+//   scanned                   waits until the manager's import scan ended (its loading window
+//                             gone with it)
 //   editor                    opens the controls editor as the side bar does
 //   editor-save               the editor's Save, once the editor shows the game's controls
 //   pick <scheme>             the scheme chosen in the game-controls popup
@@ -173,14 +175,17 @@ Item {
             console.info("probe told: dialog: " + dialog.title)
         probe.dialogShown = dialog
     }
-    // The controls editor's messages, from its first opening on (its window stays for good).
+    // The controls editor's messages at its top and at its panel's bottom (where a Save it made
+    // is told), from its first opening on (its window stays for good).
     function watchEditor(editor) {
         if (!editor || probe.editorHooked === editor)
             return
         probe.editorHooked = editor
-        find(editor.contentItem, "editorToast").shown.connect(function(text) {
-            console.info("probe told: editor: " + text)
-        })
+        var toasts = ["editorToast", "editorBottomToast"]
+        for (var i = 0; i < toasts.length; ++i)
+            find(editor.contentItem, toasts[i]).shown.connect(function(text) {
+                console.info("probe told: editor: " + text)
+            })
     }
     // One command; false when it cannot be done yet (asked again on the next tick).
     function perform(parts) {
@@ -319,6 +324,9 @@ Item {
                     boxes.push(textBox(nameText))
             }
             console.info("probe boxes " + parts[0] + ": " + boxes.join(";"))
+        } else if (verb === "scanned") {
+            var scanning = probe.windowOf("manager")
+            return !scanning || !scanning.pLoadingScreen
         } else if (verb === "import") {
             var manager = probe.windowOf("manager")
             if (!manager)

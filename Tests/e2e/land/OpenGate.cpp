@@ -49,8 +49,8 @@ void OpenGate::prepare(QProcessEnvironment& environment, const std::string& rule
     zqtest::writeFile(ruleFile, "");
 }
 
-OpenGate::OpenGate(const std::string& ruleFile, const std::string& path, const std::string& thread,
-    bool inFolder, Opens opens)
+OpenGate::OpenGate(
+    const std::string& ruleFile, const std::string& path, const std::string& thread, bool inFolder, Call call)
     : ruleFile_(ruleFile)
 {
     const long generation = ++gGeneration;
@@ -67,9 +67,9 @@ OpenGate::OpenGate(const std::string& ruleFile, const std::string& path, const s
     }
     stop_ = eventfd(0, EFD_CLOEXEC);
     loop_ = xthrStart("land-opengate", [this] { loop(); });
-    zqtest::writeFile(ruleFile_,
-        std::to_string(generation) + (opens == Opens::writes ? " 1 " : " 0 ") + (inFolder ? "1 " : "0 ")
-            + thread + " " + name + " " + path + "\n");
+    zqtest::replaceFile(ruleFile_,
+        std::to_string(generation) + (call == Call::sync ? " 1 " : " 0 ") + (inFolder ? "1 " : "0 ") + thread
+            + " " + name + " " + path + "\n");
 }
 
 OpenGate::~OpenGate()
@@ -133,7 +133,7 @@ void OpenGate::release()
         return;
     released_ = true;
     // The rule goes before the held open does: no later open is held by it.
-    zqtest::writeFile(ruleFile_, "");
+    zqtest::replaceFile(ruleFile_, "");
     if (held_ >= 0)
         tellGo(held_);
     held_ = -1;

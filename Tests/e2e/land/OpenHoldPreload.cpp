@@ -1,10 +1,11 @@
-// Loaded into the player under test (LD_PRELOAD): holds one open the test chose until the test
-// lets it go, with no right beyond the user's own. The rule file named by ZQ_OPEN_HOLD (written
-// by the test, see OpenGate.h) says which: "<generation> <writes> <folder> <thread> <socket>
-// <path>" — the first open of path (or, with folder 1, of the folder or anything below it; with
-// writes 1, only an open that may write) by a thread of that name. The holding thread connects
-// to the test's socket (an abstract name), says "held <path>" and waits for its "go" (or the
-// test's end) before the open goes on. Every other open passes at once.
+// Loaded into the player under test (LD_PRELOAD): holds one open or sync the test chose until the
+// test lets it go, with no right beyond the user's own. The rule file named by ZQ_OPEN_HOLD
+// (written by the test, see OpenGate.h) says which: "<generation> <call> <folder> <thread>
+// <socket> <path>" — the first call of that kind (0: an open, 1: the sync of a written file, its
+// bytes all there) on path (or, with folder 1, on the folder or anything below it) by a thread of
+// that name. The holding thread connects to the test's socket
+// (an abstract name), says "held <path>" and waits for its "go" (or the test's end) before the
+// call goes on. Every other call passes at once.
 //
 // It runs inside open calls of any thread, before and beside the sanitizers' runtime: no
 // allocation and raw system calls for its own file work.
@@ -42,9 +43,12 @@ __attribute__((constructor)) void takeRuleFile()
         strcpy(gRuleFile, file);
 }
 
+// The calls a rule holds, as the rule file numbers them.
+enum class Call { open = 0, sync = 1 };
+
 struct Rule {
     long generation = 0;
-    bool writes = false;
+    Call call = Call::open;
     bool folder = false;
     char thread[32] = {};
     char socket[108] = {};
@@ -87,7 +91,7 @@ bool readRule(Rule* rule)
     rule->generation = strtol(number, nullptr, 10);
     if (!word(text, &at, number, sizeof number))
         return false;
-    rule->writes = number[0] == '1';
+    rule->call = number[0] == '1' ? Call::sync : Call::open;
     if (!word(text, &at, number, sizeof number))
         return false;
     rule->folder = number[0] == '1';
@@ -139,19 +143,39 @@ bool matches(const Rule& rule, const char* path)
     return rule.folder && strncmp(path, rule.path, n) == 0 && path[n] == '/';
 }
 
-// Holds the calling thread when the rule names this open; returns once the test lets it go.
-void holdIfChosen(int dirfd, const char* path, bool mayWrite)
+// The path of an open file (an unnamed one's folder and number), or false when it cannot be told.
+bool pathOf(int fd, char* out)
 {
-    if (path == nullptr)
-        return;
+    char link[64];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t got = readlink(link, out, kPathMax - 1);
+    if (got <= 0)
+        return false;
+    out[got] = '\0';
+    // A file without a name (or no longer with one) is shown with this mark at its end.
+    constexpr char kDeleted[] = " (deleted)";
+    const size_t n = static_cast<size_t>(got), mark = sizeof kDeleted - 1;
+    if (n > mark && strcmp(out + n - mark, kDeleted) == 0)
+        out[n - mark] = '\0';
+    return true;
+}
+
+// Holds the calling thread when the rule names this call; returns once the test lets it go.
+// An open names its path relative to dirfd; a sync names its open file (path null).
+void holdIfChosen(Call call, int dirfd, const char* path, int file = -1)
+{
     Rule rule;
-    if (!readRule(&rule) || rule.generation <= gUsedGeneration.load() || (rule.writes && !mayWrite))
+    if (!readRule(&rule) || rule.generation <= gUsedGeneration.load())
+        return;
+    if (rule.call != call)
         return;
     char thread[32] = {};
     if (prctl(PR_GET_NAME, thread) != 0 || strcmp(thread, rule.thread) != 0)
         return;
     char full[kPathMax];
-    if (!absolute(dirfd, path, full) || !matches(rule, full))
+    const bool named
+        = call == Call::sync ? pathOf(file, full) : path != nullptr && absolute(dirfd, path, full);
+    if (!named || !matches(rule, full))
         return;
     long used = gUsedGeneration.load();
     do {
@@ -172,17 +196,11 @@ void holdIfChosen(int dirfd, const char* path, bool mayWrite)
         strncat(said, full, kPathMax - 1);
         strcat(said, "\n");
         syscall(SYS_sendto, fd, said, strlen(said), MSG_NOSIGNAL, nullptr, 0);
-        // Any answer, an error or the test's end lets the open go on.
+        // Any answer, an error or the test's end lets the call go on.
         char answer[4];
         while (syscall(SYS_read, fd, answer, sizeof answer) < 0) { }
     }
     syscall(SYS_close, fd);
-}
-
-bool writes(int flags)
-{
-    return (flags & O_ACCMODE) != O_RDONLY || (flags & (O_CREAT | O_TRUNC)) != 0
-        || (flags & O_TMPFILE) == O_TMPFILE;
 }
 
 bool needsMode(int flags)
@@ -197,7 +215,7 @@ template <typename F> F real(const char* name)
 
 } // namespace
 
-// Each C entry point a program or library can open a file through.
+// Each C entry point a program or library can open or sync a file through.
 extern "C" {
 
 #define ZQ_MODE_ARG(flags)                                                                                   \
@@ -212,7 +230,7 @@ extern "C" {
 __attribute__((visibility("default"))) int open(const char* path, int flags, ...)
 {
     ZQ_MODE_ARG(flags)
-    holdIfChosen(AT_FDCWD, path, writes(flags));
+    holdIfChosen(Call::open, AT_FDCWD, path);
     static const auto next = real<int (*)(const char*, int, ...)>("open");
     return next(path, flags, mode);
 }
@@ -220,7 +238,7 @@ __attribute__((visibility("default"))) int open(const char* path, int flags, ...
 __attribute__((visibility("default"))) int open64(const char* path, int flags, ...)
 {
     ZQ_MODE_ARG(flags)
-    holdIfChosen(AT_FDCWD, path, writes(flags));
+    holdIfChosen(Call::open, AT_FDCWD, path);
     static const auto next = real<int (*)(const char*, int, ...)>("open64");
     return next(path, flags, mode);
 }
@@ -228,7 +246,7 @@ __attribute__((visibility("default"))) int open64(const char* path, int flags, .
 __attribute__((visibility("default"))) int openat(int dirfd, const char* path, int flags, ...)
 {
     ZQ_MODE_ARG(flags)
-    holdIfChosen(dirfd, path, writes(flags));
+    holdIfChosen(Call::open, dirfd, path);
     static const auto next = real<int (*)(int, const char*, int, ...)>("openat");
     return next(dirfd, path, flags, mode);
 }
@@ -236,7 +254,7 @@ __attribute__((visibility("default"))) int openat(int dirfd, const char* path, i
 __attribute__((visibility("default"))) int openat64(int dirfd, const char* path, int flags, ...)
 {
     ZQ_MODE_ARG(flags)
-    holdIfChosen(dirfd, path, writes(flags));
+    holdIfChosen(Call::open, dirfd, path);
     static const auto next = real<int (*)(int, const char*, int, ...)>("openat64");
     return next(dirfd, path, flags, mode);
 }
@@ -244,21 +262,21 @@ __attribute__((visibility("default"))) int openat64(int dirfd, const char* path,
 // The checked forms a program built with _FORTIFY_SOURCE calls.
 __attribute__((visibility("default"))) int __open_2(const char* path, int flags)
 {
-    holdIfChosen(AT_FDCWD, path, writes(flags));
+    holdIfChosen(Call::open, AT_FDCWD, path);
     static const auto next = real<int (*)(const char*, int)>("__open_2");
     return next(path, flags);
 }
 
 __attribute__((visibility("default"))) int __open64_2(const char* path, int flags)
 {
-    holdIfChosen(AT_FDCWD, path, writes(flags));
+    holdIfChosen(Call::open, AT_FDCWD, path);
     static const auto next = real<int (*)(const char*, int)>("__open64_2");
     return next(path, flags);
 }
 
 __attribute__((visibility("default"))) int __openat_2(int dirfd, const char* path, int flags)
 {
-    holdIfChosen(dirfd, path, writes(flags));
+    holdIfChosen(Call::open, dirfd, path);
     static const auto next = real<int (*)(int, const char*, int)>("__openat_2");
     return next(dirfd, path, flags);
 }
@@ -266,16 +284,31 @@ __attribute__((visibility("default"))) int __openat_2(int dirfd, const char* pat
 // The C and C++ libraries' streams open through these (their own opens are internal calls).
 __attribute__((visibility("default"))) FILE* fopen(const char* path, const char* how)
 {
-    holdIfChosen(AT_FDCWD, path, how != nullptr && strpbrk(how, "wa+") != nullptr);
+    holdIfChosen(Call::open, AT_FDCWD, path);
     static const auto next = real<FILE* (*)(const char*, const char*)>("fopen");
     return next(path, how);
 }
 
 __attribute__((visibility("default"))) FILE* fopen64(const char* path, const char* how)
 {
-    holdIfChosen(AT_FDCWD, path, how != nullptr && strpbrk(how, "wa+") != nullptr);
+    holdIfChosen(Call::open, AT_FDCWD, path);
     static const auto next = real<FILE* (*)(const char*, const char*)>("fopen64");
     return next(path, how);
+}
+
+// A written file's sync: its bytes are all there, and it has not been renamed into place yet.
+__attribute__((visibility("default"))) int fsync(int fd)
+{
+    holdIfChosen(Call::sync, AT_FDCWD, nullptr, fd);
+    static const auto next = real<int (*)(int)>("fsync");
+    return next(fd);
+}
+
+__attribute__((visibility("default"))) int fdatasync(int fd)
+{
+    holdIfChosen(Call::sync, AT_FDCWD, nullptr, fd);
+    static const auto next = real<int (*)(int)>("fdatasync");
+    return next(fd);
 }
 
 } // extern "C"

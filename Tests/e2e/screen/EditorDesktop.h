@@ -64,7 +64,7 @@ protected:
     bool run(int n, const std::string& line)
     {
         const std::string command = std::to_string(n) + " " + line;
-        zqtest::writeFile(commands_, command);
+        zqtest::replaceFile(commands_, command);
         return env.waitForLog("probe done: " + command);
     }
 

@@ -37,18 +37,85 @@ constexpr char kImported[]
     = R"({"MetaData": {"ParserVersion": "17"}, "ControlSchemes": [{"Name": "Imported",)"
       R"( "BuiltIn": false, "Selected": true, "Images": [], "GameControls": [{"Type": "Tap",)"
       R"( "X": 70, "Y": 40, "Key": "K"}]}], "Strings": {}})";
-// The panel's Import button, its scheme box and, with the box open, the second scheme's row, from
-// the panel's top left corner.
+// The panel's Import button and its scheme box, from the panel's top left corner.
 const QPoint kImportButton(167, 86);
 const QPoint kSchemeBox(100, 154);
-const QPoint kSecondScheme(60, 219);
 // The guest's plain ground.
 const QColor kGround(30, 36, 48);
+
+// The probe runs each new line of probe-commands.txt beside it and logs "probe done: <line>":
+// "<n> scheme-row <i>" logs "probe at <n>: <x> <y>", the middle of row i of the editor's scheme
+// list on the screen, once the list is open and its rows laid out one below the other (a click
+// made before would land on a list not yet there).
+const char* const kProbe = R"(import QtQuick 2.15
+Item {
+    id: probe
+    property var pRoot: null
+    property string last: ""
+    function first(under, holds) {
+        var queue = under ? [under] : []
+        while (queue.length > 0) {
+            var item = queue.shift()
+            if (holds(item))
+                return item
+            for (var i = 0; i < item.children.length; ++i)
+                queue.push(item.children[i])
+        }
+        return null
+    }
+    function editor() {
+        var bar = first(probe.pRoot.contentItem, function(item) { return item.pControlsEditorWindow !== undefined })
+        var window = bar ? bar.pControlsEditorWindow : null
+        return window && window.visible ? window : null
+    }
+    function schemeRow(window, i) {
+        var box = first(window.contentItem, function(item) {
+            return item.editingRow !== undefined && item.pEditor !== undefined })
+        if (!box || !box.open || !box.children[1].visible)
+            return null
+        var column = box.children[1].children[0]
+        var rows = []
+        for (var c = 0; c < column.children.length; ++c)
+            if (column.children[c].builtIn !== undefined)
+                rows.push(column.children[c])
+        if (i >= rows.length || rows[i].height <= 0)
+            return null
+        for (var r = 1; r <= i; ++r)
+            if (rows[r].y < rows[r - 1].y + rows[r - 1].height)
+                return null
+        return rows[i].mapToGlobal(rows[i].width / 2, rows[i].height / 2)
+    }
+    Timer {
+        interval: 50; running: true; repeat: true
+        onTriggered: {
+            if (!probe.pRoot)
+                return
+            var xhr = new XMLHttpRequest()
+            xhr.open("GET", Qt.resolvedUrl("probe-commands.txt"), false)
+            xhr.send()
+            var text = xhr.responseText.trim()
+            if (text === "" || text === probe.last)
+                return
+            var window = probe.editor()
+            var parts = text.split(" ")
+            var point = window && parts[1] === "scheme-row" ? probe.schemeRow(window, Number(parts[2])) : null
+            if (!point)
+                return // asked again on the next tick
+            console.info("probe at " + parts[0] + ": " + Math.round(point.x) + " " + Math.round(point.y))
+            probe.last = text
+            console.info("probe done: " + text)
+        }
+    }
+})";
 
 class PlayerEditorWindows : public e2e::EditorDesktop
 {
 protected:
-    void beforeStart() override { env.writeUserCfg(e2e::kExampleGame, kCfg); }
+    void beforeStart() override
+    {
+        env.writeUserCfg(e2e::kExampleGame, kCfg);
+        installCommandProbe(kProbe);
+    }
 
     // The display as the X server has the input window.
     QRect display() const { return e2e::windowGeometry(inputWindow); }
@@ -95,8 +162,28 @@ protected:
         xdotool({ "click", "1" });
     }
 
+    // Opens the panel's scheme box and clicks row i of its list once the list shows, laid out.
+    bool pickScheme(int i)
+    {
+        clickPanel(kSchemeBox);
+        const int n = ++probeLine_;
+        if (!run(n, "scheme-row " + std::to_string(i)))
+            return false;
+        const QRegularExpressionMatch at
+            = QRegularExpression(QString("probe at %1: (-?\\d+) (-?\\d+)").arg(n))
+                  .match(QString::fromStdString(env.log()));
+        if (!at.hasMatch())
+            return false;
+        xdotool({ "mousemove", at.captured(1), at.captured(2) });
+        xdotool({ "click", "1" });
+        return true;
+    }
+
     QString editorId;
     QRect editor;
+
+private:
+    int probeLine_ = 0;
 };
 
 // Where no compositor runs, the canvas lies on the game's picture taken as the editor opened:
@@ -165,8 +252,7 @@ TEST_F(PlayerEditorWindows, ASchemeSwitchTakesTheGamesPictureAgain)
     ASSERT_EQ(guest.command("pipe echo 7 16"), "ok pipe 7 echoed 16 bytes");
     EXPECT_EQ(zqtest::countColour(zqtest::grabScreen(), d, tinted(Qt::white)), textBefore)
         << "the picture taken as the editor opened";
-    clickPanel(kSchemeBox);
-    clickPanel(kSecondScheme);
+    ASSERT_TRUE(pickScheme(1)) << env.log();
     const QImage after = e2e::screenWhen([&](const QImage& screen) {
         return zqtest::countColour(screen, d, tinted(Qt::white)) > textBefore + 200
             && e2e::windowGeometry(editorId).topLeft() == e2e::windowGeometry(playerWindow).topLeft();
