@@ -100,7 +100,8 @@ protected:
     {
         put(name.toStdString() + ".json", events);
         QJsonObject record = mnsIndexRecord(name, steps);
-        record.insert("CreationTime", "20250101T000000");
+        // After every macro of this instance's list.
+        record.insert("CreationTime", "2025" + mnsCreationTimeOf(name).mid(4));
         otherChanges({ MnsIndexChange::SaveLast, name, {}, record });
     }
     // Runs what was posted to this thread: the list's learning after a refusal among it.

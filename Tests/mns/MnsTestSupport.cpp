@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
@@ -16,6 +17,13 @@
 #include "mns/store/MnsStore.h"
 
 std::atomic<int> MnsTest::notified_ { 0 };
+
+namespace
+{
+// The names given a creation time, by the second after the first one; a test starts anew.
+std::mutex g_timesMutex;
+QHash<QString, int> g_seconds; // guarded by g_timesMutex
+} // namespace
 
 void MnsPlayRecorder::played(const MnsInputEvent& event, bool release)
 {
@@ -31,6 +39,11 @@ std::vector<MnsPlayRecorder::Played> MnsPlayRecorder::take()
 
 void MnsTest::SetUp()
 {
+    {
+        // The test's records are created in the order the test names them.
+        std::lock_guard lock(g_timesMutex);
+        g_seconds.clear();
+    }
     // A settings file of the test's own: the macro operations commit what the user chose.
     QDir().mkpath(QString::fromStdString(confFolder()));
     zqtest::writeFile(confFolder() + "/tallowmers.conf", "");
@@ -78,12 +91,20 @@ std::string mnsKeyEventsFile(const std::vector<int64_t>& times)
     return QJsonDocument(QJsonObject { { "Events", events } }).toJson().toStdString();
 }
 
+QString mnsCreationTimeOf(const QString& name)
+{
+    std::lock_guard lock(g_timesMutex);
+    const int second = g_seconds.contains(name) ? g_seconds.value(name) : g_seconds.size();
+    g_seconds.insert(name, second);
+    return mnsStoredTime(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)).addSecs(second));
+}
+
 QJsonObject mnsIndexRecord(const QString& name, const QJsonArray& mergeConfigurations)
 {
     return QJsonObject {
         { "Name", name },
         { "Shortcut", "" },
-        { "CreationTime", "20240305T070809" },
+        { "CreationTime", mnsCreationTimeOf(name) },
         { "LoopType", "TillLoopNumber" },
         { "LoopIterations", 1 },
         { "LoopDuration", 0 },
