@@ -38,12 +38,13 @@ QStringList storedRows()
         QStringList runs;
         for (const MnsMergeConfigrationRef& step : info->MergeConfigurations)
             runs += step->names();
-        rows.append(QString("%1:%2%3%4")
-                        .arg(info->Name)
-                        .arg(info->LoopIterations)
-                        .arg(info->Shortcut.isEmpty() ? "" : ":" + info->Shortcut)
-                        .arg(runs.isEmpty() ? QString("/%1").arg(mnsLoadMacroEvents(info->Name.toStdString()).size())
-                                            : ">" + runs.join(',')));
+        rows.append(
+            QString("%1:%2%3%4")
+                .arg(info->Name)
+                .arg(info->LoopIterations)
+                .arg(info->Shortcut.isEmpty() ? "" : ":" + info->Shortcut)
+                .arg(runs.isEmpty() ? QString("/%1").arg(mnsLoadMacroEvents(info->Name.toStdString()).size())
+                                    : ">" + runs.join(',')));
     }
     return rows;
 }
@@ -114,8 +115,9 @@ protected:
     void startWith(const QString& name, const QString& time)
     {
         SetUp();
-        QJsonObject index = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(file("MetaData.json"))))
-                                .object();
+        QJsonObject index
+            = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(file("MetaData.json"))))
+                  .object();
         QJsonArray rows = index.value("Macros").toArray();
         for (QJsonValueRef row : rows)
             if (row.toObject().value("Name").toString() == name) {
@@ -228,7 +230,8 @@ TEST_F(MnsIdentity, EveryChangeLandsOnItsMacroWhateverFormItsTimeHas)
             ASSERT_TRUE(mnsSettleLongWork());
             EXPECT_EQ(lineOf(root_.calls()), lineOf(change.told));
             EXPECT_EQ(lineOf(storedRows()), lineOf(change.rows));
-            const QString now = change.target == "X" && change.what == std::string("rename") ? "Z" : change.target;
+            const QString now
+                = change.target == "X" && change.what == std::string("rename") ? "Z" : change.target;
             if (change.timeKept)
                 EXPECT_EQ(storedRecord(now).value("CreationTime").toString(), form.time);
         }
@@ -247,7 +250,8 @@ TEST_F(MnsIdentity, AnImportOfAnExportedMacroTakesATimeOfItsOwn)
     ASSERT_TRUE(mnsSettleLongWork());
     importAs(x, "X", false);
     const QStringList times = storedTimes();
-    EXPECT_EQ(QSet<QString>(times.begin(), times.end()).size(), times.size()) << times.join(' ').toStdString();
+    EXPECT_EQ(QSet<QString>(times.begin(), times.end()).size(), times.size())
+        << times.join(' ').toStdString();
     EXPECT_EQ(storedTimes().size(), 7);
     // The list holds what the index holds: its rows are named by the same texts.
     QStringList listed;
@@ -263,7 +267,8 @@ TEST_F(MnsIdentity, AnImportOfAnExportedMacroTakesATimeOfItsOwn)
     settings.loopNumber = 5;
     backend().onMacroSettingsSave(settings);
     EXPECT_EQ(lineOf(root_.calls()), lineOf(QStringList()));
-    EXPECT_EQ(lineOf(storedRows()), lineOf((QStringList { "A:1/2", "N:1>A", "Y:1/2", "E:5/2", "P:1/2", "Q:1/2", "X:1/2" })));
+    EXPECT_EQ(lineOf(storedRows()),
+        lineOf((QStringList { "A:1/2", "N:1>A", "Y:1/2", "E:5/2", "P:1/2", "Q:1/2", "X:1/2" })));
 }
 
 // The other instance renames the macro a Settings window was opened on away and the import of
@@ -283,9 +288,9 @@ TEST_F(MnsIdentity, AChangeOnAMacroTakenAwayThereIsRefusedAndTold)
             mnsReloadMacroList();
         settings.loopNumber = 7;
         backend().onMacroSettingsSave(settings);
-        EXPECT_EQ(root_.calls(),
-            QStringList { listLearnt ? QString("fShowMacroGoneToast(X)") : kGoneThere });
-        EXPECT_EQ(lineOf(storedRows()), lineOf((QStringList { "A:1/2", "V:1/2", "N:1>A", "Y:1/2", "X:1/2" })));
+        EXPECT_EQ(root_.calls(), QStringList { listLearnt ? QString("fShowMacroGoneToast(X)") : kGoneThere });
+        EXPECT_EQ(
+            lineOf(storedRows()), lineOf((QStringList { "A:1/2", "V:1/2", "N:1>A", "Y:1/2", "X:1/2" })));
     }
     // The unify waits its turn behind other work meanwhile.
     startWith("N", mnsCreationTimeOf("N"));
@@ -305,8 +310,9 @@ TEST_F(MnsIdentity, AChangeOnAMacroTakenAwayThereIsRefusedAndTold)
 TEST_F(MnsIdentity, RecordsSharingATimeAreToldApartOnceRead)
 {
     startWith("Y", mnsCreationTimeOf("X"));
-    QJsonObject index = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(file("MetaData.json"))))
-                            .object();
+    QJsonObject index
+        = QJsonDocument::fromJson(QByteArray::fromStdString(zqtest::readFile(file("MetaData.json"))))
+              .object();
     // Two more of no time.
     QJsonArray rows = index.value("Macros").toArray();
     for (const char* name : { "P", "Q" }) {
@@ -341,7 +347,8 @@ TEST_F(MnsIdentity, RecordsSharingATimeAreToldApartOnceRead)
         own.loopNumber = 3;
         backend().onMacroSettingsSave(own);
     }
-    EXPECT_EQ(lineOf(storedRows()), lineOf((QStringList { "A:1/2", "V:1/2", "N:1>A", "X:1/2", "P:3/1", "Q:3/1" })));
+    EXPECT_EQ(
+        lineOf(storedRows()), lineOf((QStringList { "A:1/2", "V:1/2", "N:1>A", "X:1/2", "P:3/1", "Q:3/1" })));
     // A record that would share a time is refused; the index is as it was.
     const std::string before = zqtest::readFile(file("MetaData.json"));
     QJsonObject twin = mnsIndexRecord("T");

@@ -211,9 +211,9 @@ bool separateTimes(std::vector<MnsIndexRow>& rows)
         }
         const QString free = nextFreeTime(mnsReadStoredTime(time), taken);
         taken.insert(free);
-        XLOGW("%s: %s shares its creation time \"%s\" with another macro; it takes %s", "mnsSeparateSharedTimes",
-            row.object.value("Name").toString().toUtf8().constData(), time.toUtf8().constData(),
-            free.toUtf8().constData());
+        XLOGW("%s: %s shares its creation time \"%s\" with another macro; it takes %s",
+            "mnsSeparateSharedTimes", row.object.value("Name").toString().toUtf8().constData(),
+            time.toUtf8().constData(), free.toUtf8().constData());
         QJsonObject record = row.object;
         record.insert("CreationTime", free);
         row = madeRow(record);

@@ -48,7 +48,8 @@ MnsInfoList mnsMacroInfosOf(const MnsIndexContent& index);
 // mnsMacroInfosOf of the index on disk, its shared creation times separated first.
 MnsInfoList mnsLoadMacroMetadata();
 // A record's creation time names its macro in the index (what a change was made on, the row of a
-// list that read it), so no two records may share one. Of an index read that holds records of one
+// list that read it), so no two records may share one: an index change that would give a time a
+// record holds to another is refused (kMnsIndexChanged). Of an index read that holds records of one
 // "CreationTime" text (an older folder, a hand's edit), the first keeps it and each other takes
 // the next free second: decided again and written under the index's lock (siblings are told),
 // before any list takes them. The index as written, as it is now when it could not be written
@@ -128,8 +129,8 @@ int mnsCheckIndexChanges(const std::vector<MnsIndexChange>& changes);
 QStringList mnsIndexedNames();
 // Applies the changes in order; names compare without regard to case. Each change's expectation
 // is checked on what the index holds now, and the whole index after it: a change that would give
-// one name or one creation time to two records or leave a merged macro running a macro the index
-// lacks (where the index did not already) is refused. Records the change does not touch keep their text as it was,
+// one name to two records or leave a merged macro running a macro the index lacks (where the index
+// did not already) is refused. Records the change does not touch keep their text as it was,
 // readable or not. ownRows is what this instance knows,
 // used only when the index on disk holds no text (so an emptied file does not lose this
 // instance's macros). An index that cannot be read as a whole is never written over. 0 written

@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>لم يتم حفظ التغييرات: تم تغيير وحدات الماكرو في نسخة أخرى.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>لم يتم حفظ التغييرات: تم تغيير الماكرو &quot;%1&quot; أو حذفه في نسخة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>Änderungen wurden nicht gespeichert: Die Makros wurden in einer anderen Instanz geändert.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>Änderungen wurden nicht gespeichert: Das Makro „%1“ wurde in einer anderen Instanz geändert oder gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>No se guardaron los cambios: las macros se cambiaron en otra instancia.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>No se guardaron los cambios: la macro &quot;%1&quot; se cambió o se eliminó en otra instancia.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>Les modifications n’ont pas été enregistrées : les macros ont été modifiées dans une autre instance.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>Les modifications n’ont pas été enregistrées : la macro « %1 » a été modifiée ou supprimée dans une autre instance.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

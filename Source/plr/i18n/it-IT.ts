@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>Le modifiche non sono state salvate: le macro sono state modificate in un’altra istanza.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>Le modifiche non sono state salvate: la macro &quot;%1&quot; è stata modificata o eliminata in un’altra istanza.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

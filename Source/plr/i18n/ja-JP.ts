@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>変更は保存されませんでした：マクロが別のインスタンスで変更されました。</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>変更は保存されませんでした：マクロ「%1」が別のインスタンスで変更または削除されました。</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>변경 사항이 저장되지 않았습니다: 다른 인스턴스에서 매크로가 변경되었습니다.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>변경 사항이 저장되지 않았습니다: 다른 인스턴스에서 매크로 &quot;%1&quot;이(가) 변경되었거나 삭제되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

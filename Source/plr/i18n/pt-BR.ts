@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>As alterações não foram salvas: as macros foram alteradas em outra instância.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>As alterações não foram salvas: a macro &quot;%1&quot; foi alterada ou excluída em outra instância.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

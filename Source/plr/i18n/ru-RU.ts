@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>Изменения не сохранены: макросы были изменены в другом экземпляре.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>Изменения не сохранены: макрос «%1» был изменён или удалён в другом экземпляре.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

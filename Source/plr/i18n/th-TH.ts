@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>ไม่ได้บันทึกการเปลี่ยนแปลง: มาโครถูกเปลี่ยนในอินสแตนซ์อื่น</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>ไม่ได้บันทึกการเปลี่ยนแปลง: มาโคร &quot;%1&quot; ถูกเปลี่ยนหรือถูกลบในอินสแตนซ์อื่น</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>Değişiklikler kaydedilmedi: makrolar başka bir örnekte değiştirildi.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>Değişiklikler kaydedilmedi: &quot;%1&quot; makrosu başka bir örnekte değiştirildi veya silindi.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>Các thay đổi chưa được lưu: macro đã được thay đổi trong một phiên bản khác.</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>Các thay đổi chưa được lưu: macro &quot;%1&quot; đã được thay đổi hoặc bị xóa trong một phiên bản khác.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

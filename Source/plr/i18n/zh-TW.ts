@@ -2587,6 +2587,10 @@
         <source>Changes were not saved: the macros were changed in another instance.</source>
         <translation>變更未儲存：巨集已在另一個執行個體中變更。</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>變更未儲存：巨集「%1」已在另一個執行個體中變更或刪除。</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>
