@@ -29,24 +29,9 @@ std::string lineOf(const QStringList& list)
     return list.join(' ').toStdString();
 }
 
-// The index on disk, record by record: the name, the loop count, the shortcut, the macros a
-// merged one runs and the events a plain one has.
 QStringList storedRows()
 {
-    QStringList rows;
-    for (const std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata()) {
-        QStringList runs;
-        for (const MnsMergeConfigrationRef& step : info->MergeConfigurations)
-            runs += step->names();
-        rows.append(
-            QString("%1:%2%3%4")
-                .arg(info->Name)
-                .arg(info->LoopIterations)
-                .arg(info->Shortcut.isEmpty() ? "" : ":" + info->Shortcut)
-                .arg(runs.isEmpty() ? QString("/%1").arg(mnsLoadMacroEvents(info->Name.toStdString()).size())
-                                    : ">" + runs.join(',')));
-    }
-    return rows;
+    return mnsStoredRows(true);
 }
 
 // The index's records as they are on disk.

@@ -143,6 +143,26 @@ std::vector<int64_t> mnsEventTimes(const MnsEventList& events)
     return out;
 }
 
+QStringList mnsStoredRows(bool eventCounts)
+{
+    QStringList rows;
+    for (const std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata()) {
+        QStringList runs;
+        for (const MnsMergeConfigrationRef& step : info->MergeConfigurations)
+            runs += step->names();
+        const QString events = eventCounts && runs.isEmpty()
+            ? QString("/%1").arg(mnsLoadMacroEvents(info->Name.toStdString()).size())
+            : QString();
+        rows.append(QString("%1:%2%3%4%5")
+                        .arg(info->Name)
+                        .arg(info->LoopIterations)
+                        .arg(info->Shortcut.isEmpty() ? "" : ":" + info->Shortcut)
+                        .arg(runs.isEmpty() ? "" : ">" + runs.join(','))
+                        .arg(events));
+    }
+    return rows;
+}
+
 QStringList mnsListNames()
 {
     QStringList names;

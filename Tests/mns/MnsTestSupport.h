@@ -80,6 +80,9 @@ QJsonObject mnsMergeStep(const QStringList& names, int loops, int interval, int 
 std::string mnsIndexFile(const QJsonArray& records);
 // The events' timestamps, in order.
 std::vector<int64_t> mnsEventTimes(const MnsEventList& events);
+// The index on disk, record by record: the name, the loop count, the shortcut, the macros a merged
+// one runs, and with eventCounts the events a plain one has ("X:1:K/2", "N:1>A,Y").
+QStringList mnsStoredRows(bool eventCounts = false);
 // The names in the macro list, in its order.
 QStringList mnsListNames();
 // Runs the GUI thread's events until no long macro work (import, export, unify, a delete, a
