@@ -9,8 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
-
-#include <time.h>
+#include <optional>
 
 #include "MnsFourMacros.h"
 #include "MnsTestSupport.h"
@@ -19,6 +18,7 @@
 #include "mns/list/MnsImportRun.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "mns/store/MnsStore.h"
+#include "xpl/XzoneScope.h"
 
 namespace
 {
@@ -61,34 +61,6 @@ QStringList storedTimes()
 }
 
 const QString kGoneThere = "fShowMacroNotSavedToast(-10,false)";
-
-// The local time zone set for the scope (TZ), as a folder made under it holds its times.
-class LocalZone
-{
-public:
-    explicit LocalZone(const char* zone)
-        : had_(qEnvironmentVariableIsSet("TZ"))
-        , was_(qgetenv("TZ"))
-    {
-        if (zone)
-            qputenv("TZ", zone);
-        tzset();
-    }
-    ~LocalZone()
-    {
-        if (had_)
-            qputenv("TZ", was_);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    LocalZone(const LocalZone&) = delete;
-    LocalZone& operator=(const LocalZone&) = delete;
-
-private:
-    bool had_;
-    QByteArray was_;
-};
 
 } // namespace
 
@@ -207,7 +179,10 @@ TEST_F(MnsIdentity, EveryChangeLandsOnItsMacroWhateverFormItsTimeHas)
     };
     // clang-format on
     for (const Form& form : forms) {
-        const LocalZone zone(form.zone);
+        // A folder made under that zone holds its times.
+        std::optional<XzoneScope> zone;
+        if (form.zone)
+            zone.emplace(form.zone);
         for (const Change& change : changes) {
             SCOPED_TRACE(std::string(form.what) + ", " + change.what);
             startWith(change.target, form.time);
