@@ -231,6 +231,33 @@ TEST_F(MnsIdentity, AnImportOfAnExportedMacroTakesATimeOfItsOwn)
         lineOf((QStringList { "A:1/2", "N:1>A", "Y:1/2", "E:5/2", "P:1/2", "Q:1/2", "X:1/2" })));
 }
 
+// A recording and a merged macro made while every second about now is another macro's take a
+// second no record holds: the index keeps one macro per time.
+TEST_F(MnsIdentity, AMacroMadeHereTakesATimeNoRecordHolds)
+{
+    QJsonArray rows = storedRecords();
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = -60; second <= 60; ++second) {
+        QJsonObject record = mnsIndexRecord(QString("T%1").arg(second + 60));
+        record.insert("CreationTime", mnsStoredTime(now.addSecs(second)));
+        rows.append(record);
+    }
+    put("MetaData.json", mnsIndexFile(rows));
+    restart();
+    mnsStartRecording();
+    mnsHandleKey(0x41, true);
+    mnsStopMacro();
+    ASSERT_TRUE(mnsSettleLongWork());
+    MnsMergeConfigrationListModel steps;
+    steps.addMergeConfigration("A");
+    backend().createMergeMacro("M", &steps, list().getMacroSettings(-1));
+    EXPECT_EQ(storedRecord("Macro (1)").value("Name").toString(), "Macro (1)");
+    EXPECT_EQ(storedRecord("M").value("Name").toString(), "M");
+    const QStringList times = storedTimes();
+    EXPECT_EQ(QSet<QString>(times.begin(), times.end()).size(), times.size()) << lineOf(times);
+    EXPECT_EQ(times.size(), 4 + 121 + 2);
+}
+
 // The other instance renames the macro a Settings window was opened on away and the import of
 // its export to its name. The window's Save never lands on the import: refused and told while
 // this list still shows the macro (it plays, or the word has not come), told that the macro went
