@@ -63,11 +63,15 @@ void tellNotSaved(int err = 0)
 
 // The macro a window was opened on is no longer in the list (deleted, replaced, made plain):
 // what the window holds is not saved onto whatever took its place.
-void tellGone(const char* who, const QString& name)
+void tellGone(const char* who, const MnsMacroViewModel& list, int64_t id, QString name)
 {
-    XLOGE("%s: the macro \"%s\" the window was opened on is gone or changed form; nothing is saved", who,
-        name.toUtf8().constData());
-    tellNotSaved();
+    const bool elsewhere = list.leftElsewhere(id, &name);
+    XLOGE("%s: the macro \"%s\" the window was opened on is %s; nothing is saved", who,
+        name.toUtf8().constData(), elsewhere ? "gone in another instance" : "gone or changed form");
+    if (elsewhere)
+        mnsTellGone(name);
+    else
+        tellNotSaved();
 }
 
 // The merge steps of the record run newName where they ran oldName.
@@ -102,6 +106,11 @@ void mnsTellNotSaved(int err, bool settingsFile)
         }
     }
     mnsInvokeQml("fShowMacroNotSavedToast", { err, settingsFile });
+}
+
+void mnsTellGone(const QString& name)
+{
+    mnsInvokeQml("fShowMacroGoneToast", { name });
 }
 
 MnsBackend::MnsBackend(QObject* parent, std::shared_ptr<MnsMacroViewModel> macroList)
@@ -200,7 +209,7 @@ void MnsBackend::onMacroSettingsSave(const MnsMacroSettings& macroSettings)
 {
     const int index = macroList_->rowOfId(macroSettings.macroId);
     if (!isRow(index)) {
-        tellGone(__func__, macroSettings.name);
+        tellGone(__func__, *macroList_, macroSettings.macroId, macroSettings.name);
         return;
     }
     MnsMacroInfo& record = macroList_->at(index);
@@ -511,7 +520,7 @@ void MnsBackend::updateMergeConfigrations(qint64 macroId, MnsMergeConfigrationLi
     // Only the merged macro the window was opened on takes its steps: a plain macro given steps
     // would no longer play its recording.
     if (!isRow(index) || macroList_->at(index).MergeConfigurations.empty() || !model) {
-        tellGone(__func__, isRow(index) ? macroList_->at(index).Name : QString());
+        tellGone(__func__, *macroList_, macroId, isRow(index) ? macroList_->at(index).Name : QString());
         return;
     }
     MnsMacroInfo& record = macroList_->at(index);
@@ -548,9 +557,10 @@ void MnsBackend::resetMergeConfigrations(qint64 macroId)
     if (!isRow(row))
         return; // gone: nothing of it to put back
     const QString macroName = macroList_->at(row).Name;
+    const QString created = macroList_->at(row).storedTime();
     macroList_->removeMacro(macroName);
     for (std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata())
-        if (mnsSameMacroName(info->Name, macroName)) {
+        if (mnsSameMacroName(info->Name, macroName) && info->storedTime() == created) {
             info->id = macroId; // the same macro, its steps as stored
             macroList_->addMacro(std::move(info));
             return;

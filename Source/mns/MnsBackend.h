@@ -143,3 +143,6 @@ private:
 // Tells the manager that a change was not stored, and why when err (the store's code, 0 when no
 // reason is known) says it; settingsFile when the settings file refused it (GUI thread).
 void mnsTellNotSaved(int err, bool settingsFile = false);
+// Tells the manager that a change of the macro name was not stored: the macro left the list, as
+// another instance deleted or renamed it (GUI thread).
+void mnsTellGone(const QString& name);

@@ -168,7 +168,7 @@ int mnsInit(const std::string& instanceName, QObject* qmlRoot)
     // One read of the index feeds the list and the check of the files beside it.
     const MnsIndexContent index = mnsReadMacroIndex();
     mnsSweepStaging(index);
-    s.macroList->loadMacros(mnsMacroInfosOf(index));
+    s.macroList->loadMacros(mnsMacroInfosOf(mnsSeparateSharedTimes(index)));
     mnsCheckMacroFiles(index);
     delete s.backend;
     s.backend = new MnsBackend(qmlRoot, s.macroList);

@@ -89,8 +89,12 @@ int mnsSaveToMacroMetaData(
 // The events file, then (with updateIndex) the index record of a new macro: the index never names
 // a macro whose file is not there, and an events file this call made goes again when the index
 // does not take the record. 0, or the failed write's code or refusal (logged; mnsWriteFile,
-// mnsApplyIndexChanges: kMnsIndexNameTaken when a record holds the name now).
-int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIndex);
+// mnsApplyIndexChanges: kMnsIndexNameTaken when a record holds the name now). With updateIndex the
+// macro takes a creation time no other holds first (mnsMakeTimeFreeOfAll).
+int mnsSaveMacroToFile(MnsMacro& macro, const QString& name, bool updateIndex);
+// mnsMakeTimeFree against the index and the macro list (GUI thread, under an MnsIndexLock): the
+// list also holds the macros an import is about to add with its one index write.
+void mnsMakeTimeFreeOfAll(MnsMacroInfo& info);
 // Drops the macro's index record (with the other changes given), then its events file. 0, or the
 // index write's code or refusal (logged: the index holds another macro of its name, or a merged
 // macro that runs it) with the index and the file as they were.

@@ -46,6 +46,7 @@ public:
     }
     Q_INVOKABLE void fShowMacroNotReadToast(QVariant a) { add(__func__, { a }); }
     Q_INVOKABLE void fShowMacroNotDeletedToast(QVariant a) { add(__func__, { a }); }
+    Q_INVOKABLE void fShowMacroGoneToast(QVariant a) { add(__func__, { a }); }
     Q_INVOKABLE void fShowMacroNotSavedToast(QVariant a, QVariant b) { add(__func__, { a, b }); }
     Q_INVOKABLE void fImportMacros() { add(__func__, {}); }
     // Shown only when work takes over a second: not recorded, so no test depends on the speed.

@@ -180,7 +180,11 @@ TEST(MnsModel, MacroInfoValuesAndDefaults)
     ASSERT_TRUE(info);
     EXPECT_EQ(info->LoopType, TillLoopNumber);
     EXPECT_FALSE(info->CreationTime.isValid());
-    EXPECT_EQ(info->toJson().value("CreationTime").toString(), "");
+    // The text names the macro in the index: it is written back as it was read, until the record
+    // takes another time.
+    EXPECT_EQ(info->toJson().value("CreationTime").toString(), "yesterday");
+    info->CreationTime = QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9));
+    EXPECT_EQ(info->toJson().value("CreationTime").toString(), "20240305T070809");
     ASSERT_EQ(info->MergeConfigurations.size(), 1u);
     EXPECT_EQ(info->MergeConfigurations[0]->names(), (QStringList { "A", "", "B" }));
     EXPECT_EQ(info->MergeConfigurations[0]->Acceleration, 2.5);

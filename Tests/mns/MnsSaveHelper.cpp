@@ -19,7 +19,8 @@ int main(int argc, char** argv)
     const int count = std::atoi(argv[3]);
     for (int i = 0; i < count; ++i) {
         const QString name = QString::fromUtf8(argv[2]) + QString::number(i);
-        QJsonObject record { { "Name", name }, { "CreationTime", "" }, { "LoopType", "TillLoopNumber" } };
+        // Each macro a time of its own, as the store gives them.
+        QJsonObject record { { "Name", name }, { "CreationTime", name }, { "LoopType", "TillLoopNumber" } };
         if (mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, name, {}, record } }, {}) != 0)
             return 1;
     }

@@ -22,22 +22,10 @@
 namespace
 {
 
-// The index on disk, record by record: the name, the loop count, the shortcut and the macros a
-// merged one runs.
+// The index on disk, record by record.
 QStringList storedRows()
 {
-    QStringList rows;
-    for (const std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata()) {
-        QStringList runs;
-        for (const MnsMergeConfigrationRef& step : info->MergeConfigurations)
-            runs += step->names();
-        rows.append(QString("%1:%2%3%4")
-                        .arg(info->Name)
-                        .arg(info->LoopIterations)
-                        .arg(info->Shortcut.isEmpty() ? "" : ":" + info->Shortcut)
-                        .arg(runs.isEmpty() ? "" : ">" + runs.join(',')));
-    }
-    return rows;
+    return mnsStoredRows();
 }
 
 const QString kChanged = "fShowMacroNotSavedToast(-10,false)"; // gone elsewhere
@@ -100,7 +88,8 @@ protected:
     {
         put(name.toStdString() + ".json", events);
         QJsonObject record = mnsIndexRecord(name, steps);
-        record.insert("CreationTime", "20250101T000000");
+        // After every macro of this instance's list.
+        record.insert("CreationTime", "2025" + mnsCreationTimeOf(name).mid(4));
         otherChanges({ MnsIndexChange::SaveLast, name, {}, record });
     }
     // Runs what was posted to this thread: the list's learning after a refusal among it.

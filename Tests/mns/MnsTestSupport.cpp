@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
@@ -16,6 +17,13 @@
 #include "mns/store/MnsStore.h"
 
 std::atomic<int> MnsTest::notified_ { 0 };
+
+namespace
+{
+// The names given a creation time, by the second after the first one; a test starts anew.
+std::mutex g_timesMutex;
+QHash<QString, int> g_seconds; // guarded by g_timesMutex
+} // namespace
 
 void MnsPlayRecorder::played(const MnsInputEvent& event, bool release)
 {
@@ -31,6 +39,11 @@ std::vector<MnsPlayRecorder::Played> MnsPlayRecorder::take()
 
 void MnsTest::SetUp()
 {
+    {
+        // The test's records are created in the order the test names them.
+        std::lock_guard lock(g_timesMutex);
+        g_seconds.clear();
+    }
     // A settings file of the test's own: the macro operations commit what the user chose.
     QDir().mkpath(QString::fromStdString(confFolder()));
     zqtest::writeFile(confFolder() + "/tallowmers.conf", "");
@@ -78,12 +91,20 @@ std::string mnsKeyEventsFile(const std::vector<int64_t>& times)
     return QJsonDocument(QJsonObject { { "Events", events } }).toJson().toStdString();
 }
 
+QString mnsCreationTimeOf(const QString& name)
+{
+    std::lock_guard lock(g_timesMutex);
+    const int second = g_seconds.contains(name) ? g_seconds.value(name) : g_seconds.size();
+    g_seconds.insert(name, second);
+    return mnsStoredTime(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)).addSecs(second));
+}
+
 QJsonObject mnsIndexRecord(const QString& name, const QJsonArray& mergeConfigurations)
 {
     return QJsonObject {
         { "Name", name },
         { "Shortcut", "" },
-        { "CreationTime", "20240305T070809" },
+        { "CreationTime", mnsCreationTimeOf(name) },
         { "LoopType", "TillLoopNumber" },
         { "LoopIterations", 1 },
         { "LoopDuration", 0 },
@@ -120,6 +141,26 @@ std::vector<int64_t> mnsEventTimes(const MnsEventList& events)
     for (const auto& event : events)
         out.push_back(event->Timestamp);
     return out;
+}
+
+QStringList mnsStoredRows(bool eventCounts)
+{
+    QStringList rows;
+    for (const std::unique_ptr<MnsMacroInfo>& info : mnsLoadMacroMetadata()) {
+        QStringList runs;
+        for (const MnsMergeConfigrationRef& step : info->MergeConfigurations)
+            runs += step->names();
+        const QString events = eventCounts && runs.isEmpty()
+            ? QString("/%1").arg(mnsLoadMacroEvents(info->Name.toStdString()).size())
+            : QString();
+        rows.append(QString("%1:%2%3%4%5")
+                        .arg(info->Name)
+                        .arg(info->LoopIterations)
+                        .arg(info->Shortcut.isEmpty() ? "" : ":" + info->Shortcut)
+                        .arg(runs.isEmpty() ? "" : ">" + runs.join(','))
+                        .arg(events));
+    }
+    return rows;
 }
 
 QStringList mnsListNames()

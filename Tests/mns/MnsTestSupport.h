@@ -70,12 +70,19 @@ protected:
 std::string mnsCompact(const QJsonObject& object);
 // An events file with key presses of "A" at the given times.
 std::string mnsKeyEventsFile(const std::vector<int64_t>& times);
-// An index record (current form) of a plain or merged macro.
+// The creation time of the name's records, one of its own: from 20240305T070809 on, second by
+// second in the order the test first asks for names (MnsTest starts each test anew), so a list
+// keeps its records in that order. The store tells macros apart by it.
+QString mnsCreationTimeOf(const QString& name);
+// An index record (current form) of a plain or merged macro, created at mnsCreationTimeOf(name).
 QJsonObject mnsIndexRecord(const QString& name, const QJsonArray& mergeConfigurations = {});
 QJsonObject mnsMergeStep(const QStringList& names, int loops, int interval, int delay, double acceleration);
 std::string mnsIndexFile(const QJsonArray& records);
 // The events' timestamps, in order.
 std::vector<int64_t> mnsEventTimes(const MnsEventList& events);
+// The index on disk, record by record: the name, the loop count, the shortcut, the macros a merged
+// one runs, and with eventCounts the events a plain one has ("X:1:K/2", "N:1>A,Y").
+QStringList mnsStoredRows(bool eventCounts = false);
 // The names in the macro list, in its order.
 QStringList mnsListNames();
 // Runs the GUI thread's events until no long macro work (import, export, unify, a delete, a

@@ -204,7 +204,11 @@ void mnsDeleteInBackground(const QString& clickedName)
         const int row = id != 0 ? list.rowOfId(id) : list.indexOfMacro(clickedName);
         if (row >= list.count()) {
             XLOGE("%s: %s is gone; nothing is deleted", kWho, clickedName.toUtf8().constData());
-            tell(MnsBackend::ToastNotSaved);
+            QString name;
+            if (list.leftElsewhere(id, &name))
+                mnsTellGone(name);
+            else
+                tell(MnsBackend::ToastNotSaved);
             return {};
         }
         const QString name = list.at(row).Name;

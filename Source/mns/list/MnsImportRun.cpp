@@ -65,6 +65,9 @@ bool takeIntoList(MnsMacroViewModel& list, Imported& one)
     std::unique_ptr<MnsMacroInfo> info = mnsDetachedInfo(*one.macro->info);
     info->isNew = true;
     info->Name = one.choice.name;
+    // A file exported from a macro keeps its creation time: beside that macro (or the one it
+    // replaces) it takes a time of its own.
+    mnsMakeTimeFreeOfAll(*info);
     // A merged macro of the current form whose steps reach itself once it joins is refused.
     if (const MnsMergeCheck check = list.mergeCheck(*info); check != MnsMergeCheck::Fine) {
         XLOGE("%s: refused %s: %s", "mnsImportInBackground", one.choice.filePath.c_str(),

@@ -78,7 +78,8 @@ bool readKv4Settings(const QJsonObject& object, MnsMacroInfo& info)
         || !mnsJsonBool(site, object, "RestartPlayer", &info.RestartPlayer)
         || !mnsJsonI32(site, object, "RestartPlayerAfterMinutes", &info.RestartPlayerAfterMinutes))
         return false;
-    info.CreationTime = QDateTime::fromString(creationTime, QLatin1String(kMnsCreationTimeFormat));
+    info.CreationTime = mnsReadStoredTime(creationTime);
+    info.CreationText = creationTime;
     info.LoopType = loopType == QLatin1String("TillTime") ? TillTime
         : loopType == QLatin1String("UntilStopped")       ? UntilStopped
                                                           : TillLoopNumber;

@@ -31,10 +31,18 @@ int mnsSaveToMacroMetaData(const std::vector<MnsIndexChange>& changes, QStringLi
     return err;
 }
 
-int mnsSaveMacroToFile(const MnsMacro& macro, const QString& name, bool updateIndex)
+void mnsMakeTimeFreeOfAll(MnsMacroInfo& info)
+{
+    const MnsState& s = mnsState();
+    mnsMakeTimeFree(info, s.macroList ? s.macroList->storedTimes() : QSet<QString>());
+}
+
+int mnsSaveMacroToFile(MnsMacro& macro, const QString& name, bool updateIndex)
 {
     // Nothing of another instance comes between the check, the file and the index write.
     MnsIndexLock lock;
+    if (updateIndex)
+        mnsMakeTimeFreeOfAll(*macro.info);
     // A new macro takes no name the index holds now: its events would replace another's.
     MnsIndexChange change { MnsIndexChange::SaveLast, name, {}, macro.info->toJson() };
     change.record.insert("Name", name);

@@ -377,6 +377,24 @@ QJsonArray MnsMacroViewModel::indexRows() const
     return rows;
 }
 
+QSet<QString> MnsMacroViewModel::storedTimes() const
+{
+    QSet<QString> times;
+    for (const std::unique_ptr<MnsMacroInfo>& info : macros_)
+        times.insert(info->storedTime());
+    return times;
+}
+
+bool MnsMacroViewModel::leftElsewhere(int64_t id, QString* name) const
+{
+    const auto it = leftElsewhere_.find(id);
+    if (it == leftElsewhere_.end())
+        return false;
+    if (name)
+        *name = it.value();
+    return true;
+}
+
 MnsMacroNameSet MnsMacroViewModel::dependentsOf(const QString& name) const
 {
     const auto it = dependents_.find(name);
@@ -386,9 +404,10 @@ MnsMacroNameSet MnsMacroViewModel::dependentsOf(const QString& name) const
 namespace
 {
 
+// A row and a record stand for one macro when their names and creation time texts agree.
 QString identityOf(const MnsMacroInfo& info)
 {
-    return info.Name.toCaseFolded() + QLatin1Char('/') + mnsStoredTime(info.CreationTime);
+    return mnsMacroNameKey(info.Name) + QLatin1Char('/') + info.storedTime();
 }
 
 } // namespace
@@ -420,6 +439,8 @@ void MnsMacroViewModel::takeIndex(MnsInfoList infos)
         }
         rows.push_back(std::move(info));
     }
+    for (std::unique_ptr<MnsMacroInfo>* left : mine)
+        leftElsewhere_.insert((*left)->id, (*left)->Name);
     if (!sameRows)
         beginResetModel();
     macros_ = std::move(rows);

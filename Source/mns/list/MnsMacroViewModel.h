@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QMetaType>
 #include <QSet>
 #include <QStringList>
@@ -115,12 +116,17 @@ public:
     void loadMacros();
     void loadMacros(MnsInfoList infos);
     // Takes what the index holds in place, in the order a list filled from it has: a row of a
-    // macro the records still hold (same name, same creation time) keeps its id, and its record
+    // macro the records still hold (same name, same creation time text) keeps its id, and its record
     // when nothing of it changed. Changed rows are announced as such; rows that come, go or move
     // reset the model. The windows open over the list stay, with what they hold.
     void takeIndex(MnsInfoList infos);
     // Every row as its index record (in row order).
     QJsonArray indexRows() const;
+    // The rows' creation time texts (MnsMacroInfo::storedTime).
+    QSet<QString> storedTimes() const;
+    // Whether the macro of that id left the list as it took what another instance stored
+    // (takeIndex: deleted, renamed or replaced there); name (when given) is its name then.
+    bool leftElsewhere(int64_t id, QString* name = nullptr) const;
     // The names of the merged macros that run name (by the name rule: a step may name it in
     // another case).
     MnsMacroNameSet dependentsOf(const QString& name) const;
@@ -151,4 +157,5 @@ private:
 
     std::vector<std::unique_ptr<MnsMacroInfo>> macros_;
     Dependents dependents_;
+    QHash<int64_t, QString> leftElsewhere_; // by id: the name the macro had then
 };

@@ -28,8 +28,19 @@ struct Unify {
     MnsFlattenedCopy flattened;
 };
 
+// Why a unify of the macro of that id stopped: another instance deleted or renamed it, or it
+// changed meanwhile.
+void tellNotUnified(int64_t id)
+{
+    QString name;
+    if (mnsState().macroList->leftElsewhere(id, &name))
+        mnsTellGone(name);
+    else
+        tell(MnsBackend::ToastNotSaved);
+}
+
 // The GUI thread's part: the row becomes plain over its new events file once the index says so.
-void storeFlattened(MnsFlattenedCopy& flattened)
+void storeFlattened(MnsFlattenedCopy& flattened, int64_t id)
 {
     MnsMacroViewModel& list = *mnsState().macroList;
     const QString& name = flattened.name;
@@ -47,7 +58,7 @@ void storeFlattened(MnsFlattenedCopy& flattened)
         XLOGE("%s: %s changed while it was flattened; it stays as it is", "mnsUnifyInBackground",
             name.toUtf8().constData());
         mnsTakeBackStagedEvents(flattened.events);
-        tell(MnsBackend::ToastNotSaved);
+        tellNotUnified(id);
         return;
     }
     // What the index holds now decides: the merged macro is still there, its steps as flattened.
@@ -93,17 +104,18 @@ void mnsUnifyInBackground(const QString& clickedName)
         if (row >= list.count()) {
             XLOGE(
                 "%s: %s is gone; nothing to unify", "mnsUnifyInBackground", clickedName.toUtf8().constData());
-            tell(MnsBackend::ToastNotSaved);
+            tellNotUnified(id);
             return {};
         }
         const QString name = list.at(row).Name;
+        const int64_t rowId = list.at(row).id;
         auto unify = std::make_shared<Unify>();
         unify->list = mnsListSnapshot(list);
-        return [name, unify](MnsLongWorkProgress& progress) -> MnsLongWorkDone {
+        return [name, rowId, unify](MnsLongWorkProgress& progress) -> MnsLongWorkDone {
             progress.total = 1;
             unify->flattened = mnsFlattenCopy(*unify->list, name, "mnsUnifyInBackground");
             mnsStepDone(progress);
-            return [unify] { storeFlattened(unify->flattened); };
+            return [unify, rowId] { storeFlattened(unify->flattened, rowId); };
         };
     });
 }

@@ -46,6 +46,7 @@ void placeRecording(MnsMacro& recording, size_t count, MnsStagedEvents& events, 
     const QString name = mnsMakeUniqueMacroName(QStringLiteral("Macro"));
     recording.info->Name = name;
     recording.info->isNew = true;
+    mnsMakeTimeFreeOfAll(*recording.info);
     MnsIndexChange change { MnsIndexChange::SaveLast, name, {}, recording.info->toJson() };
     change.expect = MnsIndexChange::NoRecord;
     int err = stageErr;

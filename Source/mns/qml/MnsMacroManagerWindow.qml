@@ -107,6 +107,11 @@ Window {
             fShowToast(uiBackend.confNotSavedText(code))
     }
 
+    // A change of a macro that another instance deleted or renamed since: nothing was saved.
+    function fShowMacroGoneToast(macroName) {
+        fShowToast(qsTranslate("QObject", "Changes were not saved: the macro \"%1\" was changed or deleted in another instance.").arg(macroName))
+    }
+
     // A delete refused because a merged macro that runs the macro cannot become a plain one.
     function fShowMacroNotDeletedToast(mergedName) {
         fShowToast(qsTranslate("QObject", "The macro was not deleted: the merged macro \"%1\" runs it and cannot become a plain macro.").arg(mergedName))

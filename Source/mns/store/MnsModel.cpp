@@ -337,12 +337,24 @@ QString mnsStoredTime(const QDateTime& time)
     return time.isValid() ? time.toString(QLatin1String(kMnsCreationTimeFormat)) : QString();
 }
 
+QDateTime mnsReadStoredTime(const QString& text)
+{
+    return QDateTime::fromString(text, QLatin1String(kMnsCreationTimeFormat));
+}
+
+QString MnsMacroInfo::storedTime() const
+{
+    const QDateTime read = mnsReadStoredTime(CreationText);
+    const bool same = read.isValid() ? read == CreationTime : !CreationTime.isValid();
+    return same && !CreationText.isNull() ? CreationText : mnsStoredTime(CreationTime);
+}
+
 QJsonObject MnsMacroInfo::toJson() const
 {
     QJsonObject object;
     object.insert("Name", Name);
     object.insert("Shortcut", Shortcut);
-    object.insert("CreationTime", mnsStoredTime(CreationTime));
+    object.insert("CreationTime", storedTime());
     object.insert("LoopType", QLatin1String(loopTypeName(LoopType)));
     object.insert("LoopIterations", LoopIterations);
     object.insert("LoopDuration", LoopDuration);
@@ -501,7 +513,8 @@ std::unique_ptr<MnsMacroInfo> mnsConvertJsonObjToMacroInfo(const QJsonObject& ob
         || !mnsJsonBool(MNS_SITE, object, "RestartPlayer", &info->RestartPlayer)
         || !mnsJsonI32(MNS_SITE, object, "RestartPlayerAfterMinutes", &info->RestartPlayerAfterMinutes))
         return nullptr;
-    info->CreationTime = QDateTime::fromString(creationTime, QLatin1String(kMnsCreationTimeFormat));
+    info->CreationTime = mnsReadStoredTime(creationTime);
+    info->CreationText = creationTime;
     info->LoopType = loopTypeFromName(loopType);
     if (object.contains(QLatin1String("MergeConfigurations"))) {
         QJsonArray configurations;

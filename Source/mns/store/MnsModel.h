@@ -141,6 +141,11 @@ struct MnsMacroInfo {
     int64_t id = 0;
     bool isNew = false;
     QDateTime CreationTime; // local wall-clock time, as stored
+    // The "CreationTime" text the record was read with. No other record of the index holds it
+    // (mnsMakeTimeFree, mnsSeparateSharedTimes): it is what names the macro there, and is written
+    // back as it was read, whatever its form (an older form, a time this zone skips or no time
+    // at all read as an invalid time, which does not give that text back).
+    QString CreationText;
     QString Name;
     QString Shortcut;
     int32_t LoopType = TillLoopNumber;
@@ -155,6 +160,9 @@ struct MnsMacroInfo {
     std::vector<MnsMergeConfigrationRef> MergeConfigurations; // shared with copies
 
     QJsonObject toJson() const;
+    // The record's "CreationTime" text: CreationText while CreationTime is what that text reads
+    // as, else CreationTime in the stored form.
+    QString storedTime() const;
 };
 
 struct MnsMacro {
@@ -182,6 +190,7 @@ std::string mnsGetShortcutKeyPressed();
 
 // "yyyyMMddTHHmmss", the stored form of CreationTime.
 extern const char* const kMnsCreationTimeFormat;
-// A creation time as the index stores it, to the second ("" for none): two records stand for one
-// macro when their names and these agree.
+// A creation time in the stored form, to the second ("" for none).
 QString mnsStoredTime(const QDateTime& time);
+// A stored creation time as the readers read it (invalid when it is not in the stored form).
+QDateTime mnsReadStoredTime(const QString& text);

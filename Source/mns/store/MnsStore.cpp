@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSet>
 
 #include <filesystem>
 #include <map>
@@ -162,6 +163,65 @@ QString nameOf(const MnsIndexRow& row)
     return row.object.value("Name").toString();
 }
 
+// The "CreationTime" text that names the record in the index; false for a record without one.
+bool timeOf(const MnsIndexRow& row, QString* time)
+{
+    const QJsonValue value = row.object.value("CreationTime");
+    if (!row.readable || !value.isString())
+        return false;
+    *time = value.toString();
+    return true;
+}
+
+QSet<QString> timesOf(const std::vector<MnsIndexRow>& rows)
+{
+    QSet<QString> times;
+    for (const MnsIndexRow& row : rows)
+        if (QString time; timeOf(row, &time))
+            times.insert(time);
+    return times;
+}
+
+// The first second after from (after now for no time) whose stored form none of taken holds.
+QString nextFreeTime(const QDateTime& from, const QSet<QString>& taken)
+{
+    QDateTime at = from.isValid() ? from : QDateTime::currentDateTime();
+    QString time;
+    do {
+        at = at.addSecs(1);
+        time = mnsStoredTime(at);
+    } while (taken.contains(time));
+    return time;
+}
+
+// Each record that shares its creation time with one before it takes the next free second; the
+// first keeps its text as it is. Whether one did.
+bool separateTimes(std::vector<MnsIndexRow>& rows)
+{
+    QSet<QString> taken = timesOf(rows);
+    QSet<QString> seen;
+    bool moved = false;
+    for (MnsIndexRow& row : rows) {
+        QString time;
+        if (!timeOf(row, &time))
+            continue;
+        if (!seen.contains(time)) {
+            seen.insert(time);
+            continue;
+        }
+        const QString free = nextFreeTime(mnsReadStoredTime(time), taken);
+        taken.insert(free);
+        XLOGW("%s: %s shares its creation time \"%s\" with another macro; it takes %s",
+            "mnsSeparateSharedTimes", row.object.value("Name").toString().toUtf8().constData(),
+            time.toUtf8().constData(), free.toUtf8().constData());
+        QJsonObject record = row.object;
+        record.insert("CreationTime", free);
+        row = madeRow(record);
+        moved = true;
+    }
+    return moved;
+}
+
 // The steps of every merged record run newName where they ran oldName (in any case: a step runs
 // the macro its name resolves to).
 void renameInSteps(std::vector<MnsIndexRow>& rows, const QString& oldName, const QString& newName)
@@ -295,6 +355,11 @@ std::map<QString, int> faultsOf(const std::vector<MnsIndexRow>& rows)
     for (const MnsIndexRow& row : rows)
         if (row.readable && !names.insert(mnsMacroNameKey(nameOf(row))).second)
             faults["two " + mnsMacroNameKey(nameOf(row))] = kMnsIndexNameTaken;
+    // The creation time names a macro: a record that joins takes a time no other holds.
+    std::set<QString> times;
+    for (const MnsIndexRow& row : rows)
+        if (QString time; timeOf(row, &time) && !times.insert(time).second)
+            faults["two created \"" + time + "\""] = kMnsIndexChanged;
     for (const MnsIndexRow& row : rows) {
         if (!row.readable)
             continue;
@@ -478,7 +543,45 @@ MnsInfoList mnsMacroInfosOf(const MnsIndexContent& index)
 
 MnsInfoList mnsLoadMacroMetadata()
 {
-    return mnsMacroInfosOf(mnsReadMacroIndex());
+    return mnsMacroInfosOf(mnsSeparateSharedTimes(mnsReadMacroIndex()));
+}
+
+MnsIndexContent mnsSeparateSharedTimes(MnsIndexContent index)
+{
+    std::vector<MnsIndexRow> separated = index.rows;
+    if (index.read != MnsIndexRead::Read || !separateTimes(separated))
+        return index;
+    // Decided again on what the index holds once no other instance writes it.
+    std::lock_guard lock(indexMutex());
+    MnsIndexContent now;
+    now.read = mnsReadIndexFile(indexPath(), &now.rows);
+    separated = now.rows;
+    if (now.read != MnsIndexRead::Read || !separateTimes(separated))
+        return now;
+    if (const int err = mnsWriteFile(indexPath(), mnsIndexText(separated)); err != 0) {
+        XLOGE("%s: the index could not be written (%d); its macros of one creation time keep it", __func__,
+            err);
+        return now;
+    }
+    mnsNotifySiblings();
+    now.rows = std::move(separated);
+    return now;
+}
+
+void mnsMakeTimeFree(MnsMacroInfo& info, const QSet<QString>& alsoTaken)
+{
+    std::lock_guard lock(indexMutex());
+    std::vector<MnsIndexRow> rows;
+    mnsReadIndexFile(indexPath(), &rows);
+    const QSet<QString> taken = timesOf(rows) + alsoTaken;
+    const QString wanted = info.storedTime();
+    if (!taken.contains(wanted))
+        return;
+    const QString free = nextFreeTime(info.CreationTime, taken);
+    XLOGI("%s: %s takes the creation time %s: \"%s\" is another macro's", __func__,
+        info.Name.toUtf8().constData(), free.toUtf8().constData(), wanted.toUtf8().constData());
+    info.CreationTime = mnsReadStoredTime(free);
+    info.CreationText = free;
 }
 
 void mnsCheckMacroFiles(const MnsIndexContent& index)

@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -44,8 +45,20 @@ MnsIndexContent mnsReadMacroIndex();
 // JSON object, does not convert, or whose name breaks the name rules is left out with a log
 // line; the others are kept.
 MnsInfoList mnsMacroInfosOf(const MnsIndexContent& index);
-// mnsMacroInfosOf of the index on disk.
+// mnsMacroInfosOf of the index on disk, its shared creation times separated first.
 MnsInfoList mnsLoadMacroMetadata();
+// A record's creation time names its macro in the index (what a change was made on, the row of a
+// list that read it), so no two records may share one: an index change that would give a time a
+// record holds to another is refused (kMnsIndexChanged). Of an index read that holds records of one
+// "CreationTime" text (an older folder, a hand's edit), the first keeps it and each other takes
+// the next free second: decided again and written under the index's lock (siblings are told),
+// before any list takes them. The index as written, as it is now when it could not be written
+// (logged), or as read when no two records share a time.
+MnsIndexContent mnsSeparateSharedTimes(MnsIndexContent index);
+// Gives a record about to join the index a creation time no record of the index holds now, nor
+// any of alsoTaken: its own when free, else the next free second after it (after now when it
+// has none). Hold an MnsIndexLock around this and the index write that adds the record.
+void mnsMakeTimeFree(MnsMacroInfo& info, const QSet<QString>& alsoTaken);
 // Logs every record of the index without its events file and every events file without its
 // record (start-up); nothing is changed.
 void mnsCheckMacroFiles(const MnsIndexContent& index);
@@ -67,8 +80,9 @@ struct MnsIndexChange {
     enum Expect {
         Anything,
         NoRecord, // no record has the name: a new macro
-        TheRecord, // the record of the name is the macro the change was made on (createdAt), and
-                   // holds base's values: what the change replaces is what its maker saw
+        TheRecord, // the record of the name is the macro the change was made on (its creation
+                   // time text is createdAt), and holds base's values: what the change replaces
+                   // is what its maker saw
     };
     MnsIndexChange(Kind kind = Update, QString name = {}, QString newName = {}, QJsonObject record = {})
         : kind(kind)
@@ -83,7 +97,7 @@ struct MnsIndexChange {
     QString newName;
     QJsonObject record;
     Expect expect = Anything;
-    QString createdAt; // TheRecord: the record's "CreationTime" text
+    QString createdAt; // TheRecord: the record's "CreationTime" text as read (storedTime)
     QJsonObject base; // TheRecord: values of the record's keys the change was made on
     QStringList fields; // Update: only these keys of record change the stored one (all when empty)
 };

@@ -2591,6 +2591,10 @@
         <source>Shortcut already used by another macro, so imported without it: %1</source>
         <translation>الاختصار مستخدم بالفعل لماكرو آخر، لذلك تم الاستيراد بدونه: %1</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>لم يتم حفظ التغييرات: تم تغيير الماكرو &quot;%1&quot; أو حذفه في نسخة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

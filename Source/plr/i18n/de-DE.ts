@@ -2591,6 +2591,10 @@
         <source>Shortcut already used by another macro, so imported without it: %1</source>
         <translation>Das Tastenkürzel wird bereits für ein anderes Makro verwendet, daher ohne Tastenkürzel importiert: %1</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>Änderungen wurden nicht gespeichert: Das Makro „%1“ wurde in einer anderen Instanz geändert oder gelöscht.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

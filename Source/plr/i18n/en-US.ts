@@ -2591,6 +2591,10 @@
         <source>Shortcut already used by another macro, so imported without it: %1</source>
         <translation>Shortcut already used by another macro, so imported without it: %1</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2591,6 +2591,10 @@
         <source>Shortcut already used by another macro, so imported without it: %1</source>
         <translation>El atajo ya se usa para otra macro, por eso se importó sin él: %1</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>No se guardaron los cambios: la macro &quot;%1&quot; se cambió o se eliminó en otra instancia.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2591,6 +2591,10 @@
         <source>Shortcut already used by another macro, so imported without it: %1</source>
         <translation>Raccourci déjà utilisé pour une autre macro, donc importé sans raccourci : %1</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>Les modifications n’ont pas été enregistrées : la macro « %1 » a été modifiée ou supprimée dans une autre instance.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

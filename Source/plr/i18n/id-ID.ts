@@ -2591,6 +2591,10 @@
         <source>Shortcut already used by another macro, so imported without it: %1</source>
         <translation>Pintasan sudah digunakan untuk makro lain, jadi diimpor tanpa pintasan: %1</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>Perubahan tidak disimpan: makro &quot;%1&quot; telah diubah atau dihapus di instans lain.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2591,6 +2591,10 @@
         <source>Shortcut already used by another macro, so imported without it: %1</source>
         <translation>Scorciatoia già usata per un&apos;altra macro, quindi importata senza: %1</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>Le modifiche non sono state salvate: la macro &quot;%1&quot; è stata modificata o eliminata in un’altra istanza.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2591,6 +2591,10 @@
         <source>Shortcut already used by another macro, so imported without it: %1</source>
         <translation>ショートカットは既に別のマクロで使用されているため、ショートカットなしでインポートしました: %1</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>変更は保存されませんでした：マクロ「%1」が別のインスタンスで変更または削除されました。</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

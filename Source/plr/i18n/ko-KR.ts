@@ -2591,6 +2591,10 @@
         <source>Shortcut already used by another macro, so imported without it: %1</source>
         <translation>단축키가 이미 다른 매크로에 사용되고 있어 단축키 없이 가져왔습니다: %1</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>변경 사항이 저장되지 않았습니다: 다른 인스턴스에서 매크로 &quot;%1&quot;이(가) 변경되었거나 삭제되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

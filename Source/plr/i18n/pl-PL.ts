@@ -2591,6 +2591,10 @@
         <source>Shortcut already used by another macro, so imported without it: %1</source>
         <translation>Skrót jest już używany przez inne makro, więc zaimportowano bez niego: %1</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>Zmiany nie zostały zapisane: makro „%1” zostało zmienione lub usunięte w innej instancji.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2591,6 +2591,10 @@
         <source>Shortcut already used by another macro, so imported without it: %1</source>
         <translation>Atalho já usado por outra macro, por isso importado sem ele: %1</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>As alterações não foram salvas: a macro &quot;%1&quot; foi alterada ou excluída em outra instância.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2591,6 +2591,10 @@
         <source>Shortcut already used by another macro, so imported without it: %1</source>
         <translation>Сочетание клавиш уже используется другим макросом, поэтому импортировано без него: %1</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>Изменения не сохранены: макрос «%1» был изменён или удалён в другом экземпляре.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2591,6 +2591,10 @@
         <source>Shortcut already used by another macro, so imported without it: %1</source>
         <translation>ทางลัดถูกใช้กับมาโครอื่นแล้ว จึงนำเข้าโดยไม่มีทางลัด: %1</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>ไม่ได้บันทึกการเปลี่ยนแปลง: มาโคร &quot;%1&quot; ถูกเปลี่ยนหรือถูกลบในอินสแตนซ์อื่น</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

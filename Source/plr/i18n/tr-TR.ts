@@ -2591,6 +2591,10 @@
         <source>Shortcut already used by another macro, so imported without it: %1</source>
         <translation>Kısayol zaten başka bir makro için kullanılıyor, bu nedenle kısayol olmadan içe aktarıldı: %1</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>Değişiklikler kaydedilmedi: &quot;%1&quot; makrosu başka bir örnekte değiştirildi veya silindi.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

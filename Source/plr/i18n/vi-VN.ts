@@ -2591,6 +2591,10 @@
         <source>Shortcut already used by another macro, so imported without it: %1</source>
         <translation>Phím tắt đã được dùng cho macro khác nên đã nhập mà không có phím tắt: %1</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>Các thay đổi chưa được lưu: macro &quot;%1&quot; đã được thay đổi hoặc bị xóa trong một phiên bản khác.</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

@@ -2591,6 +2591,10 @@
         <source>Shortcut already used by another macro, so imported without it: %1</source>
         <translation>快速鍵已用於其他巨集，因此匯入時未包含快速鍵：%1</translation>
     </message>
+    <message>
+        <source>Changes were not saved: the macro &quot;%1&quot; was changed or deleted in another instance.</source>
+        <translation>變更未儲存：巨集「%1」已在另一個執行個體中變更或刪除。</translation>
+    </message>
 </context>
 <context>
     <name>UiDisplaySetting</name>

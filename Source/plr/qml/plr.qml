@@ -560,6 +560,11 @@ Window {
         if (manager)
             manager.fShowMacroNotSavedToast(err, settingsFile)
     }
+    function fShowMacroGoneToast(macroName) {
+        var manager = fMacroManager()
+        if (manager)
+            manager.fShowMacroGoneToast(macroName)
+    }
     function fShowMacroNotDeletedToast(mergedName) {
         var manager = fMacroManager()
         if (manager)

@@ -447,6 +447,8 @@ TEST_F(MnsManagerWindow, ForwardsTheEngineToastsToTheOpenManagerElseToThePlayerW
             "The macro could not be unified: it would be larger than a macro can be." },
         { "fShowMacroNotReadToast", { "Gamma" },
             "The macro \"Gamma\" could not be read, so it did not play." },
+        { "fShowMacroGoneToast", { "Gamma" },
+            "Changes were not saved: the macro \"Gamma\" was changed or deleted in another instance." },
         // A change the store did not take, and why: the settings file's words are the settings
         // pages'.
         { "fShowMacroNotSavedToast", { 0, false }, "No operation was performed" },

@@ -87,7 +87,7 @@ TEST(PlrWindow, EveryNameNativeCodeCallsExists)
         {"fOpenSettingsWindow", 0}, {"fOpenMacroManagerWindow", 0}, {"fOpenSyncOperationsWindow", 0},
         {"fOpenScreenTranslateWindow", 0}, {"fShowSettingToast", 1}, {"fStopMacro", 0}, {"fPauseResumeSync", 0},
         {"fTopbarMacroControlVisibility", 3}, {"fTopbarMacroControlNameUpdate", 2},
-        {"fTopbarMacroControlIterationUpdate", 1}, {"fShowMacroMessageToast", 1}, {"fShowMacroNotSavedToast", 2},
+        {"fTopbarMacroControlIterationUpdate", 1}, {"fShowMacroMessageToast", 1}, {"fShowMacroNotSavedToast", 2}, {"fShowMacroGoneToast", 1},
         {"fShowMacroImportSuccessToast", 2}, {"fShowMacroImportFailureToast", 2}, {"fShowMacroImportWithoutShortcutsToast", 3}, {"fShowMacroNotReadToast", 1}, {"fImportMacros", 0}, {"fCloseMacroManagerWindow", 0},
         {"fUpdateSyncUiState", 2}, {"fCloseSyncWindow", 0},
         {"fUpdateMouseCursorImage", 1}, {"fHideTrimMemoryLoader", 0}, {"fTellNotSaved", 1},
