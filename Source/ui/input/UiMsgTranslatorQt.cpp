@@ -135,6 +135,10 @@ void translateKey(QWindow* window, QKeyEvent* event, std::vector<UiMsg>& out)
     if (code.virtualKey == 0)
         return;
     bool press = event->type() == QEvent::KeyPress;
+    // The X server repeats a held key as a release and a new press, both marked as repeats; the
+    // key was never let go, so only the press goes on, as a repeat of the held key.
+    if (!press && event->isAutoRepeat())
+        return;
     syncModifiers(event->modifiers(), code.virtualKey);
     uint32_t physical = physicalIndex(code);
     bool wasDown = g_physicalDown.test(physical) || event->isAutoRepeat();
