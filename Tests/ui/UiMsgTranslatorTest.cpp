@@ -207,6 +207,19 @@ TEST_F(Translator, AHeldKeysRepeatPairsAreRepeatsOfOnePress)
     }
 }
 
+// A key let go while another application had the keyboard sends no release: once the
+// application is inactive, the next press of the key is a press, not a repeat.
+TEST_F(Translator, AKeyPressedAfterTheApplicationWasInactiveIsNoRepeat)
+{
+    key(QEvent::KeyPress, Qt::Key_A);
+    QGuiApplicationPrivate::setApplicationState(Qt::ApplicationInactive, true);
+    QGuiApplicationPrivate::setApplicationState(Qt::ApplicationActive, true);
+    auto again = key(QEvent::KeyPress, Qt::Key_A);
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(static_cast<uint32_t>(again[0].lParam) & kUiKeyPrevious, 0u);
+    key(QEvent::KeyRelease, Qt::Key_A);
+}
+
 TEST_F(Translator, AltMakesSystemKeysUnlessCtrlIsHeldAndF10AlwaysDoes)
 {
     auto altDown = key(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);

@@ -166,6 +166,17 @@ protected:
         InputWindow::TearDown();
     }
 
+    // The boot screen's state: the input window hidden, keys held for the guest. Whether it was
+    // found.
+    bool hideInputWindow() const
+    {
+        for (QWindow* w : QGuiApplication::allWindows())
+            if (w->handle() && w->winId() == hwnd) {
+                w->hide();
+                return true;
+            }
+        return false;
+    }
     void toMain(uint32_t id, uintptr_t wParam = 0)
     {
         UiMsg m = msg(id, wParam);
@@ -288,12 +299,7 @@ TEST_F(ModalQuestion, AModalWindowBlocksTheMainWindowFromItsShowToItsHide)
 // are not: they were the question's.
 TEST_F(ModalQuestion, KeysHeldForTheGuestSkipThoseTypedUnderTheQuestion)
 {
-    QWindow* input = nullptr;
-    for (QWindow* w : QGuiApplication::allWindows())
-        if (w->handle() && w->winId() == hwnd)
-            input = w;
-    ASSERT_TRUE(input);
-    input->hide();
+    ASSERT_TRUE(hideInputWindow());
     toMain(WM_ENABLE, 0);
     UiMsg typed = msg(WM_KEYDOWN, VK_A);
     typed.hwnd = plrCtx().objects.mainWindowHandle;
@@ -307,12 +313,7 @@ TEST_F(ModalQuestion, KeysHeldForTheGuestSkipThoseTypedUnderTheQuestion)
 // neither reach the guest later nor crowd the release out of what is held for it.
 TEST_F(ModalQuestion, AKeyHeldOnTheBootScreenWaitsAsOnePressAndItsRelease)
 {
-    QWindow* input = nullptr;
-    for (QWindow* w : QGuiApplication::allWindows())
-        if (w->handle() && w->winId() == hwnd)
-            input = w;
-    ASSERT_TRUE(input);
-    input->hide();
+    ASSERT_TRUE(hideInputWindow());
     const auto typed = [&](uint32_t id, intptr_t lParam) {
         UiMsg m = msg(id, VK_A, lParam);
         m.hwnd = plrCtx().objects.mainWindowHandle;

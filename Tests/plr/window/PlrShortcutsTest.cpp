@@ -211,7 +211,8 @@ TEST_F(Shortcuts, AHeldShortcutRunsOnceAndItsRepeatsAreTaken)
 
     main.backend().calls.clear();
     EXPECT_EQ(hold(f11, true), (std::vector<bool> { false, false, false, false }));
-    EXPECT_FALSE(plrShortcutKeyDown(f11, true, false, false, false, false)) << "Shift let go while F11 repeats";
+    EXPECT_FALSE(plrShortcutKeyDown(f11, true, false, false, false, false))
+        << "Shift let go while F11 repeats";
     plrShortcutKeyUp(f11);
     EXPECT_TRUE(main.backend().calls.isEmpty());
 }

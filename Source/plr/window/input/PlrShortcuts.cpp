@@ -34,7 +34,7 @@ std::vector<PlrShortcutEntry> g_list;
 bool g_enabled = true;
 bool g_editing = false;
 std::string g_combo;
-// The key a shortcut took, until its release; 0 for none.
+// The key a shortcut took, until its release; 0 for none. GUI thread only.
 int g_takenKey = 0;
 
 std::string trimmed(const std::string& text)
