@@ -41,6 +41,72 @@ TEST_F(ImapDispatch, AutoRepeatReachesPrimitivesOnceAndUnmappedKeysReachTheGuest
     EXPECT_EQ(log_.count("Ignoring key down (1) event for key 41"), 2);
 }
 
+// A held key's repeats are presses of a key already down: whatever control the key works, the
+// guest gets what one press held as long and its release give. Only the states that hand keys
+// to the guest as they come pass the repeats on, as repeated presses of the held key.
+TEST_F(ImapDispatch, AHeldKeysRepeatsSendTheGuestWhatOneHoldSends)
+{
+    const struct {
+        const char* what;
+        const char* controls;
+        const char* key;
+        // clang-format off
+    } rows[] = {
+        { "Tap", R"([{"Type": "Tap", "Key": "A"}])", "A" },
+        { "TapRepeat until let go", R"([{"Type": "TapRepeat", "Key": "A", "Delay": 40}])", "A" },
+        { "TapRepeat counted", R"([{"Type": "TapRepeat", "Key": "A", "Count": 3, "Delay": 40,
+            "RepeatUntilKeyUp": false}])", "A" },
+        { "Swipe", R"([{"Type": "Swipe", "Key": "A", "Hold": true}])", "A" },
+        { "Dpad", R"([{"Type": "Dpad", "KeyUp": "W", "KeyDown": "S", "KeyLeft": "A", "KeyRight": "D"}])", "A" },
+        { "KeyEvent", R"([{"Type": "KeyEvent", "Key": "A",
+            "KeyDownEvents": [{"EventType": "Touch", "Points": [{"X": 10, "Y": 10}]}],
+            "KeyUpEvents": [{"EventType": "Touch", "Points": [{"X": 90, "Y": 90}]}]}])", "A" },
+        { "State and the Tap it enables", R"([{"Type": "State", "Name": "run", "Key": "A", "Model": "Toggle"},
+            {"Type": "Tap", "Key": "A", "X": 20, "Y": 20, "EnableCondition": "run"}])", "A" },
+        { "an unmapped key", R"([{"Type": "Tap", "Key": "B"}])", "A" },
+    };
+    // clang-format on
+    // Every record in order: a key record as its scan code, a touch record as its held slots.
+    auto hold = [&](const char* controls, const char* key, bool repeats) {
+        EXPECT_EQ(loadJson(scheme(controls)), 0);
+        records();
+        press(key);
+        for (int step = 0; step < 12; ++step) {
+            tick();
+            if (repeats)
+                press(key);
+        }
+        release(key);
+        tick(20);
+        std::vector<std::vector<int32_t>> sent;
+        for (const GuestInpRecord& r : records()) {
+            if (r.type == INP_MSG_KEY)
+                sent.push_back({ r.scanCode });
+            else
+                sent.emplace_back(std::begin(r.touch), std::end(r.touch));
+        }
+        return sent;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto once = hold(row.controls, row.key, false);
+        EXPECT_FALSE(once.empty()) << "the hold sends something";
+        EXPECT_EQ(hold(row.controls, row.key, true), once);
+    }
+
+    ASSERT_EQ(loadJson(scheme(R"([{"Type": "Tap", "Key": "B"}])")), 0);
+    records();
+    for (int state : { 3, 4 }) {
+        SCOPED_TRACE(state);
+        imapSetState(state);
+        press("F1");
+        press("F1");
+        press("F1");
+        release("F1");
+        EXPECT_EQ(scanCodes(), (std::vector<int> { 0x3B, 0x3B, 0x3B, 0xBB }));
+    }
+}
+
 TEST_F(ImapDispatch, EscapeAlwaysGoesToTheGuest)
 {
     ASSERT_EQ(loadJson(scheme(R"([{"Type": "Tap", "Key": "Esc"}])")), 0);
