@@ -13,11 +13,13 @@
 
 #include "MnsFourMacros.h"
 #include "MnsTestSupport.h"
+#include "common/LogCapture.h"
 #include "mns/MnsBackend.h"
 #include "mns/MnsState.h"
 #include "mns/list/MnsImportRun.h"
 #include "mns/list/MnsMacroViewModel.h"
 #include "mns/store/MnsStore.h"
+#include "xpl/XlogRefusals.h"
 #include "xpl/XzoneScope.h"
 
 namespace
@@ -342,4 +344,32 @@ TEST_F(MnsIdentity, RecordsSharingATimeAreToldApartOnceRead)
     twin.insert("CreationTime", storedRecord("A").value("CreationTime"));
     EXPECT_EQ(mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, "T", {}, twin } }, {}), kMnsIndexChanged);
     EXPECT_EQ(zqtest::readFile(file("MetaData.json")), before);
+}
+
+// A folder many of whose macros share one time (copies of one export, hand-made records) is told
+// apart in one walk over the seconds they take, with a few log lines and a count; a record that
+// is no macro keeps its text.
+TEST_F(MnsIdentity, ManyRecordsOfOneTimeAreToldApartWithAFewLogLines)
+{
+    const QString shared = mnsCreationTimeOf("A");
+    QJsonArray rows;
+    for (int i = 0; i < 600; ++i) {
+        QJsonObject record = mnsIndexRecord(QString("M%1").arg(i));
+        record.insert("CreationTime", shared);
+        rows.append(record);
+    }
+    QJsonObject notAMacro = mnsIndexRecord("..");
+    notAMacro.insert("CreationTime", shared);
+    rows.append(notAMacro);
+    put("MetaData.json",
+        QJsonDocument(QJsonObject { { "MacroSchemaVersion", 3 }, { "Macros", rows } }).toJson().toStdString());
+    zqtest::LogCapture log;
+    restart();
+    QStringList times = storedTimes();
+    ASSERT_EQ(times.size(), 601);
+    EXPECT_EQ(times.takeLast(), shared);
+    EXPECT_EQ(QSet<QString>(times.begin(), times.end()).size(), 600);
+    EXPECT_EQ(times.first(), shared);
+    EXPECT_LE(log.count("shares its creation time"), int(XlogRefusals::kShown)) << log.text();
+    EXPECT_TRUE(log.contains("more refusals not logged")) << log.text();
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QSet>
 
@@ -194,26 +195,54 @@ QString nextFreeTime(const QDateTime& from, const QSet<QString>& taken)
     return time;
 }
 
-// Each record that shares its creation time with one before it takes the next free second; the
-// first keeps its text as it is. Whether one did.
+// The creation time text of a macro's record; false for a record without one or one that is no
+// macro (left out of the list, kept as it is).
+bool macroTimeOf(const MnsIndexRow& row, QString* time)
+{
+    return timeOf(row, time) && mnsIsSafeMacroName(nameOf(row));
+}
+
+// Whether two macro records share a creation time text.
+bool sharesTimes(const std::vector<MnsIndexRow>& rows)
+{
+    QSet<QString> seen;
+    for (const MnsIndexRow& row : rows) {
+        QString time;
+        if (!macroTimeOf(row, &time))
+            continue;
+        if (seen.contains(time))
+            return true;
+        seen.insert(time);
+    }
+    return false;
+}
+
+// Each macro record that shares its creation time with one before it takes the next free second;
+// the first keeps its text as it is. Whether one moved.
 bool separateTimes(std::vector<MnsIndexRow>& rows)
 {
     QSet<QString> taken = timesOf(rows);
     QSet<QString> seen;
+    // Where the search for a free second goes on, by the shared text: many records of one time
+    // cost one walk over the seconds they take, not one walk each.
+    QHash<QString, QDateTime> searchFrom;
+    XlogRefusals shared(kXlogModule, "macros of a shared creation time");
     bool moved = false;
     for (MnsIndexRow& row : rows) {
         QString time;
-        if (!timeOf(row, &time))
+        if (!macroTimeOf(row, &time))
             continue;
         if (!seen.contains(time)) {
             seen.insert(time);
             continue;
         }
-        const QString free = nextFreeTime(mnsReadStoredTime(time), taken);
+        const auto from = searchFrom.constFind(time);
+        const QString free = nextFreeTime(from != searchFrom.cend() ? *from : mnsReadStoredTime(time), taken);
         taken.insert(free);
-        XLOGW("%s: %s shares its creation time \"%s\" with another macro; it takes %s",
-            "mnsSeparateSharedTimes", row.object.value("Name").toString().toUtf8().constData(),
-            time.toUtf8().constData(), free.toUtf8().constData());
+        searchFrom.insert(time, mnsReadStoredTime(free));
+        XLOGW_REFUSAL("%s: %s shares its creation time \"%s\" with another macro; it takes %s",
+            "mnsSeparateSharedTimes", nameOf(row).toUtf8().constData(), time.toUtf8().constData(),
+            free.toUtf8().constData());
         QJsonObject record = row.object;
         record.insert("CreationTime", free);
         row = madeRow(record);
@@ -548,14 +577,13 @@ MnsInfoList mnsLoadMacroMetadata()
 
 MnsIndexContent mnsSeparateSharedTimes(MnsIndexContent index)
 {
-    std::vector<MnsIndexRow> separated = index.rows;
-    if (index.read != MnsIndexRead::Read || !separateTimes(separated))
+    if (index.read != MnsIndexRead::Read || !sharesTimes(index.rows))
         return index;
     // Decided again on what the index holds once no other instance writes it.
     std::lock_guard lock(indexMutex());
     MnsIndexContent now;
     now.read = mnsReadIndexFile(indexPath(), &now.rows);
-    separated = now.rows;
+    std::vector<MnsIndexRow> separated = now.rows;
     if (now.read != MnsIndexRead::Read || !separateTimes(separated))
         return now;
     if (const int err = mnsWriteFile(indexPath(), mnsIndexText(separated)); err != 0) {

@@ -427,8 +427,8 @@ struct RefusalText {
 };
 const RefusalText kRefusalTexts[] = {
     { Refusal::changedElsewhere, "the macros were changed in another instance" },
-    // A Settings or Merge window's Save and a unify whose macro went meanwhile.
-    { Refusal::changedElsewhere, "No operation was performed" },
+    // A Settings or Merge window's Save, a unify or a delete whose macro went there meanwhile.
+    { Refusal::changedElsewhere, "was changed or deleted in another instance" },
     { Refusal::nameTaken, "A macro with same name already exists" },
     { Refusal::nothingDone, "No operation was performed" },
     { Refusal::notDeleted, "The macro was not deleted" },
