@@ -362,7 +362,9 @@ TEST_F(MnsIdentity, ManyRecordsOfOneTimeAreToldApartWithAFewLogLines)
     notAMacro.insert("CreationTime", shared);
     rows.append(notAMacro);
     put("MetaData.json",
-        QJsonDocument(QJsonObject { { "MacroSchemaVersion", 3 }, { "Macros", rows } }).toJson().toStdString());
+        QJsonDocument(QJsonObject { { "MacroSchemaVersion", 3 }, { "Macros", rows } })
+            .toJson()
+            .toStdString());
     zqtest::LogCapture log;
     restart();
     QStringList times = storedTimes();
