@@ -36,6 +36,10 @@ bool g_editing = false;
 std::string g_combo;
 // The key a shortcut took, until its release; 0 for none. GUI thread only.
 int g_takenKey = 0;
+// What that key's repeats run while the shortcut's modifiers stay held: the action of a shortcut
+// that steps, else nothing. GUI thread only.
+std::function<void()> g_takenRepeat;
+unsigned g_takenModifiers = 0;
 
 std::string trimmed(const std::string& text)
 {
@@ -139,6 +143,34 @@ void buildCombo(int key, bool ctrl, bool alt, bool shift, bool win)
     g_combo += uiGetKeyName(unsigned(key));
 }
 
+// Offers a key-down to the list (or to the editing mode); true when a shortcut took it.
+// repeatStep (when given) takes the action of a shortcut that steps again at the key's repeats.
+bool dispatch(int key, bool ctrl, bool alt, bool shift, bool win, std::function<void()>* repeatStep)
+{
+    if (g_enabled) {
+        for (const PlrShortcutEntry& entry : g_list) {
+            if (entry.key == key && entry.ctrl == ctrl && entry.alt == alt && entry.shift == shift
+                && entry.win == win) {
+                // A copy: the action may rebuild the list it came from.
+                std::function<void()> action = entry.action;
+                if (repeatStep && entry.repeats)
+                    *repeatStep = action;
+                if (action)
+                    action();
+                return true;
+            }
+        }
+        return ctrl && alt && shift && renderLibraryCombination(key);
+    }
+    if (!g_editing)
+        return false;
+    g_combo.clear();
+    if (key == kKeyShift || key == kKeyCtrl || key == kKeyAlt || key == kKeyWin)
+        return false;
+    buildCombo(key, ctrl, alt, shift, win);
+    return false;
+}
+
 } // namespace
 
 void plrShortcutInit()
@@ -146,10 +178,11 @@ void plrShortcutInit()
     plrShortcutListReinit();
 }
 
-void plrShortcutAddToList(const std::string& key, std::function<void()> action)
+void plrShortcutAddToList(const std::string& key, std::function<void()> action, bool repeats)
 {
     PlrShortcutEntry entry;
     entry.action = std::move(action);
+    entry.repeats = repeats;
     for (const QString& part : QString::fromStdString(confGetString(key)).split('+', Qt::SkipEmptyParts)) {
         std::string name = trimmed(part.toStdString());
         if (name.empty())
@@ -186,14 +219,17 @@ void plrShortcutListReinit()
     auto add = [](const char* name, std::function<void()> action) {
         plrShortcutAddToList(std::string("wyr.shortcut.") + name, std::move(action));
     };
-    add("decrease_volume", [] {
+    auto addStep = [](const char* name, std::function<void()> action) {
+        plrShortcutAddToList(std::string("wyr.shortcut.") + name, std::move(action), true);
+    };
+    addStep("decrease_volume", [] {
         plrOpenVolumePopup();
         backend("onVolumeDown");
     });
     add("enable_disable_game_controls", toggleGameControls);
     add("go_back", guestInput("go_back", [] { backend("onBackClicked"); }));
     add("go_home", guestInput("go_home", [] { backend("onHomeClicked"); }));
-    add("increase_volume", [] {
+    addStep("increase_volume", [] {
         plrOpenVolumePopup();
         backend("onVolumeUp");
     });
@@ -248,34 +284,24 @@ std::string plrShortcutGetCombo()
 
 bool plrShortcutDispatch(int key, bool ctrl, bool alt, bool shift, bool win)
 {
-    if (g_enabled) {
-        for (const PlrShortcutEntry& entry : g_list) {
-            if (entry.key == key && entry.ctrl == ctrl && entry.alt == alt && entry.shift == shift
-                && entry.win == win) {
-                // A copy: the action may rebuild the list it came from.
-                std::function<void()> action = entry.action;
-                if (action)
-                    action();
-                return true;
-            }
-        }
-        return ctrl && alt && shift && renderLibraryCombination(key);
-    }
-    if (!g_editing)
-        return false;
-    g_combo.clear();
-    if (key == kKeyShift || key == kKeyCtrl || key == kKeyAlt || key == kKeyWin)
-        return false;
-    buildCombo(key, ctrl, alt, shift, win);
-    return false;
+    return dispatch(key, ctrl, alt, shift, win, nullptr);
 }
 
 bool plrShortcutKeyDown(int key, bool repeat, bool ctrl, bool alt, bool shift, bool win)
 {
-    if (repeat)
-        return key == g_takenKey;
-    if (plrShortcutDispatch(key, ctrl, alt, shift, win) || mnsHandleShortcutKey(key, ctrl, alt, shift)) {
+    const unsigned modifiers = (ctrl ? 1u : 0u) | (alt ? 2u : 0u) | (shift ? 4u : 0u) | (win ? 8u : 0u);
+    if (repeat) {
+        if (key != g_takenKey)
+            return false;
+        // A copy: the step may rebuild the shortcuts.
+        if (std::function<void()> step = g_takenRepeat; step && modifiers == g_takenModifiers)
+            step();
+        return true;
+    }
+    g_takenRepeat = nullptr;
+    if (dispatch(key, ctrl, alt, shift, win, &g_takenRepeat) || mnsHandleShortcutKey(key, ctrl, alt, shift)) {
         g_takenKey = key;
+        g_takenModifiers = modifiers;
         return true;
     }
     return false;
@@ -283,6 +309,8 @@ bool plrShortcutKeyDown(int key, bool repeat, bool ctrl, bool alt, bool shift, b
 
 void plrShortcutKeyUp(int key)
 {
-    if (key == g_takenKey)
+    if (key == g_takenKey) {
         g_takenKey = 0;
+        g_takenRepeat = nullptr;
+    }
 }

@@ -14,6 +14,7 @@ struct PlrShortcutEntry {
     bool shift = false;
     bool win = false;
     std::function<void()> action;
+    bool repeats = false; // a held key runs it again at each of the key's repeats (a volume step)
 };
 
 // Builds the list (what main calls at start-up).
@@ -21,7 +22,7 @@ void plrShortcutInit();
 // Empties the list and adds every shortcut from its configuration key, in the fixed order.
 void plrShortcutListReinit();
 // Appends the shortcut named by the global string property key.
-void plrShortcutAddToList(const std::string& key, std::function<void()> action);
+void plrShortcutAddToList(const std::string& key, std::function<void()> action, bool repeats = false);
 // The list as built (for the settings page and tests).
 const std::vector<PlrShortcutEntry>& plrShortcutList();
 void plrShortcutSetEnabled(bool enabled);
@@ -32,6 +33,7 @@ std::string plrShortcutGetCombo();
 bool plrShortcutDispatch(int key, bool ctrl, bool alt, bool shift, bool win);
 // A key-down for the player's shortcuts, then the macros' (repeat: the key was held already);
 // true when one took it. A key a shortcut took stays the shortcut's until its release: its
-// repeats are taken too and run nothing, so a held toggle does not flip at the repeat rate.
+// repeats are taken too and run nothing, so a held toggle does not flip at the repeat rate; only
+// a shortcut that steps (the volume's) runs again at each repeat, as a held volume key does.
 bool plrShortcutKeyDown(int key, bool repeat, bool ctrl, bool alt, bool shift, bool win);
 void plrShortcutKeyUp(int key);
