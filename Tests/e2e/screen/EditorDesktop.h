@@ -50,13 +50,40 @@ protected:
     }
 
     // Before the start: has the player load the QML probe, which runs each new line of the file
-    // probe-commands.txt beside it and logs "probe done: <line>".
+    // probe-commands.txt beside it and logs "probe done: <line>". The probe's item (id probe, with
+    // the properties pRoot and last) gets its shared functions where it says PROBE_FUNCTIONS:
+    // first(under, holds), the first item below and with under that holds(item), breadth first;
+    // command(), the command file's line when it is new and the probe has its root, else "".
     void installCommandProbe(const char* probeQml)
     {
+        static const std::string functions = R"(    function first(under, holds) {
+        var queue = under ? [under] : []
+        while (queue.length > 0) {
+            var item = queue.shift()
+            if (holds(item))
+                return item
+            for (var i = 0; i < item.children.length; ++i)
+                queue.push(item.children[i])
+        }
+        return null
+    }
+    function command() {
+        if (!probe.pRoot)
+            return ""
+        var xhr = new XMLHttpRequest()
+        xhr.open("GET", Qt.resolvedUrl("probe-commands.txt"), false)
+        xhr.send()
+        var text = xhr.responseText.trim()
+        return text === probe.last ? "" : text
+    })";
+        std::string text = probeQml;
+        const std::string token = "PROBE_FUNCTIONS";
+        if (const size_t at = text.find(token); at != std::string::npos)
+            text.replace(at, token.size(), functions);
         commands_ = env.dataDir() + "/probe-commands.txt";
         zqtest::writeFile(commands_, "");
         const std::string probe = env.dataDir() + "/probe.qml";
-        zqtest::writeFile(probe, probeQml);
+        zqtest::writeFile(probe, text);
         env.setEnv("WYR_QML_PROBE", QString::fromStdString(probe));
         env.setEnv("QML_XHR_ALLOW_FILE_READ", "1");
     }

@@ -71,18 +71,7 @@ Item {
     property string last: ""
     // The screen's pixels per the window's: what the probe logs is in the screen's pixels.
     property real scale: 1
-    // The first item below and with under, breadth first, that holds(item).
-    function first(under, holds) {
-        var queue = under ? [under] : []
-        while (queue.length > 0) {
-            var item = queue.shift()
-            if (holds(item))
-                return item
-            for (var i = 0; i < item.children.length; ++i)
-                queue.push(item.children[i])
-        }
-        return null
-    }
+PROBE_FUNCTIONS
     function find(under, name) { return first(under, function(item) { return item.objectName === name }) }
     function sidebar(under) { return first(under, function(item) { return item.pControlsEditorWindow !== undefined }) }
     function editor() {
@@ -133,10 +122,8 @@ Item {
     Timer {
         interval: 50; running: true; repeat: true
         onTriggered: {
-            if (!probe.pRoot)
-                return
-            var text = probe.read("probe-commands.txt").trim()
-            if (text === "" || text === probe.last)
+            var text = probe.command()
+            if (text === "")
                 return
             var window = probe.editor()
             if (!window)

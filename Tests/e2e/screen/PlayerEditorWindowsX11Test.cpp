@@ -52,17 +52,7 @@ Item {
     id: probe
     property var pRoot: null
     property string last: ""
-    function first(under, holds) {
-        var queue = under ? [under] : []
-        while (queue.length > 0) {
-            var item = queue.shift()
-            if (holds(item))
-                return item
-            for (var i = 0; i < item.children.length; ++i)
-                queue.push(item.children[i])
-        }
-        return null
-    }
+PROBE_FUNCTIONS
     function editor() {
         var bar = first(probe.pRoot.contentItem, function(item) { return item.pControlsEditorWindow !== undefined })
         var window = bar ? bar.pControlsEditorWindow : null
@@ -88,13 +78,8 @@ Item {
     Timer {
         interval: 50; running: true; repeat: true
         onTriggered: {
-            if (!probe.pRoot)
-                return
-            var xhr = new XMLHttpRequest()
-            xhr.open("GET", Qt.resolvedUrl("probe-commands.txt"), false)
-            xhr.send()
-            var text = xhr.responseText.trim()
-            if (text === "" || text === probe.last)
+            var text = probe.command()
+            if (text === "")
                 return
             var window = probe.editor()
             var parts = text.split(" ")

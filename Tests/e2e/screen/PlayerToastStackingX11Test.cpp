@@ -45,34 +45,18 @@ Item {
     id: probe
     property var pRoot: null
     property string last: ""
-    // The first item below and with under whose property name is set to value, breadth first.
-    function first(under, name, value) {
-        var queue = under ? [under] : []
-        while (queue.length > 0) {
-            var item = queue.shift()
-            if (item[name] === value)
-                return item
-            for (var i = 0; i < item.children.length; ++i)
-                queue.push(item.children[i])
-        }
-        return null
-    }
+PROBE_FUNCTIONS
     Timer {
         interval: 50; running: true; repeat: true
         onTriggered: {
-            if (!probe.pRoot)
-                return
-            var xhr = new XMLHttpRequest()
-            xhr.open("GET", Qt.resolvedUrl("probe-commands.txt"), false)
-            xhr.send()
-            var text = xhr.responseText.trim()
-            if (text === "" || text === probe.last)
+            var text = probe.command()
+            if (text === "")
                 return
             var parts = text.split(" ")
             if (parts[1] === "tile") {
                 var bar = probe.pRoot.sidebar
                 var editor = bar ? bar.pControlsEditorWindow : null
-                var tile = editor ? probe.first(editor.contentItem, "objectName", "paletteTileTap") : null
+                var tile = editor ? probe.first(editor.contentItem, function(item) { return item.objectName === "paletteTileTap" }) : null
                 if (!tile)
                     return // asked again on the next tick
                 var at = tile.mapToItem(null, tile.width / 2, tile.height / 2)
