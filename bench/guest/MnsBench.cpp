@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -80,11 +81,15 @@ void storeTouchMacro(const std::string& name, int events, int stepMs)
             { "Delta", 0 }, { "Timestamp", i * stepMs } });
     std::ofstream(rig().folder + "/" + name + ".json")
         << QJsonDocument(QJsonObject { { "Events", list } }).toJson().toStdString();
-    QJsonObject record { { "Name", QString::fromStdString(name) }, { "Shortcut", "" }, { "CreationTime", "" },
+    // Each macro its own creation time: the time is what the index knows a macro by.
+    static int stored = 0;
+    const QString created = QDateTime(QDate(2024, 1, 1), QTime(0, 0)).addSecs(++stored).toString(QLatin1String(kMnsCreationTimeFormat));
+    QJsonObject record { { "Name", QString::fromStdString(name) }, { "Shortcut", "" }, { "CreationTime", created },
         { "LoopType", "TillLoopNumber" }, { "LoopIterations", 1 }, { "LoopDuration", 0 },
         { "LoopInterval", 0 }, { "Acceleration", 1 }, { "DoNotShowWindowOnFinish", true },
         { "RestartPlayer", false }, { "RestartPlayerAfterMinutes", 60 } };
-    mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, QString::fromStdString(name), {}, record } }, {});
+    if (mnsApplyIndexChanges({ { MnsIndexChange::SaveLast, QString::fromStdString(name), {}, record } }, {}) != 0)
+        throw std::runtime_error("the macro " + name + " was not stored");
     mnsReloadMacroList();
 }
 
