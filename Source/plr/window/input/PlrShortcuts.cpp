@@ -39,7 +39,6 @@ int g_takenKey = 0;
 // What that key's repeats run while the shortcut's modifiers stay held: the action of a shortcut
 // that steps, else nothing. GUI thread only.
 std::function<void()> g_takenRepeat;
-// The modifiers held as that key's shortcut ran (Ctrl 1, Alt 2, Shift 4, Win 8). GUI thread only.
 unsigned g_takenModifiers = 0;
 
 std::string trimmed(const std::string& text)
