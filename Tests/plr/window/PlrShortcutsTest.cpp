@@ -191,9 +191,8 @@ TEST_F(Shortcuts, CombinationTextsParseWhateverTheirSpacingAndOrder)
 }
 
 // A held shortcut runs once: its repeats are taken and run nothing (a toggle would flip at the
-// repeat rate) until its release, but a volume step steps again at each repeat while its
-// modifiers stay held. A repeat is no press: it runs no shortcut it did not start, even when the
-// modifiers held now make one.
+// repeat rate) until its release. A repeat is no press: it runs no shortcut it did not start,
+// even when the modifiers held now make one.
 TEST_F(Shortcuts, AHeldShortcutRunsOnceAndItsRepeatsAreTaken)
 {
     const int f11 = key("F11");
@@ -216,14 +215,6 @@ TEST_F(Shortcuts, AHeldShortcutRunsOnceAndItsRepeatsAreTaken)
         << "Shift let go while F11 repeats";
     plrShortcutKeyUp(f11);
     EXPECT_TRUE(main.backend().calls.isEmpty());
-
-    const int up = key("Up");
-    EXPECT_TRUE(plrShortcutKeyDown(up, false, true, false, true, false));
-    EXPECT_TRUE(plrShortcutKeyDown(up, true, true, false, true, false));
-    EXPECT_TRUE(plrShortcutKeyDown(up, true, true, false, true, false));
-    EXPECT_TRUE(plrShortcutKeyDown(up, true, true, false, false, false)) << "Shift let go while Up repeats";
-    plrShortcutKeyUp(up);
-    EXPECT_EQ(main.backend().calls.join(","), "onVolumeUp,onVolumeUp,onVolumeUp");
 }
 
 TEST_F(Shortcuts, TheFirstOfTwoEqualCombinationsWins)

@@ -36,10 +36,6 @@ bool g_editing = false;
 std::string g_combo;
 // The key a shortcut took, until its release; 0 for none. GUI thread only.
 int g_takenKey = 0;
-// What that key's repeats run while the shortcut's modifiers stay held: the action of a shortcut
-// that steps, else nothing. GUI thread only.
-std::function<void()> g_takenRepeat;
-unsigned g_takenModifiers = 0;
 
 std::string trimmed(const std::string& text)
 {
@@ -143,34 +139,6 @@ void buildCombo(int key, bool ctrl, bool alt, bool shift, bool win)
     g_combo += uiGetKeyName(unsigned(key));
 }
 
-// Offers a key-down to the list (or to the editing mode); true when a shortcut took it.
-// repeatStep (when given) takes the action of a shortcut that steps again at the key's repeats.
-bool dispatch(int key, bool ctrl, bool alt, bool shift, bool win, std::function<void()>* repeatStep)
-{
-    if (g_enabled) {
-        for (const PlrShortcutEntry& entry : g_list) {
-            if (entry.key == key && entry.ctrl == ctrl && entry.alt == alt && entry.shift == shift
-                && entry.win == win) {
-                // A copy: the action may rebuild the list it came from.
-                std::function<void()> action = entry.action;
-                if (repeatStep && entry.repeats)
-                    *repeatStep = action;
-                if (action)
-                    action();
-                return true;
-            }
-        }
-        return ctrl && alt && shift && renderLibraryCombination(key);
-    }
-    if (!g_editing)
-        return false;
-    g_combo.clear();
-    if (key == kKeyShift || key == kKeyCtrl || key == kKeyAlt || key == kKeyWin)
-        return false;
-    buildCombo(key, ctrl, alt, shift, win);
-    return false;
-}
-
 } // namespace
 
 void plrShortcutInit()
@@ -178,11 +146,10 @@ void plrShortcutInit()
     plrShortcutListReinit();
 }
 
-void plrShortcutAddToList(const std::string& key, std::function<void()> action, bool repeats)
+void plrShortcutAddToList(const std::string& key, std::function<void()> action)
 {
     PlrShortcutEntry entry;
     entry.action = std::move(action);
-    entry.repeats = repeats;
     for (const QString& part : QString::fromStdString(confGetString(key)).split('+', Qt::SkipEmptyParts)) {
         std::string name = trimmed(part.toStdString());
         if (name.empty())
@@ -219,17 +186,14 @@ void plrShortcutListReinit()
     auto add = [](const char* name, std::function<void()> action) {
         plrShortcutAddToList(std::string("wyr.shortcut.") + name, std::move(action));
     };
-    auto addStep = [](const char* name, std::function<void()> action) {
-        plrShortcutAddToList(std::string("wyr.shortcut.") + name, std::move(action), true);
-    };
-    addStep("decrease_volume", [] {
+    add("decrease_volume", [] {
         plrOpenVolumePopup();
         backend("onVolumeDown");
     });
     add("enable_disable_game_controls", toggleGameControls);
     add("go_back", guestInput("go_back", [] { backend("onBackClicked"); }));
     add("go_home", guestInput("go_home", [] { backend("onHomeClicked"); }));
-    addStep("increase_volume", [] {
+    add("increase_volume", [] {
         plrOpenVolumePopup();
         backend("onVolumeUp");
     });
@@ -284,24 +248,34 @@ std::string plrShortcutGetCombo()
 
 bool plrShortcutDispatch(int key, bool ctrl, bool alt, bool shift, bool win)
 {
-    return dispatch(key, ctrl, alt, shift, win, nullptr);
+    if (g_enabled) {
+        for (const PlrShortcutEntry& entry : g_list) {
+            if (entry.key == key && entry.ctrl == ctrl && entry.alt == alt && entry.shift == shift
+                && entry.win == win) {
+                // A copy: the action may rebuild the list it came from.
+                std::function<void()> action = entry.action;
+                if (action)
+                    action();
+                return true;
+            }
+        }
+        return ctrl && alt && shift && renderLibraryCombination(key);
+    }
+    if (!g_editing)
+        return false;
+    g_combo.clear();
+    if (key == kKeyShift || key == kKeyCtrl || key == kKeyAlt || key == kKeyWin)
+        return false;
+    buildCombo(key, ctrl, alt, shift, win);
+    return false;
 }
 
 bool plrShortcutKeyDown(int key, bool repeat, bool ctrl, bool alt, bool shift, bool win)
 {
-    const unsigned modifiers = (ctrl ? 1u : 0u) | (alt ? 2u : 0u) | (shift ? 4u : 0u) | (win ? 8u : 0u);
-    if (repeat) {
-        if (key != g_takenKey)
-            return false;
-        // A copy: the step may rebuild the shortcuts.
-        if (std::function<void()> step = g_takenRepeat; step && modifiers == g_takenModifiers)
-            step();
-        return true;
-    }
-    g_takenRepeat = nullptr;
-    if (dispatch(key, ctrl, alt, shift, win, &g_takenRepeat) || mnsHandleShortcutKey(key, ctrl, alt, shift)) {
+    if (repeat)
+        return key == g_takenKey;
+    if (plrShortcutDispatch(key, ctrl, alt, shift, win) || mnsHandleShortcutKey(key, ctrl, alt, shift)) {
         g_takenKey = key;
-        g_takenModifiers = modifiers;
         return true;
     }
     return false;
@@ -309,8 +283,6 @@ bool plrShortcutKeyDown(int key, bool repeat, bool ctrl, bool alt, bool shift, b
 
 void plrShortcutKeyUp(int key)
 {
-    if (key == g_takenKey) {
+    if (key == g_takenKey)
         g_takenKey = 0;
-        g_takenRepeat = nullptr;
-    }
 }

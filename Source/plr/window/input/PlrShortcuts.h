@@ -14,7 +14,6 @@ struct PlrShortcutEntry {
     bool shift = false;
     bool win = false;
     std::function<void()> action;
-    bool repeats = false; // a held key runs it again at each of the key's repeats (a volume step)
 };
 
 // Builds the list (what main calls at start-up).
@@ -22,7 +21,7 @@ void plrShortcutInit();
 // Empties the list and adds every shortcut from its configuration key, in the fixed order.
 void plrShortcutListReinit();
 // Appends the shortcut named by the global string property key.
-void plrShortcutAddToList(const std::string& key, std::function<void()> action, bool repeats = false);
+void plrShortcutAddToList(const std::string& key, std::function<void()> action);
 // The list as built (for the settings page and tests).
 const std::vector<PlrShortcutEntry>& plrShortcutList();
 void plrShortcutSetEnabled(bool enabled);
@@ -33,7 +32,6 @@ std::string plrShortcutGetCombo();
 bool plrShortcutDispatch(int key, bool ctrl, bool alt, bool shift, bool win);
 // A key-down for the player's shortcuts, then the macros' (repeat: the key was held already);
 // true when one took it. A key a shortcut took stays the shortcut's until its release: its
-// repeats are taken too and run nothing, so a held toggle does not flip at the repeat rate; only
-// a shortcut that steps (the volume's) runs again at each repeat, as a held volume key does.
+// repeats are taken too and run nothing, so a held toggle does not flip at the repeat rate.
 bool plrShortcutKeyDown(int key, bool repeat, bool ctrl, bool alt, bool shift, bool win);
 void plrShortcutKeyUp(int key);
