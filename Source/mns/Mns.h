@@ -24,9 +24,6 @@ void mnsInitResources();
 // The taps on the road of host input: each hands the input on first (the result is not used),
 // then records it while a recording runs and mirrors it while this instance is a sync source.
 void mnsHandleKey(int code, bool down);
-// The platform's repeat of a held key: handed on as a press of the key already down, neither
-// recorded nor mirrored, so a recording and a sibling hold the key from its press to its release.
-void mnsHandleKeyRepeat(int code);
 // A mouse message at window pixels, also given as percent of the guest display.
 void mnsHandleMouse(int message, int x, int y, float xPercent, float yPercent, int wheel);
 void mnsHandleImeText(const std::string& text);
@@ -98,7 +95,6 @@ int64_t mnsNowUs();
 struct MnsTapObserver {
     virtual ~MnsTapObserver() = default;
     virtual void key(int code, bool down) { }
-    virtual void keyRepeat(int code) { }
     virtual void mouse(int message, int x, int y, float xPercent, float yPercent, int wheel) { }
     virtual void imeText(const std::string& text) { }
 };

@@ -261,28 +261,6 @@ TEST_F(MnsEngine, RecordingCutsPausesAndStoresMacroOne)
     EXPECT_EQ(mnsState().macroList->at(1).Name, "Macro (2)");
 }
 
-// A held key is recorded as one hold: its press and its release, never its repeats.
-TEST_F(MnsEngine, AHeldKeyIsRecordedAsOneHold)
-{
-    mnsStartRecording();
-    clock_.advanceMs(10);
-    mnsHandleKey(kVkA, true);
-    for (int repeat = 0; repeat < 3; ++repeat) {
-        clock_.advanceMs(50);
-        mnsHandleKeyRepeat(kVkA);
-    }
-    clock_.advanceMs(50);
-    mnsHandleKey(kVkA, false);
-    mnsStopMacro();
-    ASSERT_TRUE(mnsSettleLongWork());
-    std::vector<std::string> got;
-    for (const auto& e : mnsLoadMacroEvents("Macro (1)"))
-        got.push_back(mnsCompact(e->toJson()));
-    EXPECT_EQ(got,
-        (std::vector<std::string> { R"({"EventType":"KeyDown","KeyName":"A","Timestamp":10})",
-            R"({"EventType":"KeyUp","KeyName":"A","Timestamp":210})" }));
-}
-
 // A recording the store does not take says so (and why, when the file system said it) and is not
 // listed, and leaves no file: when the
 // index cannot be read (its events file, written first, goes again), on a full disk and in a

@@ -303,20 +303,6 @@ TEST_F(MnsSync, TappedMousePositionsAreMirroredAsTheyCame)
     mnsSyncStop();
 }
 
-// A held key is mirrored as one hold: its press and its release, never its repeats.
-TEST_F(MnsSync, AHeldKeyIsMirroredAsOneHold)
-{
-    ready("B", "Stopped");
-    mnsSyncInstances(QVariant(QStringList { "B" }));
-    sentAfterFlush();
-    mnsHandleKey(65, true);
-    mnsHandleKeyRepeat(65);
-    mnsHandleKeyRepeat(65);
-    mnsHandleKey(65, false);
-    EXPECT_EQ(sentAfterFlush(), (Lines { "B key 65 down", "B key 65 up" }));
-    mnsSyncStop();
-}
-
 TEST_F(MnsSync, TargetFollowsAsksItsSourceToPauseAndReturnsOnStop)
 {
     ready("B", "Stopped");

@@ -163,63 +163,6 @@ TEST_F(Translator, KeyMessagesCarryTheBitsAndTheStateWindowsGives)
     EXPECT_FALSE(uiHostIsKeyDown(VK_LSHIFT));
 }
 
-// The X server repeats a held key as release and press pairs, both marked as repeats: the
-// messages are one press, repeats with the previous-state bit and one release, and the key
-// state shows the key down the whole time.
-TEST_F(Translator, AHeldKeysRepeatPairsAreRepeatsOfOnePress)
-{
-    const struct {
-        const char* what;
-        int qtKey;
-        Qt::KeyboardModifiers held; // while the key is down
-        uint32_t virtualKey, down, up;
-        // clang-format off
-    } rows[] = {
-        { "a letter", Qt::Key_A, Qt::NoModifier, 'A', WM_KEYDOWN, WM_KEYUP },
-        { "a modifier", Qt::Key_Shift, Qt::ShiftModifier, VK_SHIFT, WM_KEYDOWN, WM_KEYUP },
-        { "Alt itself", Qt::Key_Alt, Qt::AltModifier, VK_MENU, WM_SYSKEYDOWN, WM_SYSKEYUP },
-    };
-    // clang-format on
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        std::vector<UiMsg> messages = key(QEvent::KeyPress, row.qtKey, row.held);
-        for (int repeat = 0; repeat < 3; ++repeat) {
-            for (const UiMsg& msg : key(QEvent::KeyRelease, row.qtKey, row.held, QString(), true))
-                messages.push_back(msg);
-            EXPECT_TRUE(uiHostIsKeyDown(row.virtualKey)) << "the key stays down between its repeats";
-            for (const UiMsg& msg : key(QEvent::KeyPress, row.qtKey, row.held, QString(), true))
-                messages.push_back(msg);
-        }
-        for (const UiMsg& msg : key(QEvent::KeyRelease, row.qtKey, Qt::NoModifier))
-            messages.push_back(msg);
-        EXPECT_FALSE(uiHostIsKeyDown(row.virtualKey));
-
-        ASSERT_EQ(messages.size(), 5u);
-        for (size_t i = 0; i < messages.size(); ++i) {
-            SCOPED_TRACE(i);
-            const bool last = i + 1 == messages.size();
-            const auto lParam = static_cast<uint32_t>(messages[i].lParam);
-            EXPECT_EQ(messages[i].wParam, row.virtualKey);
-            EXPECT_EQ(messages[i].message, last ? row.up : row.down);
-            EXPECT_EQ((lParam & kUiKeyPrevious) != 0, i > 0) << "only the first press is new";
-            EXPECT_EQ((lParam & kUiKeyTransition) != 0, last);
-        }
-    }
-}
-
-// A key let go while another application had the keyboard sends no release: once the
-// application is inactive, the next press of the key is a press, not a repeat.
-TEST_F(Translator, AKeyPressedAfterTheApplicationWasInactiveIsNoRepeat)
-{
-    key(QEvent::KeyPress, Qt::Key_A);
-    QGuiApplicationPrivate::setApplicationState(Qt::ApplicationInactive, true);
-    QGuiApplicationPrivate::setApplicationState(Qt::ApplicationActive, true);
-    auto again = key(QEvent::KeyPress, Qt::Key_A);
-    ASSERT_FALSE(again.empty());
-    EXPECT_EQ(static_cast<uint32_t>(again[0].lParam) & kUiKeyPrevious, 0u);
-    key(QEvent::KeyRelease, Qt::Key_A);
-}
-
 TEST_F(Translator, AltMakesSystemKeysUnlessCtrlIsHeldAndF10AlwaysDoes)
 {
     auto altDown = key(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);

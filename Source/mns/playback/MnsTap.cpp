@@ -113,13 +113,6 @@ void mnsHandleKey(int code, bool down)
     });
 }
 
-void mnsHandleKeyRepeat(int code)
-{
-    if (MnsTapObserver* observer = g_observer.load())
-        observer->keyRepeat(code);
-    imapHandleKey(code, 1);
-}
-
 void mnsHandleMouse(int message, int x, int y, float xPercent, float yPercent, int wheel)
 {
     if (MnsTapObserver* observer = g_observer.load())

@@ -79,21 +79,18 @@ bool closeOpenPopups()
     return closed;
 }
 
-// A key-down is offered to the player's and the macros' shortcuts, then noted by the controls
-// editor's key capture (which never consumes it); a key-up ends a shortcut's hold and goes to
-// the key capture. Escape closes an open menu first and goes no further.
+// A key-down is offered to the player shortcuts, then noted by the controls editor's key
+// capture (which never consumes it); a key-up only to the key capture. Escape closes an open
+// menu first and goes no further.
 bool onKey(int action, unsigned keyIndex, bool repeat, bool ctrl, bool alt, bool shift, bool win)
 {
-    if (action != 1) {
-        if (action != 2)
-            return false;
-        plrShortcutKeyUp(int(keyIndex));
-        return kmmOnKeyUp(int(keyIndex));
-    }
+    if (action != 1)
+        return action == 2 && kmmOnKeyUp(int(keyIndex));
     static const unsigned escape = uiGetKeyIndex("Esc");
     if (keyIndex == escape && closeOpenPopups())
         return true;
-    if (plrShortcutKeyDown(int(keyIndex), repeat, ctrl, alt, shift, win))
+    if (plrShortcutDispatch(int(keyIndex), ctrl, alt, shift, win)
+        || mnsHandleShortcutKey(int(keyIndex), ctrl, alt, shift))
         return true;
     return kmmOnKeyDown(int(keyIndex), repeat, ctrl, alt, shift, win);
 }

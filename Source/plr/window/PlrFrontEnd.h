@@ -37,10 +37,6 @@ void plrSetInputWindowFocus();
 
 // Keyboard shortcuts: a key-down (UI key index and modifiers); true when one consumed it.
 bool plrShortcutDispatch(int key, bool ctrl, bool alt, bool shift, bool win);
-// A key-down offered to the player's shortcuts, then the macros'; true when one took it. A key
-// a shortcut took is the shortcut's until its release: its repeats are taken and run nothing.
-bool plrShortcutKeyDown(int key, bool repeat, bool ctrl, bool alt, bool shift, bool win);
-void plrShortcutKeyUp(int key);
 
 // Cursor lock, eco mode and mute as the window, the shortcuts and the player requests use them.
 void plrToggleMouseCursorLock();

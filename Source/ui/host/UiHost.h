@@ -22,10 +22,6 @@ int uiHostRegisterRawMouse(UiHwnd target, bool enable);
 // The keyboard state as the messages delivered so far left it (GetKeyState's high bit).
 bool uiHostIsKeyDown(uint32_t virtualKey);
 void uiHostSetKeyDown(uint32_t virtualKey, bool down);
-// Asks the window system to repeat a held key as presses alone, without a release before each;
-// whether it does. Without it, X repeats a key as a release and a new press, which Qt marks as
-// a repeat only when the press is already queued behind the release.
-bool uiHostRepeatKeysAsPresses();
 
 // Whether the screen shows windows' transparent parts as transparent (a compositing window
 // system); a popup's glow needs it.

@@ -23,16 +23,11 @@
 #include "ui/UiLibState.h"
 #include "ui/dialogs/UiFileChooser.h"
 #include "ui/host/UiHost.h"
-#include "xpl/Xlog.h"
-
-XLOG_MODULE(XLOG_MOD_UI);
 
 namespace
 {
 
-// Keys held, by scan code and extended flag: a press of a held key is a repeat. A key let go
-// while another application had the keyboard sends us no release: the state is forgotten when
-// the application loses it, so the next press is a press.
+// Keys held, by scan code and extended flag: a press of a held key is a repeat.
 // GUI thread only, as the whole translator.
 std::bitset<512> g_physicalDown;
 
@@ -140,10 +135,6 @@ void translateKey(QWindow* window, QKeyEvent* event, std::vector<UiMsg>& out)
     if (code.virtualKey == 0)
         return;
     bool press = event->type() == QEvent::KeyPress;
-    // The X server repeats a held key as a release and a new press, both marked as repeats; the
-    // key was never let go, so only the press goes on, as a repeat of the held key.
-    if (!press && event->isAutoRepeat())
-        return;
     syncModifiers(event->modifiers(), code.virtualKey);
     uint32_t physical = physicalIndex(code);
     bool wasDown = g_physicalDown.test(physical) || event->isAutoRepeat();
@@ -385,9 +376,6 @@ public:
     UiMsgTranslator()
     {
         g_lastPointer = QCursor::pos();
-        // A held key's repeats then come as presses of the held key, told by the key state.
-        if (uiHostRepeatKeysAsPresses())
-            XLOGI("Held keys repeat as presses");
         auto* app = static_cast<QGuiApplication*>(QCoreApplication::instance());
         connect(app, &QGuiApplication::focusWindowChanged, this, &UiMsgTranslator::onFocusWindowChanged);
         connect(app, &QGuiApplication::applicationStateChanged, this, &UiMsgTranslator::onApplicationState);
@@ -456,8 +444,6 @@ private:
     void onApplicationState(Qt::ApplicationState state)
     {
         bool active = state == Qt::ApplicationActive;
-        if (!active)
-            g_physicalDown.reset();
         for (QWindow* window : QGuiApplication::topLevelWindows())
             if (window->handle())
                 uiDispatchMsg(message(window, WM_ACTIVATEAPP, active ? 1 : 0, 0));

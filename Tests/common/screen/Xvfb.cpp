@@ -15,7 +15,6 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
 
 namespace zqtest
 {
@@ -105,20 +104,13 @@ bool Xvfb::start(const Options& options)
         const std::string dpi = std::to_string(options.dpi);
         const std::string screen
             = std::to_string(options.width) + "x" + std::to_string(options.height) + "x24";
-        const std::string delay = std::to_string(options.repeatDelayMs),
-                          interval = std::to_string(options.repeatIntervalMs);
-        std::vector<const char*> argv { "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
-            "-nolisten", "tcp", "-dpi", dpi.c_str() };
+        if (options.gl)
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+                "tcp", "-dpi", dpi.c_str(), nullptr);
         // Without GLX, like a host whose OpenGL cannot be used: the player's own renderer choice
         // then lands on the software scene graph, whose pictures are the same on every run.
-        if (!options.gl)
-            argv.insert(argv.end(), { "-extension", "GLX" });
-        if (options.repeatDelayMs > 0)
-            argv.insert(argv.end(), { "r", "-ardelay", delay.c_str() });
-        if (options.repeatIntervalMs > 0)
-            argv.insert(argv.end(), { "r", "-arinterval", interval.c_str() });
-        argv.push_back(nullptr);
-        execvp("Xvfb", const_cast<char* const*>(argv.data()));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+            "-dpi", dpi.c_str(), "-extension", "GLX", nullptr);
         _exit(127);
     }
     close(fds[1]);

@@ -22,15 +22,12 @@ class Xvfb
 public:
     // What start() asks of the server: OpenGL through GLX (Mesa's software driver) as a desktop
     // has, or none, like a host whose OpenGL cannot be used (every Qt Quick window then takes the
-    // software scene graph); the screen's dots per inch and its size; the delay before a held
-    // key repeats and the time between its repeats (0: the server's own).
+    // software scene graph); the screen's dots per inch and its size.
     struct Options {
         bool gl = true;
         int dpi = 96;
         int width = 1280;
         int height = 1024;
-        int repeatDelayMs = 0;
-        int repeatIntervalMs = 0;
     };
 
     ~Xvfb();

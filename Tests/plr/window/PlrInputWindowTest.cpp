@@ -166,17 +166,6 @@ protected:
         InputWindow::TearDown();
     }
 
-    // The boot screen's state: the input window hidden, keys held for the guest. Whether it was
-    // found.
-    bool hideInputWindow() const
-    {
-        for (QWindow* w : QGuiApplication::allWindows())
-            if (w->handle() && w->winId() == hwnd) {
-                w->hide();
-                return true;
-            }
-        return false;
-    }
     void toMain(uint32_t id, uintptr_t wParam = 0)
     {
         UiMsg m = msg(id, wParam);
@@ -299,7 +288,12 @@ TEST_F(ModalQuestion, AModalWindowBlocksTheMainWindowFromItsShowToItsHide)
 // are not: they were the question's.
 TEST_F(ModalQuestion, KeysHeldForTheGuestSkipThoseTypedUnderTheQuestion)
 {
-    ASSERT_TRUE(hideInputWindow());
+    QWindow* input = nullptr;
+    for (QWindow* w : QGuiApplication::allWindows())
+        if (w->handle() && w->winId() == hwnd)
+            input = w;
+    ASSERT_TRUE(input);
+    input->hide();
     toMain(WM_ENABLE, 0);
     UiMsg typed = msg(WM_KEYDOWN, VK_A);
     typed.hwnd = plrCtx().objects.mainWindowHandle;
@@ -307,27 +301,6 @@ TEST_F(ModalQuestion, KeysHeldForTheGuestSkipThoseTypedUnderTheQuestion)
     toMain(WM_ENABLE, 1);
     plrInputWindowSendHeldKeys();
     EXPECT_TRUE(nothingReached());
-}
-
-// A key held on the boot screen waits for the guest as one press and its release: its repeats
-// neither reach the guest later nor crowd the release out of what is held for it.
-TEST_F(ModalQuestion, AKeyHeldOnTheBootScreenWaitsAsOnePressAndItsRelease)
-{
-    ASSERT_TRUE(hideInputWindow());
-    const auto typed = [&](uint32_t id, intptr_t lParam) {
-        UiMsg m = msg(id, VK_A, lParam);
-        m.hwnd = plrCtx().objects.mainWindowHandle;
-        EXPECT_TRUE(plrFilterMainWindowMessage(m));
-    };
-    typed(WM_KEYDOWN, 0x001E0001);
-    for (int repeat = 0; repeat < 100; ++repeat)
-        typed(WM_KEYDOWN, 0x401E0001);
-    typed(WM_KEYUP, 0xC01E0001);
-    plrInputWindowSendHeldKeys();
-    const std::vector<std::pair<int, bool>> hold = { { int(VK_A), true }, { int(VK_A), false } };
-    std::lock_guard lock(taps.mutex);
-    EXPECT_EQ(taps.keys, hold);
-    EXPECT_TRUE(taps.repeats.empty());
 }
 
 // A button held on the game when the question comes is let go where the pointer was last, as
@@ -458,56 +431,6 @@ TEST_F(InputWindow, AltF4AsksBeforeClosingAndOtherSystemKeysGoToTheGuest)
     plrInputWindowProc(msg(WM_SYSKEYUP, VK_A));
     std::vector<std::pair<int, bool>> expected = { { int(VK_A), true }, { int(VK_A), false } };
     EXPECT_EQ(taps.keys, expected);
-}
-
-// A held key reaches the tap as one press, its repeats as repeats and one release. A key the
-// player takes (Escape leaving full screen, Alt+F4 asking before closing) acts once: its
-// repeats neither act again nor reach the guest.
-TEST_F(InputWindow, AHeldKeyIsOnePressItsRepeatsAndOneRelease)
-{
-    setState(Ready);
-    confSetBool("wyr.enable_esc_fullscreen", true);
-    const struct {
-        const char* what;
-        uint32_t down, up, vk;
-        bool fullscreen, alt;
-        std::vector<std::pair<int, bool>> keys;
-        std::vector<int> repeats;
-        QStringList backend, qml;
-        // clang-format off
-    } rows[] = {
-        { "a key", WM_KEYDOWN, WM_KEYUP, VK_A, false, false,
-            { { int(VK_A), true }, { int(VK_A), false } }, { int(VK_A), int(VK_A) }, {}, {} },
-        { "a system key", WM_SYSKEYDOWN, WM_SYSKEYUP, VK_A, false, true,
-            { { int(VK_A), true }, { int(VK_A), false } }, { int(VK_A), int(VK_A) }, {}, {} },
-        { "Escape in full screen", WM_KEYDOWN, WM_KEYUP, VK_ESCAPE, true, false,
-            { { int(VK_ESCAPE), false } }, {}, { "onFullscreenClicked" }, {} },
-        { "Escape in a window", WM_KEYDOWN, WM_KEYUP, VK_ESCAPE, false, false,
-            { { int(VK_ESCAPE), true }, { int(VK_ESCAPE), false } }, { int(VK_ESCAPE), int(VK_ESCAPE) }, {}, {} },
-        { "Alt+F4", WM_SYSKEYDOWN, WM_SYSKEYUP, VK_F4, false, true,
-            { { int(VK_F4), false } }, {}, {}, { "fShowClosePlrMsg()" } },
-    };
-    // clang-format on
-    constexpr intptr_t kPress = 0x00010001, kRepeat = kPress | kUiKeyPrevious,
-                       kRelease = kPress | kUiKeyPrevious | kUiKeyTransition;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        plrCtx().gui.fullscreen = row.fullscreen;
-        uiHostSetKeyDown(VK_MENU, row.alt);
-        taps.keys.clear();
-        taps.repeats.clear();
-        main.backend().calls.clear();
-        main.clearQmlCalls();
-        plrInputWindowProc(msg(row.down, row.vk, kPress));
-        plrInputWindowProc(msg(row.down, row.vk, kRepeat));
-        plrInputWindowProc(msg(row.down, row.vk, kRepeat));
-        plrInputWindowProc(msg(row.up, row.vk, kRelease));
-        EXPECT_EQ(taps.keys, row.keys);
-        EXPECT_EQ(taps.repeats, row.repeats);
-        EXPECT_EQ(main.backend().calls, row.backend);
-        EXPECT_EQ(main.qmlCalls(), row.qml);
-    }
-    plrCtx().gui.fullscreen = false;
 }
 
 TEST_F(InputWindow, MouseMessagesCarryPixelsPercentAndTheTapsCodes)

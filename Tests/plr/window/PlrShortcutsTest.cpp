@@ -190,33 +190,6 @@ TEST_F(Shortcuts, CombinationTextsParseWhateverTheirSpacingAndOrder)
     EXPECT_EQ(plrShortcutList().size(), 24u) << "every shortcut but the macro recorder's";
 }
 
-// A held shortcut runs once: its repeats are taken and run nothing (a toggle would flip at the
-// repeat rate) until its release. A repeat is no press: it runs no shortcut it did not start,
-// even when the modifiers held now make one.
-TEST_F(Shortcuts, AHeldShortcutRunsOnceAndItsRepeatsAreTaken)
-{
-    const int f11 = key("F11");
-    const auto hold = [&](int k, bool shift) {
-        std::vector<bool> taken { plrShortcutKeyDown(k, false, false, false, shift, false) };
-        for (int repeat = 0; repeat < 3; ++repeat)
-            taken.push_back(plrShortcutKeyDown(k, true, false, false, shift, false));
-        plrShortcutKeyUp(k);
-        return taken;
-    };
-    main.backend().calls.clear();
-    EXPECT_EQ(hold(f11, false), (std::vector<bool> { true, true, true, true }));
-    EXPECT_EQ(main.backend().calls.join(","), "onFullscreenClicked");
-    EXPECT_EQ(hold(f11, false).front(), true) << "a press after the release runs it again";
-    EXPECT_EQ(main.backend().calls.join(","), "onFullscreenClicked,onFullscreenClicked");
-
-    main.backend().calls.clear();
-    EXPECT_EQ(hold(f11, true), (std::vector<bool> { false, false, false, false }));
-    EXPECT_FALSE(plrShortcutKeyDown(f11, true, false, false, false, false))
-        << "Shift let go while F11 repeats";
-    plrShortcutKeyUp(f11);
-    EXPECT_TRUE(main.backend().calls.isEmpty());
-}
-
 TEST_F(Shortcuts, TheFirstOfTwoEqualCombinationsWins)
 {
     confSetString("wyr.shortcut.go_back", "Ctrl + Shift + 1");

@@ -15,7 +15,7 @@
 namespace plrtest
 {
 
-// Every key, key repeat, mouse message and text command that reached the macro tap.
+// Every key, mouse message and text command that reached the macro tap.
 struct TapRecorder : MnsTapObserver {
     struct Mouse {
         int message, x, y;
@@ -30,11 +30,6 @@ struct TapRecorder : MnsTapObserver {
         std::lock_guard lock(mutex);
         keys.emplace_back(code, down);
     }
-    void keyRepeat(int code) override
-    {
-        std::lock_guard lock(mutex);
-        repeats.push_back(code);
-    }
     void mouse(int message, int x, int y, float xPercent, float yPercent, int wheel) override
     {
         std::lock_guard lock(mutex);
@@ -48,7 +43,6 @@ struct TapRecorder : MnsTapObserver {
 
     std::mutex mutex;
     std::vector<std::pair<int, bool>> keys;
-    std::vector<int> repeats; // keys held down that repeated
     std::vector<Mouse> mice;
     std::vector<std::string> texts;
 };

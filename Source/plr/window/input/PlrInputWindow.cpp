@@ -43,50 +43,27 @@ bool forwardedKey(uint32_t virtualKey)
     return !(textEditing() && (virtualKey == VK_BACK || virtualKey == VK_RETURN));
 }
 
-// A key-down of a key already held: the platform's repeat while the user holds it.
-bool isRepeat(const UiMsg& msg)
-{
-    return (static_cast<uintptr_t>(msg.lParam) & kUiKeyPrevious) != 0;
-}
-
-// An Escape the player took (leaving full screen, unlocking the cursor) is the player's until
-// its release: its repeats neither act again nor reach the guest as a press it never had.
-// GUI thread only.
-bool g_escapeTaken = false;
-
 void keyDown(const UiMsg& msg, bool escapeRule)
 {
     auto key = static_cast<uint32_t>(msg.wParam);
-    const bool repeat = isRepeat(msg);
-    if (escapeRule && key == VK_ESCAPE) {
-        if (!repeat)
-            g_escapeTaken = plrHandleEscapeKey();
-        if (g_escapeTaken)
-            return;
-    }
-    if (!forwardedKey(key))
+    if (escapeRule && key == VK_ESCAPE && plrHandleEscapeKey())
         return;
-    if (repeat)
-        mnsHandleKeyRepeat(static_cast<int>(key));
-    else
+    if (forwardedKey(key))
         mnsHandleKey(static_cast<int>(key), true);
 }
 
 void keyUp(const UiMsg& msg)
 {
     auto key = static_cast<uint32_t>(msg.wParam);
-    if (key == VK_ESCAPE)
-        g_escapeTaken = false;
     if (forwardedKey(key))
         mnsHandleKey(static_cast<int>(key), false);
 }
 
-// Alt+F4 asks before closing, like the close button, once while the keys are held.
+// Alt+F4 asks before closing, like the close button.
 void systemKeyDown(const UiMsg& msg)
 {
     if (msg.wParam == VK_F4 && uiHostIsKeyDown(VK_MENU)) {
-        if (!isRepeat(msg))
-            plrCallMainWindowChild("topbar", "fShowClosePlrMsg");
+        plrCallMainWindowChild("topbar", "fShowClosePlrMsg");
         return;
     }
     keyDown(msg, false);
@@ -347,10 +324,6 @@ bool plrInputWindowTakeKey(const UiMsg& msg)
         return true;
     if (plrInputWindowShown() || inpIsConnected(plrCtx().start.input))
         return plrInputWindowProc(key);
-    // A key held while it waits is pressed once for the guest: its press waits, and so will its
-    // release.
-    if ((key.message == WM_KEYDOWN || key.message == WM_SYSKEYDOWN) && isRepeat(key))
-        return true;
     HeldKeys& held = heldKeys();
     if (held.keys.size() < kHeldKeysMax) {
         held.keys.push_back(key);

@@ -34,8 +34,6 @@ std::vector<PlrShortcutEntry> g_list;
 bool g_enabled = true;
 bool g_editing = false;
 std::string g_combo;
-// The key a shortcut took, until its release; 0 for none. GUI thread only.
-int g_takenKey = 0;
 
 std::string trimmed(const std::string& text)
 {
@@ -268,21 +266,4 @@ bool plrShortcutDispatch(int key, bool ctrl, bool alt, bool shift, bool win)
         return false;
     buildCombo(key, ctrl, alt, shift, win);
     return false;
-}
-
-bool plrShortcutKeyDown(int key, bool repeat, bool ctrl, bool alt, bool shift, bool win)
-{
-    if (repeat)
-        return key == g_takenKey;
-    if (plrShortcutDispatch(key, ctrl, alt, shift, win) || mnsHandleShortcutKey(key, ctrl, alt, shift)) {
-        g_takenKey = key;
-        return true;
-    }
-    return false;
-}
-
-void plrShortcutKeyUp(int key)
-{
-    if (key == g_takenKey)
-        g_takenKey = 0;
 }

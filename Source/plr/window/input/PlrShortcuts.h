@@ -30,8 +30,3 @@ void plrShortcutSetEditingMode(bool editing);
 std::string plrShortcutGetCombo();
 // Offers a key-down; true when it was consumed.
 bool plrShortcutDispatch(int key, bool ctrl, bool alt, bool shift, bool win);
-// A key-down for the player's shortcuts, then the macros' (repeat: the key was held already);
-// true when one took it. A key a shortcut took stays the shortcut's until its release: its
-// repeats are taken too and run nothing, so a held toggle does not flip at the repeat rate.
-bool plrShortcutKeyDown(int key, bool repeat, bool ctrl, bool alt, bool shift, bool win);
-void plrShortcutKeyUp(int key);
